@@ -16,6 +16,8 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_path(STB_INCLUDE_DIR stb_rect_pack.h PATH_SUFFIXES stb REQUIRED)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian builds cpp-httplib as a library with TLS and compression on; its flags must match.
+pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(TAVRIN_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseInt(const std::string& text, int64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: tavrin [flags]\n"
+           "  --help              show this help\n"
+           "  --headless          render offscreen, no window (SDL offscreen driver)\n"
+           "  --frames N          quit after N frames\n"
+           "  --window WxH        window size in pixels (default: 9:16 fitting the screen)\n"
+           "  --data-dir DIR      where saves, the log and analytics go (default: the user's data folder)\n"
+           "  --seed N            seed the random generator (default: from the clock)\n"
+           "  --screenshot FILE   write the last frame to a PNG (with --frames: after N frames)\n"
+           "  --scene NAME        first scene to open (default: Boot)\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    auto value = [&](size_t& i, const std::string& flag) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            cl.error = flag + " needs a value";
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    for (size_t i = 0; i < args.size() && cl.error.empty(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--headless") {
+            cl.engine.headless = true;
+        } else if (a == "--frames") {
+            auto v = value(i, a);
+            if (v && (!ParseInt(*v, cl.frames) || cl.frames < 1)) cl.error = "--frames needs a positive number, not " + *v;
+        } else if (a == "--window") {
+            auto v = value(i, a);
+            if (!v) break;
+            auto x = v->find('x');
+            int64_t w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192) {
+                cl.error = "--window needs WIDTHxHEIGHT between 64 and 8192, not " + *v;
+            } else {
+                cl.engine.width = static_cast<int>(w);
+                cl.engine.height = static_cast<int>(h);
+            }
+        } else if (a == "--data-dir") {
+            if (auto v = value(i, a)) cl.engine.dataDir = *v;
+        } else if (a == "--seed") {
+            auto v = value(i, a);
+            int64_t seed = 0;
+            if (v && !ParseInt(*v, seed)) {
+                cl.error = "--seed needs a whole number, not " + *v;
+            } else if (v) {
+                cl.engine.seed = static_cast<uint64_t>(seed);
+            }
+        } else if (a == "--screenshot") {
+            if (auto v = value(i, a)) cl.screenshot = *v;
+        } else if (a == "--scene") {
+            if (auto v = value(i, a)) cl.scene = *v;
+        } else {
+            cl.error = "unknown flag " + a;
+        }
+    }
+    return cl;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/EngineConfig.h"
+
+// The game's command-line flags.
+struct CommandLine {
+    eng::EngineConfig engine;
+    int64_t frames = 0;  // 0: run until closed
+    std::string screenshot;
+    std::string scene = "Boot";
+    bool help = false;
+    std::string error;  // set when the flags could not be read
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};

@@ -1,0 +1,35 @@
+#include <csignal>
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+
+namespace {
+void OnSignal(int) { eng::Engine::RequestQuitFromSignal(); }
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine cl = CommandLine::Parse(args);
+    if (cl.help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "tavrin: %s\n%s", cl.error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    eng::Engine engine;
+    if (!engine.Init(cl.engine)) return 1;
+    if (!engine.GetScene().LoadSceneNow(cl.scene)) {
+        eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
+        return 1;
+    }
+    engine.Run(cl.frames);
+    engine.Shutdown();
+    return 0;
+}

@@ -1,0 +1,245 @@
+#include "engine/app/Engine.h"
+
+#include <GLES3/gl3.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+namespace {
+// Hook order inside a frame phase: input first, then whatever reads it.
+constexpr int InputOrder = -1000;
+}  // namespace
+
+Engine::Engine() = default;
+
+Engine::~Engine() { Shutdown(); }
+
+void Engine::RequestQuitFromSignal() { signalQuit_ = true; }
+
+bool Engine::InitDataDir() {
+    if (!config_.dataDir.empty()) {
+        dataDir_ = config_.dataDir;
+    } else if (char* pref = SDL_GetPrefPath("Tavrin", "Tavrin")) {
+        dataDir_ = pref;
+        SDL_free(pref);
+    } else {
+        dataDir_ = ".";
+    }
+    while (dataDir_.size() > 1 && dataDir_.back() == '/') dataDir_.pop_back();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec) {
+        Log::Error("cannot create the data folder " + dataDir_ + ": " + ec.message());
+        return false;
+    }
+    Log::OpenFile(dataDir_ + "/tavrin.log");
+    return true;
+}
+
+bool Engine::InitVideo() {
+    if (config_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("SDL cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    int w = config_.width, h = config_.height;
+    if (w <= 0 || h <= 0) {
+        // A phone-shaped window that fits the screen: 9:16, at most 90% of the usable height.
+        SDL_Rect usable{0, 0, 720, 1280};
+        if (config_.headless || SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
+        h = config_.headless ? 1280 : std::min(1280, static_cast<int>(usable.h * 0.9f));
+        w = h * 9 / 16;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!config_.headless) flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        Log::Error(std::string("SDL cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        Log::Error(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetSwapInterval(config_.vsync && !config_.headless ? 1 : 0);
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    if (width_ <= 0 || height_ <= 0) {
+        width_ = w;
+        height_ = h;
+    }
+    Log::Info(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " + std::to_string(width_) + "x" +
+              std::to_string(height_) + (config_.headless ? " offscreen" : ""));
+    return true;
+}
+
+bool Engine::Init(const EngineConfig& config) {
+    config_ = config;
+    current_ = this;
+    signalQuit_ = false;
+    quitRequested_ = false;
+    if (!InitDataDir()) return false;
+    if (!InitVideo()) return false;
+
+    std::vector<std::string> roots = config_.assetRoots;
+    if (roots.empty()) roots = {TAVRIN_BUILD_ASSETS, TAVRIN_SOURCE_ASSETS};
+    Resources::SetRoots(roots);
+
+    if (config_.seed) {
+        Random::Seed(*config_.seed);
+    } else {
+        Random::SeedFromClock();
+    }
+    Time::Reset();
+    Time::SetFixedFrameTime(config_.fixedFrameTime);
+    Input::Reset();
+
+    scene_ = std::make_unique<Scene>();
+    scene_->AddHook(&Input::Instance(), InputOrder);
+    lastCounter_ = SDL_GetPerformanceCounter();
+    initialized_ = true;
+    return true;
+}
+
+void Engine::AddService(std::shared_ptr<FrameHook> service, int order) {
+    if (scene_) scene_->AddHook(service.get(), order);
+    services_.push_back(std::move(service));
+}
+
+void Engine::Shutdown() {
+    if (!initialized_) return;
+    initialized_ = false;
+    if (scene_) {
+        scene_->BroadcastQuit();
+        scene_->Clear();
+        for (auto& s : services_) scene_->RemoveHook(s.get());
+        scene_->RemoveHook(&Input::Instance());
+    }
+    // Services may hold GL objects: they go while the context is still current.
+    services_.clear();
+    scene_.reset();
+    Resources::Clear();
+    Input::Reset();
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    gl_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_Quit();
+    Log::CloseFile();
+    if (current_ == this) current_ = nullptr;
+}
+
+glm::vec2 Engine::ToPixels(float x, float y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = ww > 0 ? static_cast<float>(width_) / static_cast<float>(ww) : 1.0f;
+    float sy = wh > 0 ? static_cast<float>(height_) / static_cast<float>(wh) : 1.0f;
+    return {x * sx, static_cast<float>(height_) - y * sy};
+}
+
+void Engine::NotifyPause(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    scene_->BroadcastPause(paused);
+}
+
+void Engine::NotifyFocus(bool focused) { scene_->BroadcastFocus(focused); }
+
+void Engine::HandleEvent(const SDL_Event& e) {
+    if (eventFilter_) eventFilter_(e);
+    switch (e.type) {
+        case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: NotifyPause(true); break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: NotifyPause(false); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: NotifyPause(true); break;
+                case SDL_WINDOWEVENT_RESTORED: NotifyPause(false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: SDL_GL_GetDrawableSize(window_, &width_, &height_); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown_ = true;
+                Input::FingerDown(0, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+                Input::FingerMove(0, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                Input::FingerUp(0, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Touch fingers are numbered after the mouse's finger 0.
+            int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+            glm::vec2 p{e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)};
+            if (e.type == SDL_FINGERDOWN) Input::FingerDown(id, p);
+            if (e.type == SDL_FINGERMOTION) Input::FingerMove(id, p);
+            if (e.type == SDL_FINGERUP) Input::FingerUp(id, p);
+            break;
+        }
+        default: break;
+    }
+}
+
+void Engine::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (signalQuit_) quitRequested_ = true;
+}
+
+void Engine::Frame() {
+    PumpEvents();
+    uint64_t now = SDL_GetPerformanceCounter();
+    float real = static_cast<float>(static_cast<double>(now - lastCounter_) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+    lastCounter_ = now;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    scene_->Step(real);
+    SDL_GL_SwapWindow(window_);
+}
+
+void Engine::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterFrame) {
+    int64_t frames = 0;
+    while (!quitRequested_) {
+        Frame();
+        ++frames;
+        if (afterFrame) afterFrame(frames);
+        if (maxFrames > 0 && frames >= maxFrames) break;
+    }
+    if (scene_) scene_->BroadcastQuit();
+}
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <glm/vec2.hpp>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/EngineConfig.h"
+#include "engine/scene/FrameHook.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+// One run of the engine: SDL, the window (or offscreen surface) with its GL ES 3 context, the
+// data folder with log and preferences, the asset roots, the shared random generator, the
+// scene and the services that hook into its frame.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current() { return current_; }
+
+    // Answers false with a log line when SDL or GL cannot start.
+    bool Init(const EngineConfig& config);
+    void Shutdown();
+
+    // One frame: events, the scene's frame, present.
+    void Frame();
+    // Runs frames until quit is asked for, or until maxFrames frames ran (0: no limit).
+    void Run(int64_t maxFrames = 0, const std::function<void(int64_t)>& afterFrame = nullptr);
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // Safe to call from a signal handler.
+    static void RequestQuitFromSignal();
+
+    Scene& GetScene() { return *scene_; }
+    const EngineConfig& Config() const { return config_; }
+    const std::string& DataDir() const { return dataDir_; }
+    // Pixel size of what the frame draws into.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    SDL_Window* Window() const { return window_; }
+
+    // Services that live as long as the engine and take part in the frame.
+    void AddService(std::shared_ptr<FrameHook> service, int order);
+    template <class T>
+    T* FindService() const {
+        for (const auto& s : services_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+    // Called for every SDL event before the engine's own handling (the UI's text input, tests).
+    void SetEventFilter(std::function<void(const SDL_Event&)> filter) { eventFilter_ = std::move(filter); }
+
+    // Lifecycle as the platform reports it; public so tests can simulate going to background.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+
+private:
+    bool InitVideo();
+    bool InitDataDir();
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& e);
+    glm::vec2 ToPixels(float x, float y) const;
+
+    static inline Engine* current_ = nullptr;
+    static inline std::atomic<bool> signalQuit_{false};
+    EngineConfig config_;
+    std::string dataDir_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext gl_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    bool initialized_ = false;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+    bool mouseDown_ = false;
+    uint64_t lastCounter_ = 0;
+    std::unique_ptr<Scene> scene_;
+    std::vector<std::shared_ptr<FrameHook>> services_;
+    std::function<void(const SDL_Event&)> eventFilter_;
+};
+
+}  // namespace eng

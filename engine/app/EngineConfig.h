@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct EngineConfig {
+    std::string title = "Tavrin";
+    // Renders offscreen through SDL's "offscreen" video driver: no window, real GL.
+    bool headless = false;
+    // 0 picks a 9:16 window that fits the screen.
+    int width = 0;
+    int height = 0;
+    // Where preferences, the log and the SDK's files live; empty means the user's data folder.
+    std::string dataDir;
+    std::optional<uint64_t> seed;
+    // Every frame lasts exactly this long when set (tests), instead of the real frame time.
+    float fixedFrameTime = 0;
+    bool audio = true;
+    bool vsync = true;
+    // Searched in order; empty means the build's generated assets, then the source assets.
+    std::vector<std::string> assetRoots;
+};
+
+}  // namespace eng

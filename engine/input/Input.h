@@ -1,0 +1,59 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <map>
+#include <vector>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/FrameHook.h"
+
+namespace eng {
+
+// The touches of this frame, built from the finger events that arrived since the last frame
+// (SDL touch events, the mouse as finger 0, or a test's injected events). Each finger shows at
+// most one phase change a frame, so a tap that goes down and up between two frames is still
+// seen as Began, then Ended. A finger that the user interface claimed when it began is left out
+// of Touches() until it lifts: the game world never sees touches that start on the interface.
+class Input : public FrameHook {
+public:
+    static Input& Instance();
+
+    // The game world's touches (unclaimed fingers).
+    static const std::vector<Touch>& Touches() { return Instance().worldTouches_; }
+    static int TouchCount() { return static_cast<int>(Instance().worldTouches_.size()); }
+    static const Touch& GetTouch(int index) { return Instance().worldTouches_.at(static_cast<size_t>(index)); }
+    // Every touch, claimed or not (for the event system).
+    static const std::vector<Touch>& AllTouches() { return Instance().allTouches_; }
+    static void Claim(int fingerId);
+    static bool IsClaimed(int fingerId);
+
+    // Feeding the queue (SDL events and tests).
+    static void FingerDown(int fingerId, glm::vec2 position);
+    static void FingerMove(int fingerId, glm::vec2 position);
+    static void FingerUp(int fingerId, glm::vec2 position);
+    static void FingerCancel(int fingerId);
+    static void Reset();
+
+    // Builds this frame's touches; the engine calls it first thing each frame.
+    void EarlyUpdate() override;
+
+private:
+    enum class EventKind { Down, Move, Up, Cancel };
+    struct Event {
+        EventKind kind;
+        glm::vec2 position;
+    };
+    struct Finger {
+        bool down = false;
+        bool gone = false;
+        glm::vec2 position{0};
+        std::vector<Event> queue;
+    };
+    static void Queue(int fingerId, Event e);
+
+    std::map<int, Finger> fingers_;
+    std::map<int, bool> claimed_;
+    std::vector<Touch> allTouches_;
+    std::vector<Touch> worldTouches_;
+};
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#include "engine/resources/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+namespace {
+std::vector<std::string>& RootList() {
+    static std::vector<std::string> roots;
+    return roots;
+}
+}  // namespace
+
+void Resources::SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }
+
+const std::vector<std::string>& Resources::Roots() { return RootList(); }
+
+std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
+    static std::map<Key, std::shared_ptr<void>> cache;
+    return cache;
+}
+
+bool Resources::IsSafePath(const std::string& resourcePath) {
+    if (resourcePath.empty() || resourcePath[0] == '/' || resourcePath.find('\\') != std::string::npos) return false;
+    if (resourcePath.find('\0') != std::string::npos) return false;
+    std::filesystem::path p(resourcePath);
+    for (const auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Resources::Resolve(const std::string& resourcePath,
+                                              std::initializer_list<const char*> extensions) {
+    if (!IsSafePath(resourcePath)) return std::nullopt;
+    std::error_code ec;
+    for (const std::string& root : RootList()) {
+        for (const char* ext : extensions) {
+            std::string file = root + "/" + resourcePath + ext;
+            if (std::filesystem::is_regular_file(file, ec)) return file;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadText(const std::string& resourcePath,
+                                               std::initializer_list<const char*> extensions) {
+    auto file = Resolve(resourcePath, extensions);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+int Resources::UnloadUnused() {
+    int dropped = 0;
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
+void Resources::Clear() { Cache().clear(); }
+
+}  // namespace eng
