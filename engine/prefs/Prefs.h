@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "engine/prefs/Preferences.h"
+
+namespace eng {
+
+// The process-wide preferences store the game reads and writes. Until Open succeeds (or after
+// Close) the calls still work on a store kept in memory for the rest of the session, so a data
+// folder that cannot be written costs the session's saves, never the game. Main thread only.
+class Prefs {
+  public:
+    static constexpr const char* FileName = "prefs.sqlite";
+
+    // Opens "<dataDir>/prefs.sqlite" as the current store; values held in memory until now are
+    // dropped. Answers false, keeping values in memory from then on, when no file store can be
+    // used there.
+    static bool Open(const std::string& dataDir);
+    static void Close();
+    // True while the current store is a file.
+    static bool IsPersistent();
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static bool SetInt(const std::string& key, int value);
+    static bool SetFloat(const std::string& key, float value);
+    static bool SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static bool DeleteKey(const std::string& key);
+    static bool DeleteAll();
+
+  private:
+    static Preferences& Current();
+};
+
+}  // namespace eng

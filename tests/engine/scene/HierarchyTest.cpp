@@ -1,0 +1,113 @@
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/input/Input.h"
+#include "tests/engine/scene/SceneFixture.h"
+
+using namespace test;
+using eng::SceneObject;
+
+namespace {
+bool Near(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
+}  // namespace
+
+TEST_F(SceneTest, WorldTransformsFollowTheParent) {
+    SceneObject* parent = scene.CreateObject("Parent");
+    SceneObject* child = scene.CreateObject("Child", parent);
+    parent->GetTransform().SetLocalPosition({10, 0, 0});
+    parent->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    parent->GetTransform().SetLocalScale({2, 2, 2});
+    child->GetTransform().SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(Near(child->GetTransform().Position(), {10, 2, 0}));
+
+    // Moving the parent moves the cached child.
+    parent->GetTransform().SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(Near(child->GetTransform().Position(), {0, 2, 0}));
+
+    // Re-parenting keeps the world place by default.
+    child->SetParent(nullptr);
+    EXPECT_TRUE(Near(child->GetTransform().Position(), {0, 2, 0}));
+    child->SetParent(parent, true);
+    EXPECT_TRUE(Near(child->GetTransform().Position(), {0, 2, 0}));
+    EXPECT_TRUE(Near(child->GetTransform().LocalPosition(), {1, 0, 0}));
+    EXPECT_TRUE(Near(child->GetTransform().InverseTransformPoint({0, 2, 0}), {0, 0, 0}));
+}
+
+TEST_F(SceneTest, EulerAnglesRoundTrip) {
+    const glm::vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 170}, {10, 20, 30}, {80, 200, 350}};
+    for (glm::vec3 e : cases) {
+        glm::quat q = eng::Transform::QuatFromEuler(e);
+        glm::quat back = eng::Transform::QuatFromEuler(eng::Transform::EulerFromQuat(q));
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-4f) << e.x << "," << e.y << "," << e.z;
+    }
+    // z first, then x, then y: a point on +x turned 90 about z goes to +y, then x does nothing to it
+    // turning about x by 90 takes +y to +z; then 90 about y takes +z to +x.
+    glm::vec3 p = eng::Transform::QuatFromEuler({90, 90, 90}) * glm::vec3(1, 0, 0);
+    EXPECT_TRUE(Near(p, {1, 0, 0}));
+}
+
+TEST_F(SceneTest, SiblingOrderActiveFlagsAndFinding) {
+    SceneObject* root = scene.CreateObject("Canvas");
+    SceneObject* a = scene.CreateObject("A", root);
+    SceneObject* b = scene.CreateObject("B", root);
+    SceneObject* c = scene.CreateObject("C", root);
+    c->SetTag("Player");
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->Child(0), b);
+    EXPECT_EQ(a->SiblingIndex(), 2);
+    a->SetSiblingIndex(0);
+    EXPECT_EQ(root->Child(0), a);
+
+    root->SetActive(false);
+    EXPECT_TRUE(c->ActiveSelf());
+    EXPECT_FALSE(c->ActiveInHierarchy());
+    EXPECT_EQ(scene.Find("Canvas/C"), nullptr);
+    EXPECT_EQ(scene.FindWithTag("Player"), nullptr);
+    root->SetActive(true);
+    EXPECT_EQ(scene.Find("Canvas/C"), c);
+    EXPECT_EQ(scene.Find("C"), c);
+    EXPECT_EQ(scene.FindWithTag("Player"), c);
+    c->SetParent(a);
+    EXPECT_EQ(c->Path(), "Canvas/A/C");
+    a->SetParent(c);  // would be a cycle: refused
+    EXPECT_EQ(a->Parent(), root);
+}
+
+TEST(InputTest, EachFingerShowsOnePhaseChangePerFrameAndClaimsHideItFromTheWorld) {
+    eng::Input::Reset();
+    eng::Input& in = eng::Input::Instance();
+    // A tap that goes down and up between two frames is still seen as Began, then Ended.
+    eng::Input::FingerDown(0, {10, 20});
+    eng::Input::FingerUp(0, {12, 20});
+    in.EarlyUpdate();
+    ASSERT_EQ(eng::Input::TouchCount(), 1);
+    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Began);
+    in.EarlyUpdate();
+    ASSERT_EQ(eng::Input::TouchCount(), 1);
+    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(eng::Input::GetTouch(0).position, glm::vec2(12, 20));
+    in.EarlyUpdate();
+    EXPECT_EQ(eng::Input::TouchCount(), 0);
+
+    // Moves, then a frame without events is Stationary.
+    eng::Input::FingerDown(0, {0, 0});
+    in.EarlyUpdate();
+    eng::Input::FingerMove(0, {5, 0});
+    eng::Input::FingerMove(0, {9, 0});
+    in.EarlyUpdate();
+    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Moved);
+    EXPECT_EQ(eng::Input::GetTouch(0).deltaPosition, glm::vec2(9, 0));
+    in.EarlyUpdate();
+    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Stationary);
+
+    // A second finger claimed by the interface stays out of the world's touches until it lifts.
+    eng::Input::FingerDown(3, {100, 100});
+    in.EarlyUpdate();
+    eng::Input::Claim(3);
+    EXPECT_EQ(eng::Input::TouchCount(), 1);
+    EXPECT_EQ(eng::Input::AllTouches().size(), 2u);
+    eng::Input::FingerUp(3, {100, 100});
+    in.EarlyUpdate();
+    EXPECT_EQ(eng::Input::TouchCount(), 1);
+    EXPECT_EQ(eng::Input::GetTouch(0).fingerId, 0);
+    eng::Input::Reset();
+}
