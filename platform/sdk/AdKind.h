@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plat {
+
+enum class AdKind { Interstitial, RewardedVideo };
+
+const char* AdKindName(AdKind kind);
+
+}  // namespace plat
