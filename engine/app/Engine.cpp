@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/http/HttpService.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/text/Loc.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Random.h"
@@ -14,6 +17,18 @@ namespace eng {
 namespace {
 // Hook order inside a frame phase: input first, then whatever reads it.
 constexpr int InputOrder = -1000;
+constexpr int NetworkOrder = -900;
+
+// The language tables ship as "Localization/<language>.json" among the assets.
+void LoadLanguageTables() {
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        if (auto file = Resources::Resolve(std::string("Localization/") + language, {".json"})) {
+            Loc::Instance().LoadFile(language, *file);
+        } else {
+            Log::Warning(std::string("no localization table for ") + language);
+        }
+    }
+}
 }  // namespace
 
 Engine::Engine() = default;
@@ -102,6 +117,8 @@ bool Engine::Init(const EngineConfig& config) {
     std::vector<std::string> roots = config_.assetRoots;
     if (roots.empty()) roots = {TAVRIN_BUILD_ASSETS, TAVRIN_SOURCE_ASSETS};
     Resources::SetRoots(roots);
+    Prefs::Open(dataDir_);
+    LoadLanguageTables();
 
     if (config_.seed) {
         Random::Seed(*config_.seed);
@@ -114,6 +131,7 @@ bool Engine::Init(const EngineConfig& config) {
 
     scene_ = std::make_unique<Scene>();
     scene_->AddHook(&Input::Instance(), InputOrder);
+    AddService(std::make_shared<HttpService>(), NetworkOrder);
     lastCounter_ = SDL_GetPerformanceCounter();
     initialized_ = true;
     return true;
@@ -138,6 +156,7 @@ void Engine::Shutdown() {
     scene_.reset();
     Resources::Clear();
     Input::Reset();
+    Prefs::Close();
     if (gl_) SDL_GL_DeleteContext(gl_);
     gl_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
