@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/RenderTarget.h"
+
+namespace eng {
+
+// Render targets by name ("GlassMask", "CleanerMask"), so that the camera drawing into a
+// target and the materials sampling it meet without knowing each other. The registry holds
+// the targets; Clear it before the GL context goes away.
+class RenderTargetRegistry {
+  public:
+    static RenderTargetRegistry& Shared();
+
+    // Replaces any target of the same name. A null target or an empty name is refused.
+    bool Register(const std::string& name, std::shared_ptr<RenderTarget> target);
+    std::shared_ptr<RenderTarget> Get(const std::string& name) const;
+    // The named target, created when missing. An existing target of another size is resized
+    // (its colour texture stays the same object); a missing depth buffer makes a new target.
+    std::shared_ptr<RenderTarget> GetOrCreate(const std::string& name, int width, int height, bool depth);
+    bool Remove(const std::string& name);
+    void Clear();
+
+    std::vector<std::string> Names() const;
+
+  private:
+    std::map<std::string, std::shared_ptr<RenderTarget>> targets_;
+};
+
+}  // namespace eng

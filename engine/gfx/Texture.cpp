@@ -1,0 +1,132 @@
+#include "engine/gfx/Texture.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/GlState.h"
+
+namespace eng {
+namespace {
+
+GLint MinFilter(const TextureOptions& options) {
+    if (options.mipmaps) {
+        return options.filter == TextureFilter::Linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    return options.filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+}
+
+GLint MaxTextureSize() {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, const TextureOptions& options) {
+    std::optional<Image> image = Image::LoadPng(path);
+    if (!image) return nullptr;
+    return FromImage(*image, options, path);
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, const TextureOptions& options,
+                                            std::string name) {
+    std::shared_ptr<Texture> texture =
+        FromPixels(image.Width(), image.Height(), image.Data(), options, std::move(name));
+    if (texture && options.keepCpuCopy) texture->cpuCopy_ = image;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba,
+                                             const TextureOptions& options, std::string name) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->options_ = options;
+    texture->name_ = std::move(name);
+    glGenTextures(1, &texture->id_);
+    if (texture->id_ == 0) {
+        Log::Error("Texture: GL gave no texture object for '" + texture->name_ + "'");
+        return nullptr;
+    }
+    if (!texture->Allocate(width, height, rgba)) return nullptr;
+    if (options.keepCpuCopy && rgba) {
+        Image copy(width, height);
+        std::copy(rgba, rgba + copy.ByteSize(), copy.Data());
+        texture->cpuCopy_ = std::move(copy);
+    }
+    return texture;
+}
+
+Texture::~Texture() {
+    if (id_ != 0) {
+        GlState::ForgetTexture(id_);
+        glDeleteTextures(1, &id_);
+    }
+}
+
+bool Texture::Allocate(int width, int height, const uint8_t* rgba) {
+    const GLint maxSize = MaxTextureSize();
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
+        Log::Error("Texture: size " + std::to_string(width) + "x" + std::to_string(height) + " of '" + name_ +
+                   "' is out of range (1 to " + std::to_string(maxSize) + ")");
+        return false;
+    }
+    GlState::BindTextureForEdit(id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        Log::Error("Texture: GL error " + std::to_string(error) + " allocating '" + name_ + "'");
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    if (options_.mipmaps && rgba) glGenerateMipmap(GL_TEXTURE_2D);
+    ApplySampling();
+    return true;
+}
+
+void Texture::ApplySampling() {
+    GlState::BindTextureForEdit(id_);
+    const GLint wrap = options_.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(options_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    options_.filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    options_.filter = filter;
+    ApplySampling();
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+    options_.wrap = wrap;
+    ApplySampling();
+}
+
+void Texture::GenerateMipmaps() {
+    GlState::BindTextureForEdit(id_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    options_.mipmaps = true;
+    ApplySampling();
+}
+
+bool Texture::Update(const Image& image) {
+    if (image.Empty()) {
+        Log::Error("Texture: empty image given to '" + name_ + "'");
+        return false;
+    }
+    if (image.Width() == width_ && image.Height() == height_) {
+        GlState::BindTextureForEdit(id_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+        if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    } else if (!Allocate(image.Width(), image.Height(), image.Data())) {
+        return false;
+    }
+    if (options_.keepCpuCopy) cpuCopy_ = image;
+    return true;
+}
+
+}  // namespace eng
