@@ -152,7 +152,7 @@ void Shader::Introspect() {
         if (location < 0) continue;  // a member of a uniform block
         if (uniformName.ends_with("[0]")) uniformName.resize(uniformName.size() - 3);
         Uniform uniform{location, type, -1};
-        if (type == GL_SAMPLER_2D) {
+        if (type == GL_SAMPLER_2D || type == GL_UNSIGNED_INT_SAMPLER_2D || type == GL_INT_SAMPLER_2D) {
             const int unit = static_cast<int>(samplers_.size());
             if (unit < GlState::MaxTextureUnits) {
                 uniform.textureUnit = unit;

@@ -63,6 +63,30 @@ Texture::~Texture() {
     }
 }
 
+std::shared_ptr<Texture> Texture::CreateStorage(int width, int height, GLenum internalFormat, GLenum format,
+                                                GLenum type, std::string name) {
+    const GLint maxSize = MaxTextureSize();
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
+        Log::Error("Texture: size " + std::to_string(width) + "x" + std::to_string(height) + " of '" + name +
+                   "' is out of range");
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->name_ = std::move(name);
+    texture->options_.filter = TextureFilter::Nearest;
+    glGenTextures(1, &texture->id_);
+    GlState::BindTextureForEdit(texture->id_);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, format, type, nullptr);
+    if (glGetError() != GL_NO_ERROR) {
+        Log::Error("Texture: cannot allocate '" + texture->name_ + "'");
+        return nullptr;
+    }
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->ApplySampling();
+    return texture;
+}
+
 bool Texture::Allocate(int width, int height, const uint8_t* rgba) {
     const GLint maxSize = MaxTextureSize();
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {

@@ -34,6 +34,11 @@ class Texture {
     static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba,
                                                const TextureOptions& options = {}, std::string name = {});
 
+    // Storage with no pixels in any sized format (integer formats included), sampled nearest and
+    // clamped, e.g. for GPU reductions.
+    static std::shared_ptr<Texture> CreateStorage(int width, int height, GLenum internalFormat, GLenum format,
+                                                  GLenum type, std::string name);
+
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
