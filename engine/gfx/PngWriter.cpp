@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 // Static, so another module that compiles stb_image_write as well cannot clash with this one.
+// The optimiser's null-dereference analysis trips over stb's own code; it is not ours to fix.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #include "stb_image_write.h"
+#pragma GCC diagnostic pop
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Image.h"
