@@ -4,9 +4,17 @@
 
 #include <filesystem>
 
+#include "engine/app/EngineTypes.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/http/HttpService.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/text/Loc.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -113,6 +121,7 @@ bool Engine::Init(const EngineConfig& config) {
     quitRequested_ = false;
     if (!InitDataDir()) return false;
     if (!InitVideo()) return false;
+    GfxDevice::Init();
 
     std::vector<std::string> roots = config_.assetRoots;
     if (roots.empty()) roots = {TAVRIN_BUILD_ASSETS, TAVRIN_SOURCE_ASSETS};
@@ -129,9 +138,23 @@ bool Engine::Init(const EngineConfig& config) {
     Time::SetFixedFrameTime(config_.fixedFrameTime);
     Input::Reset();
 
+    RegisterEngineTypes();
     scene_ = std::make_unique<Scene>();
     scene_->AddHook(&Input::Instance(), InputOrder);
     AddService(std::make_shared<HttpService>(), NetworkOrder);
+    physics_ = std::make_unique<PhysicsWorld>();
+    physics_->Install(*scene_);
+    routines_ = std::make_unique<RoutineRunner>();
+    routines_->Install(*scene_);
+    tweens_ = std::make_unique<TweenManager>();
+    tweens_->Install(*scene_);
+    if (config_.audio) {
+        // Without a sound device the game still runs, silently.
+        audio_ = std::make_unique<AudioDevice>();
+        audio_->Open();
+        audio_->Install(*scene_);
+    }
+    AddService(std::make_shared<RenderSystem>(), RenderSystem::HookOrder);
     lastCounter_ = SDL_GetPerformanceCounter();
     initialized_ = true;
     return true;
@@ -148,13 +171,26 @@ void Engine::Shutdown() {
     if (scene_) {
         scene_->BroadcastQuit();
         scene_->Clear();
+        routines_->Uninstall();
+        tweens_->Uninstall();
+        physics_->Uninstall();
         for (auto& s : services_) scene_->RemoveHook(s.get());
         scene_->RemoveHook(&Input::Instance());
     }
     // Services may hold GL objects: they go while the context is still current.
     services_.clear();
+    if (audio_) {
+        audio_->Uninstall();
+        audio_->Close();
+        audio_.reset();
+    }
     scene_.reset();
+    routines_.reset();
+    tweens_.reset();
+    physics_.reset();
     Resources::Clear();
+    RenderTargetRegistry::Shared().Clear();
+    GfxDevice::Shutdown();
     Input::Reset();
     Prefs::Close();
     if (gl_) SDL_GL_DeleteContext(gl_);
@@ -244,8 +280,8 @@ void Engine::Frame() {
     float real = static_cast<float>(static_cast<double>(now - lastCounter_) /
                                     static_cast<double>(SDL_GetPerformanceFrequency()));
     lastCounter_ = now;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
+    // Through the device, so its cache of the bound framebuffer stays true.
+    GfxDevice::SetTarget(nullptr);
     scene_->Step(real);
     SDL_GL_SwapWindow(window_);
 }
@@ -258,7 +294,6 @@ void Engine::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterFra
         if (afterFrame) afterFrame(frames);
         if (maxFrames > 0 && frames >= maxFrames) break;
     }
-    if (scene_) scene_->BroadcastQuit();
 }
 
 }  // namespace eng

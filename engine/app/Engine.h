@@ -15,6 +15,11 @@
 
 namespace eng {
 
+class AudioDevice;
+class PhysicsWorld;
+class RoutineRunner;
+class TweenManager;
+
 // One run of the engine: SDL, the window (or offscreen surface) with its GL ES 3 context, the
 // data folder with log and preferences, the asset roots, the shared random generator, the
 // scene and the services that hook into its frame.
@@ -85,6 +90,10 @@ private:
     bool mouseDown_ = false;
     uint64_t lastCounter_ = 0;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<TweenManager> tweens_;
     std::vector<std::shared_ptr<FrameHook>> services_;
     std::function<void(const SDL_Event&)> eventFilter_;
 };

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+
+#include "engine/gfx/CommandList.h"
+#include "engine/gfx/CoverageReducer.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/scene/Component.h"
+#include "game/cleaning/meter/ProgressEvent.h"
+
+namespace game {
+
+// The coverage meter: how much of the level's glass a stage's mask covers, 0 to 1, measured on
+// the graphics card at most five times a second and read back as one pixel.
+//
+// The material `progress` holds the level's mask as "_SourceTex" (glass where red >= 0.5) and
+// the stage's mask as "_MaskTex" (usually a named render target, e.g. "RenderTargets/GlassMask");
+// both span the mask cameras' frame. A reading first sums both over the glass with a
+// CoverageReducer (exact integer totals in a 1x1 texel), hands the totals to the material as
+// "_SumTex", and then draws the material once into the 1x1 RGBA8 target: its shader writes the
+// covered fraction in red, in steps of 1/255, 255 only when every glass pixel is covered.
+class Progress : public eng::Component {
+    ENG_COMPONENT("Progress")
+public:
+    ProgressEvent OnProgress;
+    ProgressEvent OnCompleted;
+    std::shared_ptr<eng::Material> progress;
+    std::shared_ptr<eng::RenderTarget> percentRenderTexture;
+    eng::RenderTarget* rti = nullptr;  // how the command list addresses percentRenderTexture
+    std::unique_ptr<eng::CommandList> commandBuffer;
+    std::shared_ptr<eng::Mesh> mesh;
+    float currentProgress = 0;
+    bool isCompleted = true;
+    float elpasedTime = 0;
+    float lastUpdateTime = 0;
+
+    static constexpr float ReadInterval = 0.2f;
+
+    static void Reflect(auto& t) { t.Field("progress", &Progress::progress); }
+
+    void StartWork() { isCompleted = false; }
+    void ResetProgress() { StartWork(); }
+    void StopWork() { isCompleted = true; }
+    float GetProgress() const { return currentProgress; }
+    void SetSourceTexture(std::shared_ptr<eng::Texture> source);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Takes a reading now (tests and benchmarks call it directly); answers it.
+    float TakeReading();
+
+private:
+    std::unique_ptr<eng::CoverageReducer> reducer_;
+    bool warnedNoMasks_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/TypeRegistry.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+std::vector<std::string>& Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+
+struct LifecycleListener : eng::Component {
+    void OnApplicationPause(bool paused) override { Heard().push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { Heard().push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { Heard().push_back("quit"); }
+};
+
+TEST(EngineTest, LifecycleReachesComponentsAndQuitComesOnceBeforeExit) {
+    Heard().clear();
+    {
+        test::TestWorld world;
+        world.Scene().CreateObject("Listener")->AddComponent<LifecycleListener>();
+        world.Step();
+        world.Engine().NotifyPause(true);
+        world.Engine().NotifyPause(true);  // the platform may say it twice; components hear it once
+        world.Engine().NotifyPause(false);
+        world.Engine().NotifyFocus(false);
+        world.Engine().Run(3);
+        EXPECT_EQ(Heard(), (std::vector<std::string>{"pause", "resume", "blur"}));
+    }
+    EXPECT_EQ(Heard().back(), "quit");
+    EXPECT_EQ(std::count(Heard().begin(), Heard().end(), "quit"), 1);
+}
+
+TEST(EngineTest, DataFolderHoldsTheLogAndThePreferences) {
+    test::TempDir dir;
+    {
+        test::TestWorld world({.dataDir = dir.Path()});
+        eng::Prefs::SetInt("level", 7);
+        world.Step();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.File("tavrin.log")));
+    test::TestWorld again({.dataDir = dir.Path()});
+    EXPECT_EQ(eng::Prefs::GetInt("level"), 7);
+}
+
+TEST(CommandLineTest, FlagsAndTheirErrors) {
+    CommandLine ok = CommandLine::Parse({"--headless", "--frames", "120", "--window", "360x640", "--data-dir", "/tmp/x",
+                                         "--seed", "42", "--screenshot", "a.png"});
+    EXPECT_TRUE(ok.error.empty());
+    EXPECT_TRUE(ok.engine.headless);
+    EXPECT_EQ(ok.frames, 120);
+    EXPECT_EQ(ok.engine.width, 360);
+    EXPECT_EQ(ok.engine.height, 640);
+    EXPECT_EQ(ok.engine.dataDir, "/tmp/x");
+    EXPECT_EQ(ok.engine.seed, 42u);
+    EXPECT_EQ(ok.screenshot, "a.png");
+
+    struct Bad {
+        std::vector<std::string> args;
+        const char* says;
+    } bad[] = {{{"--frames", "0"}, "--frames"}, {{"--frames", "ten"}, "--frames"}, {{"--window", "100"}, "--window"},
+               {{"--window", "10x10"}, "--window"}, {{"--seed"}, "needs a value"}, {{"--fly"}, "unknown flag"}};
+    for (const Bad& b : bad) {
+        CommandLine cl = CommandLine::Parse(b.args);
+        EXPECT_NE(cl.error.find(b.says), std::string::npos) << cl.error;
+    }
+}
+
+}  // namespace

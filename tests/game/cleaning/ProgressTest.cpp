@@ -1,0 +1,87 @@
+#include "tests/game/cleaning/MeterFixture.h"
+
+using namespace test;
+
+namespace {
+
+class ProgressTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mask = eng::Resources::Load<eng::RenderTarget>("Tavrin/RenderTargets/GlassMask");
+        ASSERT_TRUE(mask);
+        glass = EllipseGlass(300, 220);  // not square, and not the mask's size
+        Upload(*mask, PaintShare(glass, 0, mask->Width(), mask->Height()));
+        eng::SceneObject* object = world.Scene().CreateObject("glassProgress");
+        meter = object->AddComponent<game::Progress>();
+        meter->progress = eng::Resources::Load<eng::Material>("Tavrin/Materials/GlassProgress");
+        ASSERT_TRUE(meter->progress);
+        meter->SetSourceTexture(eng::Texture::FromImage(glass, {eng::TextureFilter::Nearest}));
+        world.Step();  // Start
+    }
+    void Paint(double share) { Upload(*mask, PaintShare(glass, share, mask->Width(), mask->Height())); }
+
+    TestWorld world;
+    std::shared_ptr<eng::RenderTarget> mask;
+    eng::Image glass;
+    game::Progress* meter = nullptr;
+};
+
+TEST_F(ProgressTest, ReadsTheCoveredShareOfTheGlassInStepsOf255th) {
+    struct Case {
+        double share;
+        int step;
+    } cases[] = {{0.0, 0}, {0.5, 127}, {0.97, 247}, {248.0 / 255, 248}, {254.0 / 255, 254}, {1.0, 255}};
+    for (const Case& c : cases) {
+        eng::Image painted = PaintShare(glass, c.share, mask->Width(), mask->Height());
+        Upload(*mask, painted);
+        double cpu = eng::CoverageReducer::CpuFraction(glass, painted);
+        float reading = meter->TakeReading();
+        EXPECT_NEAR(reading, cpu, 1.0 / 255.0 + 1e-6) << c.share;
+        EXPECT_EQ(static_cast<int>(std::lround(reading * 255.0f)), c.step) << c.share;
+    }
+    // 254/255 is not 1.
+    Paint(254.0 / 255);
+    EXPECT_LT(meter->TakeReading(), 1.0f);
+}
+
+TEST_F(ProgressTest, ReadsOnlyWhileRunningAndAtMostFiveTimesASecond) {
+    Paint(0.5);
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(meter->currentProgress, 0.0f);  // never started: never reads
+
+    meter->StartWork();
+    world.StepSeconds(0.15f);
+    EXPECT_EQ(meter->currentProgress, 0.0f);
+    world.StepSeconds(0.07f);  // past 0.2 s of running time
+    EXPECT_NEAR(meter->currentProgress, 127 / 255.0f, 1e-6f);
+
+    meter->StopWork();
+    Paint(1.0);
+    world.StepSeconds(1.0f);
+    EXPECT_NEAR(meter->GetProgress(), 127 / 255.0f, 1e-6f);  // frozen
+    meter->StartWork();
+    world.StepSeconds(0.21f);
+    EXPECT_EQ(meter->GetProgress(), 1.0f);
+    // Without listeners a full reading does not idle the meter.
+    EXPECT_FALSE(meter->isCompleted);
+}
+
+TEST_F(ProgressTest, AFullReadingRaisesProgressThenCompletedAndIdlesTheMeter) {
+    std::vector<std::string> heard;
+    meter->OnProgress.Add([&](float p) { heard.push_back("progress " + std::to_string(p)); });
+    meter->OnCompleted.Add([&](float p) { heard.push_back("completed " + std::to_string(p)); });
+    Paint(0.5);
+    meter->StartWork();
+    world.StepSeconds(0.21f);
+    ASSERT_EQ(heard.size(), 1u);
+    Paint(1.0);
+    world.StepSeconds(0.21f);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[1], "progress 1.000000");
+    EXPECT_EQ(heard[2], "completed 1.000000");
+    EXPECT_TRUE(meter->isCompleted);
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+}  // namespace
