@@ -20,7 +20,7 @@ const char* CommandLine::Usage() {
            "  --window WxH        window size in pixels (default: 9:16 fitting the screen)\n"
            "  --data-dir DIR      where saves, the log and analytics go (default: the user's data folder)\n"
            "  --seed N            seed the random generator (default: from the clock)\n"
-           "  --screenshot FILE   write the last frame to a PNG (with --frames: after N frames)\n"
+           "  --screenshot FILE   write the last frame to a PNG (frame N with --frames N, else frame 1)\n"
            "  --scene NAME        first scene to open (default: Boot)\n";
 }
 

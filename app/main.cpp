@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 void OnSignal(int) { eng::Engine::RequestQuitFromSignal(); }
@@ -29,7 +30,20 @@ int main(int argc, char** argv) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
         return 1;
     }
-    engine.Run(cl.frames);
+    if (cl.screenshot.empty()) {
+        engine.Run(cl.frames);
+        engine.Shutdown();
+        return 0;
+    }
+    // A screenshot is of the last frame: frame N with --frames N, else the first one.
+    eng::RenderSystem* render = engine.FindService<eng::RenderSystem>();
+    const int64_t frames = cl.frames > 0 ? cl.frames : 1;
+    if (render && frames == 1) render->RequestScreenshot(cl.screenshot);
+    engine.Run(frames, [&](int64_t done) {
+        if (render && done == frames - 1) render->RequestScreenshot(cl.screenshot);
+    });
+    const bool written = render && render->ScreenshotResult().value_or(false);
+    if (!written) eng::Log::Error("no screenshot written to " + cl.screenshot);
     engine.Shutdown();
-    return 0;
+    return written ? 0 : 1;
 }
