@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <gmpxx.h>
+#include <array>
 #include <string>
 
 #include "game/core/singleton/SceneSingleton.h"
@@ -10,7 +10,7 @@ namespace game {
 // Shortens large counts for labels: 12.34K, 1,234M, and past "T" the letter pairs AA, AB, ...
 class UnitHelper : public SceneSingleton<UnitHelper> {
     ENG_COMPONENT("UnitHelper")
-public:
+  public:
     static void Reflect(auto& /*t*/) {}
 
     // Suffixes of 10^0, 10^3, 10^6, 10^9 and 10^12.

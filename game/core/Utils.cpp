@@ -33,7 +33,9 @@ int64_t Utils::GetTotalMillionSeconds(LocalTime time) {
     return std::chrono::round<std::chrono::milliseconds>(time - startTime).count();
 }
 
-int64_t Utils::GetCurrentTime() { return GetTotalMillionSeconds(Now()); }
+int64_t Utils::GetCurrentTime() {
+    return GetTotalMillionSeconds(Now());
+}
 
 int Utils::GetDayByTs(int64_t ts) {
     // Single precision on purpose: the day counters already saved on devices were made this way.
@@ -60,8 +62,8 @@ int64_t Utils::ConvertDateTimeToLong(LocalTime time) {
 }
 
 Utils::LocalTime Utils::ToLocalTime(std::chrono::system_clock::time_point instant) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::floor<std::chrono::seconds>(instant));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(instant));
     std::tm local{};
     long offsetSeconds = 0;
     if (localtime_r(&seconds, &local)) offsetSeconds = local.tm_gmtoff;
@@ -76,7 +78,9 @@ Utils::LocalTime Utils::Now() {
     return ToLocalTime(std::chrono::system_clock::now());
 }
 
-void Utils::SetClockForTests(std::optional<int64_t> unixMillis) { PinnedClock() = unixMillis; }
+void Utils::SetClockForTests(std::optional<int64_t> unixMillis) {
+    PinnedClock() = unixMillis;
+}
 
 void Utils::DoGC(bool clearTween) {
     if (clearTween) {
@@ -101,16 +105,21 @@ eng::SceneObject* Utils::FindChild(eng::SceneObject& node, const std::string& ta
     return nullptr;
 }
 
-std::optional<std::vector<eng::SceneObject*>> Utils::FindChilds(eng::SceneObject& node, const std::string& tagName) {
+std::optional<std::vector<eng::SceneObject*>> Utils::FindChilds(eng::SceneObject& node,
+                                                                const std::string& tagName) {
     if (tagName.empty()) return std::nullopt;
     std::vector<eng::SceneObject*> found;
     CollectTagged(node, tagName, found);
     return found;
 }
 
-bool Utils::IsLowDevice() { return TotalMemoryMb() < LowDeviceMemoryMb; }
+bool Utils::IsLowDevice() {
+    return TotalMemoryMb() < LowDeviceMemoryMb;
+}
 
-int Utils::TotalMemoryMb() { return SDL_GetSystemRAM(); }
+int Utils::TotalMemoryMb() {
+    return SDL_GetSystemRAM();
+}
 
 std::string Utils::GetCommaNum(const mpz_class& num, bool shortStr) {
     const mpz_class limit = shortStr ? 10000 : 1000000;

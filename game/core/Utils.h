@@ -1,8 +1,8 @@
 #pragma once
+#include <gmpxx.h>
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <gmpxx.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ namespace game {
 // user changes the clock or the zone, exactly as the saved data expects.
 class Utils : public SceneSingleton<Utils> {
     ENG_COMPONENT("Utils")
-public:
+  public:
     static void Reflect(auto& /*t*/) {}
 
     // A date-time on the local calendar, with no zone attached.

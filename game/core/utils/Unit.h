@@ -1,0 +1,18 @@
+#pragma once
+#include <array>
+
+#include "game/core/UnitHelper.h"
+#include "game/core/singleton/SceneSingleton.h"
+
+namespace game {
+
+// An older holder of the unit suffixes; UnitHelper is the one that formats.
+class Unit : public SceneSingleton<Unit> {
+    ENG_COMPONENT("Unit")
+  public:
+    static void Reflect(auto& /*t*/) {}
+
+    static constexpr std::array<const char*, 5> UNIT_NAME = UnitHelper::UNIT_NAME;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "game/core/constants/ItemType.h"
+#include "game/data/config/ItemConfig.h"
+#include "game/data/config/SkinConfig.h"
+
+namespace game {
+
+// One reward of the chest room, rolled in code.
+struct BoxConfig {
+    // Diamonds, or 1 for a skin.
+    int32_t count = 0;
+    ItemType type = ItemType::NONE;
+    std::optional<SkinConfig> skinConfig;
+    bool experienceSkin = false;
+
+    ItemConfig CreateItemCfg() const;
+};
+
+}  // namespace game

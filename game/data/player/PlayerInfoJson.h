@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/data/player/PlayerInfo.h"
+
+namespace game {
+
+// The stored form of the player record: one compact JSON object, a member per field in field
+// order, enumeration-keyed maps under the member names ("SKIN"), integer-keyed maps under
+// decimal keys, and the float always with a decimal point.
+class PlayerInfoJson {
+  public:
+    struct Loaded {
+        PlayerInfo info;
+        // Whether the text had "currentSkinMap"; the load fix-up needs to know.
+        bool currentSkinMapStored = false;
+    };
+
+    static std::string ToText(const PlayerInfo& info);
+    // None (logged with sourceName) when the text is not a JSON object. Missing members keep the
+    // fresh-record values, unknown ones are ignored, a member of the wrong kind keeps its fresh
+    // value and is logged.
+    static std::optional<Loaded> FromText(const std::string& text, const std::string& sourceName);
+
+    // The double whose JSON text is the shortest decimal that reads back as this float, so
+    // 0.9f is written 0.9 and not 0.89999997615814209.
+    static double FloatForJson(float value);
+};
+
+}  // namespace game

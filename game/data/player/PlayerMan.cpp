@@ -1,0 +1,304 @@
+#include "game/data/player/PlayerMan.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/EnumNames.h"
+#include "game/core/Utils.h"
+#include "game/core/constants/Constant.h"
+#include "game/core/events/DiamondsUpdate.h"
+#include "game/core/events/TTEventDispatcher.h"
+#include "game/data/player/PlayerInfoJson.h"
+
+namespace game {
+
+void PlayerMan::SetHooks(PlayerHooks hooks) {
+    Hooks() = std::move(hooks);
+}
+
+PlayerHooks& PlayerMan::Hooks() {
+    static PlayerHooks hooks;
+    return hooks;
+}
+
+void PlayerMan::Track(const std::string& name, const PlayerHooks::EventParams& parameters,
+                      bool ignorePrefix) {
+    if (Hooks().trackEvent) {
+        Hooks().trackEvent(name, parameters, ignorePrefix);
+    } else {
+        eng::Log::Warning("PlayerMan: no analytics tracker; \"" + name + "\" not reported");
+    }
+}
+
+void PlayerMan::Dispatch(const char* eventName) {
+    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) bus->DispatchEvent(eventName);
+}
+
+void PlayerMan::InitData() {
+    if (inited) return;
+    inited = true;
+    const std::string text = eng::Prefs::GetString(PLAYER_KEY, "");
+    if (text.empty()) {
+        player = PlayerInfo::CreateDefault();
+        Track("Memory", {{"memory", std::to_string(Utils::TotalMemoryMb())}}, true);
+        return;
+    }
+    auto loaded = PlayerInfoJson::FromText(text, "preferences \"" + PLAYER_KEY + "\"");
+    if (!loaded) {
+        // Starting over must not destroy the only copy of the player's progress: the text stays
+        // where someone can recover it, and the next save writes a fresh record.
+        const bool kept = eng::Prefs::SetString(CorruptBackupKey, text);
+        eng::Log::Error(
+            "PlayerMan: the stored player record cannot be read; " +
+            (kept ? "kept it under \"" + CorruptBackupKey + "\"" : std::string("could not keep a copy")) +
+            " and started a new record");
+        player = PlayerInfo::CreateDefault();
+        return;
+    }
+    player = std::move(loaded->info);
+    player.FixPlayer(loaded->currentSkinMapStored);
+}
+
+void PlayerMan::FlushToStorage() {
+    if (!eng::Prefs::SetString(PLAYER_KEY, PlayerInfoJson::ToText(player))) {
+        eng::Log::Error("PlayerMan: the player record could not be saved");
+    }
+}
+
+void PlayerMan::SetLevel(int32_t level) {
+    if (level <= player.level) return;
+    player.level = level;
+    FlushToStorage();
+}
+
+void PlayerMan::ForceSetLevel(int32_t level) {
+    player.level = level;
+    FlushToStorage();
+}
+
+void PlayerMan::AddDiamonds(int32_t diamonds, const std::string& reason, const std::string& /*buyItemName*/,
+                            int32_t /*buyItemCount*/, bool hasAudio) {
+    if (diamonds > 0) {
+        if (reason.empty()) eng::Log::Error("error addDiamonds unknown reason:" + reason);
+        if (hasAudio) {
+            if (Hooks().playEffectByKey) Hooks().playEffectByKey("add_diamonds", false, 1.0f, 1.0f);
+            if (Hooks().vibrateShort) Hooks().vibrateShort();
+        }
+    }
+    player.diamonds += diamonds;
+    FlushToStorage();
+    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
+        bus->DispatchEvent(Tavrin::Constant::UpdateDiamonds,
+                           std::make_shared<DiamondsUpdate>(player.diamonds, diamonds));
+    }
+}
+
+bool PlayerMan::HasSkin(int32_t id, ItemType itemType) const {
+    auto kind = player.allSkinMap.find(itemType);
+    if (kind == player.allSkinMap.end()) return false;
+    auto skin = kind->second.find(id);
+    return skin != kind->second.end() && skin->second;
+}
+
+int32_t PlayerMan::GetCurrentSkinId(ItemType itemType) const {
+    auto it = player.currentSkinMap.find(itemType);
+    if (it != player.currentSkinMap.end()) return it->second;
+    eng::Log::Error(std::string("PlayerMan: no chosen skin of kind ") + eng::EnumName(itemType));
+    return 0;
+}
+
+void PlayerMan::SetCurrentSkinId(int32_t id, ItemType itemType, bool notify) {
+    auto it = player.currentSkinMap.find(itemType);
+    if (it != player.currentSkinMap.end() && it->second == id) return;
+    player.currentSkinMap[itemType] = id;
+    FlushToStorage();
+    if (notify)
+        Dispatch(itemType == ItemType::EGG_SKIN ? Tavrin::Constant::UpdateEggSkin
+                                                : Tavrin::Constant::UpdateSkin);
+}
+
+void PlayerMan::SetClaimedSkin(int32_t id, ItemType itemType) {
+    auto& owned = player.allSkinMap[itemType];
+    owned[id] = true;
+    Track(std::string("OwnedSkin") + eng::EnumName(itemType), {{"count", std::to_string(owned.size())}},
+          false);
+    FlushToStorage();
+}
+
+void PlayerMan::RemoveClaimedSkin(int32_t id, ItemType itemType) {
+    player.allSkinMap[itemType][id] = false;
+    FlushToStorage();
+}
+
+void PlayerMan::SetSkinTime(ItemType itemType, int32_t skinId) {
+    player.skinTimeMap[itemType][skinId] = Utils::GetCurrentTime() + TrialMillis;
+    FlushToStorage();
+}
+
+int64_t PlayerMan::GetSkinTime(ItemType itemType, int32_t skinId) const {
+    auto kind = player.skinTimeMap.find(itemType);
+    if (kind == player.skinTimeMap.end()) return 0;
+    auto trial = kind->second.find(skinId);
+    return trial == kind->second.end() ? 0 : trial->second;
+}
+
+bool PlayerMan::IsExperienceSkin(ItemType itemType, int32_t skinId) const {
+    auto kind = player.skinTimeMap.find(itemType);
+    if (kind == player.skinTimeMap.end()) return false;
+    auto trial = kind->second.find(skinId);
+    return trial != kind->second.end() && trial->second - Utils::GetCurrentTime() > 0;
+}
+
+void PlayerMan::ClearExperienceSkin(ItemType itemType, int32_t skinId) {
+    if (auto kind = player.skinTimeMap.find(itemType); kind != player.skinTimeMap.end())
+        kind->second.erase(skinId);
+    RemoveClaimedSkin(skinId, itemType);
+}
+
+void PlayerMan::SetRated() {
+    player.rated = true;
+    FlushToStorage();
+}
+
+void PlayerMan::SetGuided(bool guided) {
+    player.guided = guided;
+    FlushToStorage();
+}
+
+void PlayerMan::AddInterstitialAdCount() {
+    ++player.interstitialAdCount;
+    FlushToStorage();
+}
+
+void PlayerMan::AddRewardedAdCount() {
+    ++player.rewardedAdCount;
+    FlushToStorage();
+}
+
+void PlayerMan::AddRandomSkinCount() {
+    ++player.randomSkinCount;
+    FlushToStorage();
+}
+
+void PlayerMan::AddItem(ItemType type, int32_t count) {
+    player.itemMap[type] += count;
+    FlushToStorage();
+    Dispatch(Tavrin::Constant::UpdateItem);
+}
+
+void PlayerMan::SetItem(ItemType type, int32_t count) {
+    player.itemMap[type] = count;
+    FlushToStorage();
+    Dispatch(Tavrin::Constant::UpdateItem);
+}
+
+void PlayerMan::AddKeyCollectedLevel(int32_t level) {
+    player.keyCollectedMap[level] = true;
+}
+
+bool PlayerMan::IsKeyColledted(int32_t level) const {
+    auto it = player.keyCollectedMap.find(level);
+    return it != player.keyCollectedMap.end() && it->second;
+}
+
+void PlayerMan::AddCurrentKeyCount() {
+    SetCurrentKeyCount(player.currentKeyCount + 1);
+}
+
+void PlayerMan::SetCurrentKeyCount(int32_t count) {
+    player.currentKeyCount = std::min(count, MaxKeyCount);
+    FlushToStorage();
+}
+
+void PlayerMan::ReduceCurrentKeyCount() {
+    --player.currentKeyCount;
+    FlushToStorage();
+}
+
+int64_t PlayerMan::GetRegisterDay() const {
+    return (Utils::GetCurrentTime() - player.createDt) / Utils::MillisPerDay + 1;
+}
+
+int32_t PlayerMan::CurrentDay() const {
+    return Utils::GetDayByTs(Utils::GetCurrentTime());
+}
+
+int32_t PlayerMan::CheckConsecutiveLoginDay(bool claimed) {
+    const int32_t today = CurrentDay();
+    if (today < player.lastLoginDay) {
+        eng::Log::Error(
+            "consecutive login day error, today is smaller than lastLoginDay, maybe you have adjust the "
+            "time.");
+    } else if (today != player.lastLoginDay && claimed) {
+        ++player.consecutiveLoginDays;
+    }
+    player.lastLoginDay = today;
+    if (player.consecutiveLoginDays <= 0) player.consecutiveLoginDays = 1;
+    eng::Log::Info("player.consecutiveLoginDays:" + std::to_string(player.consecutiveLoginDays));
+    FlushToStorage();
+    return player.consecutiveLoginDays;
+}
+
+void PlayerMan::SetLastClaimDailyBonusDay(int32_t day) {
+    player.lastClaimDailyBonusDay = day;
+    ++player.consecutiveLoginDays;
+    FlushToStorage();
+}
+
+void PlayerMan::SetMysteryBoxProgress(int32_t progress) {
+    player.mysteryBoxProgress = progress;
+    FlushToStorage();
+}
+
+void PlayerMan::ResetMysteryBoxProgress() {
+    SetMysteryBoxProgress(0);
+}
+
+void PlayerMan::AddUpgradeCount(UpgradeType type) {
+    ++player.upgradeCountMap[type];
+}
+
+int32_t PlayerMan::GetUpgradeCount(UpgradeType type) const {
+    auto it = player.upgradeCountMap.find(type);
+    return it == player.upgradeCountMap.end() ? 0 : it->second;
+}
+
+void PlayerMan::SetClickedSkin() {
+    player.clickedSkin = true;
+    FlushToStorage();
+}
+
+void PlayerMan::SetSkinPercent(float percent) {
+    player.skinPercent = percent;
+    FlushToStorage();
+}
+
+void PlayerMan::SetWaitSkinId(int32_t skinId) {
+    player.waitSkinId = skinId;
+    FlushToStorage();
+}
+
+std::string PlayerMan::GetGroup(ABTestType type) const {
+    auto it = player.abTestGroup.find(type);
+    return it == player.abTestGroup.end() ? "a" : it->second;
+}
+
+void PlayerMan::SetGroup(ABTestType type, const std::string& group) {
+    if (group.empty()) return;
+    player.abTestGroup[type] = group;
+    FlushToStorage();
+}
+
+void PlayerMan::SetRandomLevel(int32_t id) {
+    player.randomLevelId = id;
+    FlushToStorage();
+}
+
+void PlayerMan::SetLastRandomLevelIds(std::vector<int32_t> ids) {
+    player.lastRandomLevelIds = std::move(ids);
+    FlushToStorage();
+}
+
+}  // namespace game
