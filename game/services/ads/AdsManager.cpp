@@ -1,29 +1,211 @@
 #include "game/services/ads/AdsManager.h"
 
+#include "engine/core/Log.h"
+#include "game/core/Utils.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/services/ads/InterstitialReturnInfo.h"
+#include "game/services/ads/VideoReturnInfo.h"
+#include "game/services/analytics/AnalyseManager.h"
+#include "game/services/sdk/AndroidUtils.h"
+
 namespace game {
+
+int64_t AdsManager::Now() {
+    return Utils::GetCurrentTime();
+}
 
 void AdsManager::Note(const char* entryPoint, const std::string& arg) {
     received_.push_back({entryPoint, arg});
 }
 
+void AdsManager::Init(int32_t defaultAdInteval) {
+    const int64_t now = Now();
+    for (AdsPlace place : {AdsPlace::Pass, AdsPlace::Home, AdsPlace::BackGround, AdsPlace::Refresh}) {
+        adPlaceMap[place] = AdPlaceInfo{defaultAdInteval * 1000, now};
+    }
+}
+
+void AdsManager::SetAdInterval(int32_t interval) {
+    for (auto& [place, info] : adPlaceMap) info.interval = interval * 1000;
+}
+
+void AdsManager::ClearAdListener() {
+    adListenerLife_.Reset();
+    adListener = nullptr;
+}
+
+bool AdsManager::ShowInterstitial(AdsPlace place, std::function<void()> endCallback) {
+    // Every interstitial is paced and reported as the one after a level.
+    place = AdsPlace::Pass;
+    if (!enabledInterstitialAd || IsInterstitialDisabled()) return false;
+
+    const std::string placeText = eng::EnumName(place);
+    auto it = adPlaceMap.find(place);
+    if (it == adPlaceMap.end()) {
+        eng::Log::Warning("AdsManager showInterstitial place:" + placeText + " has no pacing before Init");
+        return false;
+    }
+    AdPlaceInfo& info = it->second;
+    const int64_t now = Now();
+    eng::Log::Info("AdsManager showInterstitial place:" + placeText +
+                   ", interval:" + std::to_string(info.interval) +
+                   ",current interval:" + std::to_string(now - info.lastShowTime));
+    if (now - info.lastShowTime < info.interval) return false;
+
+    if (!IsInterstitialAdReady(InterstitialPlacement)) {
+        TrackPlace("WatchISNotPrepared", place, false);
+        eng::Log::Info("AdsManager showInterstitial place:" + placeText + ", ad not ready");
+        return false;
+    }
+    if (now - lastInterstitialTime < MinGapMillis) {
+        eng::Log::Info("AdsManager showInterstitial interval less than 5 seconds");
+        return false;
+    }
+    if (now - lastRewardedTime < MinGapMillis) {
+        eng::Log::Info("AdsManager showInterstitial rewarded video disable interstitial 5 seconds");
+        return false;
+    }
+
+    info.lastShowTime = now;
+    eng::Log::Info("AdsManager showInterstitial place:" + placeText + " showed");
+    lastInterstitialTime = now;
+    currentPlace = place;
+    TrackPlace("WatchISSourceStart", place, true);
+    enabledInterstitialAd = false;
+    interstitialFinishAction = std::move(endCallback);
+    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->ShowInterstitialAd(InterstitialPlacement);
+    return true;
+}
+
+bool AdsManager::IsInterstitialAdReady(const std::string& placement) {
+    AndroidUtils* sdk = AndroidUtils::Instance();
+    return sdk && sdk->IsInterstitialAdReady(placement);
+}
+
+bool AdsManager::IsInterstitialDisabled() const {
+    return disableInterstitialTime - Now() > 0;
+}
+
+void AdsManager::DisableInterstitialWithTime(int32_t seconds) {
+    disableInterstitialTime = Now() + static_cast<int64_t>(seconds) * 1000;
+}
+
+void AdsManager::SetInterstitialShowed(AdsPlace place) {
+    if (auto it = adPlaceMap.find(place); it != adPlaceMap.end()) it->second.lastShowTime = Now();
+}
+
+void AdsManager::ShowBannerAd(const std::string& placement) {
+    AndroidUtils* sdk = AndroidUtils::Instance();
+    if (!sdk || sdk->IsShowBannerAd(placement)) return;
+    sdk->ShowBannerAd(placement);
+}
+
+void AdsManager::RemoveBannerAd(const std::string& placement) {
+    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->RemoveBannerAd(placement);
+}
+
+bool AdsManager::IsShowBannerAds(const std::string& placement) {
+    AndroidUtils* sdk = AndroidUtils::Instance();
+    return sdk && sdk->IsShowBannerAd(placement);
+}
+
+void AdsManager::ShowNativeAd(const std::string& placement, float /*x*/, float /*y*/) {
+    IsShowNativeAd(placement);
+}
+
+void AdsManager::RemoveNativeAd(const std::string& placement) {
+    IsShowNativeAd(placement);
+}
+
+bool AdsManager::IsShowNativeAd(const std::string& placement) {
+    AndroidUtils* sdk = AndroidUtils::Instance();
+    return sdk && sdk->IsShowNativeAd(placement);
+}
+
+bool AdsManager::IsRewardVideoReady() {
+    AndroidUtils* sdk = AndroidUtils::Instance();
+    return sdk && sdk->IsRewardVideoReady();
+}
+
+void AdsManager::ShowRewardVideoAd(const std::string& placement) {
+    if (!IsRewardVideoReady()) return;
+    enabledInterstitialAd = false;
+    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->ShowRewardVideoAd(placement);
+}
+
+void AdsManager::TrackPlace(const std::string& eventName, AdsPlace place, bool withGame) {
+    TrackParams params{{"name", GetAdsPlaceName(place)}};
+    if (withGame) params["game"] = AppConstant::CurrentGameName;
+    if (AnalyseManager* analytics = AnalyseManager::Instance()) analytics->TrackEventBoth(eventName, params);
+}
+
+void AdsManager::SilenceAudio() {
+    canResume = false;
+    if (!AudioPlayer::IsEffectOn()) return;
+    canResume = true;
+    if (AudioPlayer* audio = AudioPlayer::Instance()) {
+        audio->StopAllEffects();
+        audio->PauseMusics();
+    }
+}
+
+void AdsManager::ResumeAudio() {
+    if (canResume) {
+        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->ResumeMusics();
+    }
+    canResume = false;
+}
+
 void AdsManager::OnAdStart() {
     Note("OnAdStart");
+    SilenceAudio();
 }
 
 void AdsManager::OnAdFinished(const std::string& str) {
     Note("OnAdFinished", str);
+    std::optional<InterstitialReturnInfo> info = InterstitialReturnInfo::Parse(str);
+    if (!info) return;
+    eng::Log::Info("channel :" + info->channelName + " show interstitial ads finished");
+    if (IAdListener* listener = Listener()) listener->OnInterstitialAdEnd(info->channelName);
+    if (interstitialFinishAction) {
+        // Cleared before it runs, so a callback that asks for the next ad cannot run twice.
+        std::function<void()> finish = std::move(interstitialFinishAction);
+        interstitialFinishAction = nullptr;
+        finish();
+    }
+    SetInterstitialShowed(currentPlace);
+    TrackPlace("WatchISSourceEnd", currentPlace, true);
+    enabledInterstitialAd = true;
+    ResumeAudio();
 }
 
 void AdsManager::OnShowVideoAdBegin() {
     Note("OnShowVideoAdBegin");
+    eng::Log::Info("AdsManager OnShowVideoAdBegin");
+    if (IAdListener* listener = Listener()) {
+        eng::Log::Info("AdsManager OnShowVideoAdBegin 2");
+        listener->OnShowVideoAdBegin();
+    }
+    SilenceAudio();
 }
 
 void AdsManager::OnVideoAdFinished(const std::string& str) {
     Note("OnVideoAdFinished", str);
+    std::optional<VideoReturnInfo> info = VideoReturnInfo::Parse(str);
+    if (!info) return;
+    eng::Log::Info("NativeCallBack OnVideoAdFinished");
+    if (IAdListener* listener = Listener()) listener->OnRewardedVideoFinished(!info->isSkipped);
 }
 
 void AdsManager::OnShowVideoAdEnd() {
     Note("OnShowVideoAdEnd");
+    eng::Log::Info("AdsManager OnShowVideoAdEnd");
+    if (IAdListener* listener = Listener()) listener->OnShowVideoAdEnd();
+    enabledInterstitialAd = true;
+    DisableInterstitialWithTime(AfterVideoDisableSeconds);
+    lastRewardedTime = Now();
+    ResumeAudio();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/services/remote/RemoteConfigManager.h"
 
+#include "game/services/sdk/AndroidUtils.h"
+
 namespace game {
 
 void RemoteConfigManager::SetRemoteConfigReceivedCallback(std::function<void()> callback) {
@@ -10,6 +12,16 @@ void RemoteConfigManager::OnRemoteConfigReceived() {
     ++receivedCount_;
     // A copy: the callback may register a new one while it runs.
     if (auto callback = remoteReceivedCB) callback();
+}
+
+bool RemoteConfigManager::IsRemoteConfigReady() {
+    AndroidUtils* sdk = AndroidUtils::Instance();
+    return sdk && sdk->IsRemoteConfigReady();
+}
+
+std::string RemoteConfigManager::GetRemoteConfig(const std::string& key) {
+    AndroidUtils* sdk = AndroidUtils::Instance();
+    return sdk ? sdk->GetRemoteConfig(key) : std::string();
 }
 
 }  // namespace game

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/prefs/Preferences.h"
+
+using test::TempDir;
 
 namespace {
 

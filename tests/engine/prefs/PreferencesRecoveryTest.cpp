@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
-#include "TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "engine/prefs/Preferences.h"
+
+using test::LogCapture;
+using test::TempDir;
 
 namespace {
 

@@ -7,8 +7,11 @@
 #include <limits>
 #include <string>
 
-#include "LogCapture.h"
-#include "TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+using test::LogCapture;
+using test::TempDir;
 
 namespace {
 

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 
-#include "LogCapture.h"
-#include "TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+using test::LogCapture;
+using test::TempDir;
 
 namespace {
 

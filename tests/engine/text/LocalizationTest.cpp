@@ -7,7 +7,9 @@
 
 #include "engine/text/Loc.h"
 #include "engine/text/Localization.h"
-#include "tests/engine/text/LogCapture.h"
+#include "tests/support/LogCapture.h"
+
+using test::LogCapture;
 
 namespace {
 
@@ -44,17 +46,17 @@ TEST_F(LocalizationTest, MissingTermAnswersItselfAndLogsOncePerLanguage) {
     EXPECT_EQ(loc.GetText("no_such_term"), "no_such_term");
     EXPECT_EQ(loc.GetText("no_such_term"), "no_such_term");
     EXPECT_EQ(loc.Format("no_such_term", 5), "no_such_term");
-    EXPECT_EQ(log.CountContaining("missing localization term: no_such_term"), 1);
+    EXPECT_EQ(log.Count("missing localization term: no_such_term"), 1);
     EXPECT_FALSE(loc.HasTerm("no_such_term"));
 
     EXPECT_EQ(loc.GetText("other_term"), "other_term");
-    EXPECT_EQ(log.CountContaining("missing localization term: other_term"), 1);
+    EXPECT_EQ(log.Count("missing localization term: other_term"), 1);
 
     // The other table lacks it as well: that is a separate fault worth its own line.
     loc.SetLanguage("ChineseSimplified");
     EXPECT_EQ(loc.GetText("no_such_term"), "no_such_term");
     EXPECT_EQ(loc.GetText("no_such_term"), "no_such_term");
-    EXPECT_EQ(log.CountContaining("missing localization term: no_such_term"), 2);
+    EXPECT_EQ(log.Count("missing localization term: no_such_term"), 2);
 }
 
 TEST_F(LocalizationTest, SwitchesLanguageAndFallsBackToEnglish) {
@@ -67,7 +69,7 @@ TEST_F(LocalizationTest, SwitchesLanguageAndFallsBackToEnglish) {
     EXPECT_EQ(loc.CurrentLanguage(), "English");
     EXPECT_EQ(loc.GetText("hello"), "Hello");
     EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.CountContaining("Klingon"), 1);
+    EXPECT_EQ(log.Count("Klingon"), 1);
 
     // Names are exact: a near miss is another language.
     EXPECT_FALSE(loc.SetLanguage("english"));
@@ -81,7 +83,7 @@ TEST_F(LocalizationTest, WithoutAnyTableEveryTermAnswersItself) {
     EXPECT_EQ(empty.CurrentLanguage(), "English");
     EXPECT_EQ(empty.Format("level_num_title", 3), "level_num_title");
     EXPECT_EQ(empty.GetText("level_num_title"), "level_num_title");
-    EXPECT_EQ(log.CountContaining("missing localization term: level_num_title"), 1);
+    EXPECT_EQ(log.Count("missing localization term: level_num_title"), 1);
 }
 
 TEST_F(LocalizationTest, MalformedTableIsLoggedWithPositionAndLeavesOthersWorking) {
@@ -111,10 +113,10 @@ TEST_F(LocalizationTest, BadEntriesAreSkippedAndTheRestOfTheTableLoads) {
     ASSERT_TRUE(loc.LoadTable("Mixed", json, "mixed.json"));
     EXPECT_EQ(loc.Terms("Mixed"), (std::vector<std::string>{"a", "z"}));
     EXPECT_EQ(loc.TextIn("Mixed", "a"), "A2");
-    EXPECT_EQ(log.CountContaining("mixed.json: term \"n\""), 1);
-    EXPECT_EQ(log.CountContaining("mixed.json: term \"nested\""), 1);
-    EXPECT_EQ(log.CountContaining("mixed.json: term \"list\""), 1);
-    EXPECT_EQ(log.CountContaining("mixed.json: term \"a\" appears twice"), 1);
+    EXPECT_EQ(log.Count("mixed.json: term \"n\""), 1);
+    EXPECT_EQ(log.Count("mixed.json: term \"nested\""), 1);
+    EXPECT_EQ(log.Count("mixed.json: term \"list\""), 1);
+    EXPECT_EQ(log.Count("mixed.json: term \"a\" appears twice"), 1);
     EXPECT_EQ(log.Lines().size(), 4u);
 }
 
@@ -123,7 +125,7 @@ TEST_F(LocalizationTest, ReplacingATableForgetsWhatWasReportedMissing) {
     ASSERT_TRUE(loc.LoadTable("English", R"({"late": "Late"})", "English.json"));
     EXPECT_EQ(loc.GetText("late"), "Late");
     EXPECT_EQ(loc.GetText("hello"), "hello");  // the new table replaced the old one whole
-    EXPECT_EQ(log.CountContaining("missing localization term: hello"), 1);
+    EXPECT_EQ(log.Count("missing localization term: hello"), 1);
 }
 
 TEST(LocalizationFilesTest, LoadsEveryJsonTableOfAFolder) {
@@ -140,15 +142,15 @@ TEST(LocalizationFilesTest, LoadsEveryJsonTableOfAFolder) {
     Localization loc;
     EXPECT_EQ(loc.LoadDirectory(dir.string()), 2);
     EXPECT_EQ(loc.Languages(), (std::vector<std::string>{"ChineseSimplified", "English"}));
-    EXPECT_EQ(log.CountContaining("Broken.json"), 1);
+    EXPECT_EQ(log.Count("Broken.json"), 1);
     EXPECT_TRUE(loc.SetLanguage("ChineseSimplified"));
     EXPECT_EQ(loc.GetText("hello"), "你好");
 
     log.Clear();
     EXPECT_FALSE(loc.LoadFile("French", (dir / "French.json").string()));
-    EXPECT_EQ(log.CountContaining("French.json"), 1);
+    EXPECT_EQ(log.Count("French.json"), 1);
     EXPECT_EQ(loc.LoadDirectory((dir / "missing").string()), 0);
-    EXPECT_EQ(log.CountContaining("missing"), 1);
+    EXPECT_EQ(log.Count("missing"), 1);
     std::filesystem::remove_all(dir);
 }
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/text/Localization.h"
-#include "tests/engine/text/LogCapture.h"
+#include "tests/support/LogCapture.h"
+
+using test::LogCapture;
 
 namespace {
 

@@ -9,28 +9,20 @@
 #include "engine/core/Log.h"
 #include "platform/sdk/NativeSdk.h"
 #include "platform/sdk/SdkCallback.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 // What every SDK test needs: a fresh data folder (removed afterwards), the log lines written
 // meanwhile (kept off the output), and a receiver that records what was delivered.
 class SdkTestWorld {
   public:
-    SdkTestWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-sdk-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-        eng::Log::SetSink(&SdkTestWorld::Collect, this);
-        eng::Log::SetQuiet(true);
-    }
-    ~SdkTestWorld() {
-        eng::Log::SetSink(nullptr, nullptr);
-        eng::Log::SetQuiet(false);
-        std::error_code error;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, error);
-    }
+    SdkTestWorld() { eng::Log::SetQuiet(true); }
+    ~SdkTestWorld() { eng::Log::SetQuiet(false); }
     SdkTestWorld(const SdkTestWorld&) = delete;
     SdkTestWorld& operator=(const SdkTestWorld&) = delete;
 
-    const std::string& Dir() const { return dir_; }
-    std::string File(const std::string& name) const { return (std::filesystem::path(dir_) / name).string(); }
+    const std::string& Dir() const { return dir_.Path(); }
+    std::string File(const std::string& name) const { return dir_.File(name); }
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(File(name), std::ios::binary) << text;
     }
@@ -41,12 +33,7 @@ class SdkTestWorld {
         return lines;
     }
 
-    bool Logged(std::string_view part) const {
-        for (const std::string& line : logLines_) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool Logged(std::string_view part) const { return log_.Contains(part); }
 
     // Delivers the SDK's queue into delivered().
     size_t Deliver(plat::NativeSdk& sdk) {
@@ -62,11 +49,7 @@ class SdkTestWorld {
     }
 
   private:
-    static void Collect(eng::Log::Level, std::string_view line, void* user) {
-        static_cast<SdkTestWorld*>(user)->logLines_.emplace_back(line);
-    }
-
-    std::string dir_;
-    std::vector<std::string> logLines_;
+    test::TempDir dir_;
+    test::LogCapture log_;
     std::vector<plat::SdkCallback> delivered_;
 };
