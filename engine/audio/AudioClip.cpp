@@ -25,12 +25,12 @@ float SecondsOf(uint32_t bytes, int bytesPerFrame, int frequency) {
 
 // Without a mixer a clip is only timed: SDL reads a WAV header and data without an audio device.
 std::optional<float> WavLength(const std::string& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &spec, &data, &bytes)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &wavFormat, &data, &bytes)) return std::nullopt;
     SDL_FreeWAV(data);
-    return SecondsOf(bytes, SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels, spec.freq);
+    return SecondsOf(bytes, SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels, wavFormat.freq);
 }
 
 }  // namespace
