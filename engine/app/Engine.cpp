@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/InstallUi.h"
 #include "engine/text/Loc.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -155,6 +156,7 @@ bool Engine::Init(const EngineConfig& config) {
         audio_->Install(*scene_);
     }
     AddService(std::make_shared<RenderSystem>(), RenderSystem::HookOrder);
+    InstallUi(*this);
     lastCounter_ = SDL_GetPerformanceCounter();
     initialized_ = true;
     return true;

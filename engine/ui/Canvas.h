@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class RectTransform;
+
+// The root of a screen-space interface. Canvas units are laid out for a screen 720 units wide:
+// the scale factor is the screen's pixel width over 720, so 720 units always span the width and
+// the height in units follows the screen's shape. A canvas at the root of the scene is placed
+// over the screen (its transform maps canvas units to screen pixels, so every element's world
+// position is in pixels); a canvas inside another one only sorts its subtree by sortingOrder.
+// Canvases draw after the cameras, lowest sortingOrder first; equal orders draw in tree order.
+class Canvas : public Component {
+    ENG_COMPONENT("Canvas")
+  public:
+    static constexpr float ReferenceWidth = 720.0f;
+    // Sprite pixels per canvas unit are sprite.pixelsPerUnit / this.
+    static constexpr float ReferencePixelsPerUnit = 100.0f;
+
+    int sortingOrder = 0;
+
+    static void Reflect(auto& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
+
+    // The screen in pixels, as read at the start of this frame's layout.
+    static glm::vec2 ScreenSize();
+    // Pixels per canvas unit.
+    static float ScaleFactor();
+    // The screen in canvas units: 720 wide.
+    static glm::vec2 Size();
+    // Reads the screen size again (the layout pass does it every frame).
+    static void RefreshScreen();
+
+    // No canvas above it: it is placed over the screen.
+    bool IsRoot() const;
+    // Places a root canvas over the screen and brings every rect transform below it up to date.
+    void UpdateLayout();
+    // Every active and enabled canvas of the current scene, in drawing order.
+    static std::vector<Canvas*> InDrawOrder();
+    // Refreshes the screen size and lays out every root canvas; the event system and the
+    // renderer run it before they look at rectangles.
+    static void UpdateAllLayouts();
+
+  private:
+    static inline glm::vec2 screen_{0.0f, 0.0f};
+};
+
+}  // namespace eng

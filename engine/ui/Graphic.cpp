@@ -1,0 +1,16 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+RectTransform* Graphic::GetRectTransform() const {
+    return GetSceneObject().GetComponent<RectTransform>();
+}
+
+glm::vec4 Graphic::VertexColor() const {
+    return color.ToVec4() * tint_.ToVec4();
+}
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/Rect.h"
+#include "engine/gfx/Shader.h"
+#include "engine/gfx/Texture.h"
+#include "engine/scene/FrameHook.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace eng {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+
+// Draws the canvases over the screen in the Render phase, after the cameras. Each canvas is
+// walked in tree order (later siblings on top); its elements become screen-pixel triangles,
+// clipped by RectMasks and faded by CanvasGroups, and are then grouped by texture: an element
+// may join an earlier draw of its texture as long as nothing drawn in between overlaps it, so a
+// screen of sprites from one atlas and labels costs a handful of draws. Alpha blending, no depth.
+class UiRenderer : public FrameHook {
+  public:
+    // Late in Render, after the cameras.
+    static constexpr int HookOrder = 1000;
+
+    UiRenderer();
+    ~UiRenderer() override;
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void Render() override;
+
+    // What the last frame drew.
+    int LastDrawCalls() const { return lastDrawCalls_; }
+    int LastElementCount() const { return lastElements_; }
+
+  private:
+    struct Element {
+        std::shared_ptr<Texture> texture;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+        Rect bounds;
+    };
+    struct Batch {
+        std::shared_ptr<Texture> texture;
+        std::unique_ptr<Mesh> mesh;
+    };
+
+    bool EnsureMaterial();
+    void Collect(SceneObject& object, float alpha, std::optional<Rect> clip, bool canvasRoot);
+    void Emit(Graphic& graphic, float alpha, const std::optional<Rect>& clip);
+    void DrawCanvas(const glm::mat4& viewProj);
+
+    std::shared_ptr<Shader> shader_;
+    std::unique_ptr<Material> material_;
+    bool shaderFailed_ = false;
+    UiGeometry scratch_;
+    std::vector<Element> elements_;
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Batch> batches_;
+    int lastDrawCalls_ = 0;
+    int lastElements_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/FontCache.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextRasterizer.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace test {
+namespace {
+
+struct TextCase {
+    const char* name;
+    const char* text;
+    uint32_t sampleCodePoint;
+};
+
+class LabelDrawTest : public UiTest, public ::testing::WithParamInterface<TextCase> {};
+
+// The label's rect is 400×100 at (160..560, 590..690).
+TEST_P(LabelDrawTest, TextIsDrawnInsideItsRectOnly) {
+    const TextCase& c = GetParam();
+    auto* label = MakeRect(canvas, "Title", {0, 0}, {400, 100})->AddComponent<eng::Label>();
+    label->text = c.text;
+    label->fontSize = 48;
+    Frame();
+    EXPECT_GT(LitPixels(160, 590, 560, 690), 500);
+    EXPECT_EQ(LitPixels(0, 0, 720, 1280), LitPixels(160, 590, 560, 690)) << "nothing outside the rect";
+
+    TTF_Font* font = eng::FontCache::Get(eng::Label::DefaultFont, 48);
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, c.sampleCodePoint)) << "the font has real glyphs, not boxes";
+
+    // The picture is made once, and again only when the text changes.
+    world->Step(3);
+    EXPECT_EQ(label->RenderCount(), 1);
+    label->text = std::string(c.text) + c.text;
+    world->Step();
+    EXPECT_EQ(label->RenderCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, LabelDrawTest,
+                         ::testing::Values(TextCase{"Latin", "Level 12", 'L'},
+                                           TextCase{"Chinese", "第十二关", 0x5173}),
+                         CaseName());
+
+// Text is drawn at the size it covers on screen: half the screen width, half the pixels.
+TEST_F(UiTest, TextScalesWithTheCanvas) {
+    auto* label = MakeRect(canvas, "Title", {0, 0}, {600, 100})->AddComponent<eng::Label>();
+    label->text = "Tavrin";
+    label->fontSize = 40;
+    const glm::vec2 large = label->TextSize();
+    Boot(360, 640);
+    label = MakeRect(canvas, "Title", {0, 0}, {600, 100})->AddComponent<eng::Label>();
+    label->text = "Tavrin";
+    label->fontSize = 40;
+    const glm::vec2 small = label->TextSize();
+    // The same size in canvas units, to a pixel of rounding.
+    EXPECT_NEAR(small.x, large.x, 4.0f);
+    EXPECT_NEAR(small.y, large.y, 4.0f);
+}
+
+TEST_F(UiTest, AlignmentPlacesTheTextInItsRect) {
+    auto* label = MakeRect(canvas, "Note", {0, 0}, {600, 300})->AddComponent<eng::Label>();
+    label->text = "Hi";
+    label->fontSize = 40;
+    label->alignment = eng::TextAnchor::LowerRight;
+    Frame();
+    // The rect spans 60..660 × 490..790: everything sits in its lower right part.
+    EXPECT_GT(LitPixels(560, 490, 660, 560), 100);
+    EXPECT_EQ(LitPixels(0, 0, 720, 1280), LitPixels(560, 490, 660, 560));
+
+    label->alignment = eng::TextAnchor::UpperLeft;
+    Frame();
+    EXPECT_GT(LitPixels(60, 720, 160, 790), 100);
+    EXPECT_EQ(LitPixels(0, 0, 720, 1280), LitPixels(60, 720, 160, 790));
+}
+
+TEST_F(UiTest, WrappedTextStaysInsideTheRectWidthAndTruncatedTextInsideItsHeight) {
+    auto* label = MakeRect(canvas, "Tip", {0, 0}, {200, 60})->AddComponent<eng::Label>();
+    label->text = "Drag your finger over the glass to clean it";
+    label->fontSize = 30;
+    const glm::vec2 wrapped = label->TextSize();
+    EXPECT_LE(wrapped.x, 200.0f);
+    EXPECT_GT(wrapped.y, 60.0f);
+
+    label->overflow = eng::TextOverflow::Truncate;
+    const glm::vec2 truncated = label->TextSize();
+    EXPECT_LE(truncated.y, 60.0f);
+    Frame();
+    EXPECT_GT(LitPixels(260, 610, 460, 670), 200);
+    EXPECT_EQ(LitPixels(0, 0, 720, 1280), LitPixels(260, 610, 460, 670));
+}
+
+struct BreakCase {
+    const char* name;
+    const char* text;
+    int wrapInEms;  // wrap width in multiples of the font size
+    std::vector<std::string> lines;
+};
+
+class LineBreakTest : public UiTest, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(LineBreakTest, BreaksWhereTheScriptAllows) {
+    const BreakCase& c = GetParam();
+    TTF_Font* font = eng::FontCache::Get(eng::Label::DefaultFont, 20);
+    ASSERT_NE(font, nullptr);
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    // A couple of pixels to spare, so glyph rounding cannot push the last character over.
+    const int wrap = c.wrapInEms > 0 ? c.wrapInEms * 20 + 2 : 0;
+    EXPECT_EQ(eng::TextRasterizer::BreakLines(font, c.text, wrap), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineBreakTest,
+    ::testing::Values(BreakCase{"LineFeedsAlways", "a\nb c", 0, {"a", "b c"}},
+                      BreakCase{"BetweenCjkCharacters", "你好世界再见", 3, {"你好世", "界再见"}},
+                      BreakCase{"ClosingMarksStayWithTheirCharacter", "你好世，界", 3, {"你好", "世，界"}}),
+    CaseName());
+
+// Latin glyphs differ in width, so these check what any good break must hold.
+TEST_F(UiTest, LatinBreaksAtSpacesAndSplitsWordsLongerThanALine) {
+    TTF_Font* font = eng::FontCache::Get(eng::Label::DefaultFont, 20);
+    ASSERT_NE(font, nullptr);
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    const int wrap = eng::TextRasterizer::Width(font, "three") + 2;
+    EXPECT_EQ(eng::TextRasterizer::BreakLines(font, "one two three", wrap),
+              (std::vector<std::string>{"one", "two", "three"}));
+
+    const std::string word = "wwwwwwwwwwww";
+    const std::vector<std::string> pieces = eng::TextRasterizer::BreakLines(font, word, 50);
+    EXPECT_GT(pieces.size(), 1u);
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        EXPECT_LE(eng::TextRasterizer::Width(font, piece), 50);
+        joined += piece;
+    }
+    EXPECT_EQ(joined, word);
+}
+
+}  // namespace
+}  // namespace test
