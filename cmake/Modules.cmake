@@ -1,3 +1,11 @@
+# The heavy headers almost every file pulls in (JSON, glm, the standard containers) are parsed
+# once per target instead of once per file; on two cores this is most of the build's time.
+function(tavrin_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <string> <vector> <map> <memory> <functional> <optional> <algorithm>)
+endfunction()
+
 # tavrin_module(NAME SOURCES_DIR DEPS...) builds one static library from every .cpp below the
 # calling folder. Each concern of the engine, the platform layer and the game is one such library,
 # so a concern builds and tests on its own.
@@ -9,6 +17,7 @@ function(tavrin_module name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     tavrin_warnings(${name})
+    tavrin_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -38,6 +47,8 @@ function(tavrin_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   tavrin_warnings(${name})
+  tavrin_precompile(${name})
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endfunction()

@@ -1,11 +1,12 @@
 function(tavrin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-    -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2
+    -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wformat=2
     -Wimplicit-fallthrough -Wno-missing-field-initializers)
-  # GCC 12 reports std::string concatenations at -O3 as overlapping copies (a known false
-  # positive of its -Wrestrict), so that one check stays off.
+  # -Wnull-dereference is left out: at -O3 GCC 12 raises it on glm and stb inlines it cannot see
+  # through. GCC 12 also reports std::string concatenations at -O3 as overlapping copies (a known false
+  # positive of its -Wrestrict, and at -O2 of -Warray-bounds and the -Wstringop checks), so those stay off.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
   if(TAVRIN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
