@@ -33,7 +33,8 @@ float Progress::TakeReading() {
     auto source = progress->GetTexture("_SourceTex");
     auto mask = progress->GetTexture("_MaskTex");
     if (!source || !mask || !reducer_ || !reducer_->Reduce(*source, *mask)) {
-        if (!warnedNoMasks_) eng::Log::Warning("Progress: the meter has no level mask or stage mask to measure");
+        if (!warnedNoMasks_)
+            eng::Log::Warning("Progress: the meter has no level mask or stage mask to measure");
         warnedNoMasks_ = true;
         return currentProgress;
     }

@@ -1,0 +1,37 @@
+#include "game/cleaning/CleaningComponents.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/cleaning/glass/MaterialMan.h"
+#include "game/cleaning/level/TavrinCameraFlow.h"
+#include "game/cleaning/level/TavrinCircleFlow.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/cleaning/level/TavrinPlayerFlow.h"
+#include "game/cleaning/meter/Progress.h"
+#include "game/cleaning/scrape/DirtyClean.h"
+#include "game/cleaning/scrape/ObstacleGroup.h"
+#include "game/cleaning/scrape/Scraper.h"
+#include "game/cleaning/scrape/TavrinObstacle.h"
+#include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/wipe/GlassClean.h"
+
+namespace game {
+
+void RegisterCleaningComponents() {
+    auto& registry = eng::TypeRegistry::Instance();
+    registry.Register<Progress>();
+    registry.Register<MaterialMan>();
+    registry.Register<DirtyClean>();
+    registry.Register<ObstacleGroup>();
+    registry.Register<Scraper>();
+    registry.Register<TavrinObstacle>();
+    registry.Register<PaintCleaner>();
+    registry.Register<GlassClean>();
+    registry.Register<TavrinLevelComponent>();
+    registry.Register<TavrinCameraFlow>();
+    registry.Register<TavrinCircleFlow>();
+    registry.Register<TavrinPlayerFlow>();
+    registry.Register<TavrinGameView>();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/cleaning/scrape/TavrinObstacle.h"
+
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Random.h"
+#include "game/cleaning/StageSounds.h"
+#include "game/cleaning/scrape/DirtyClean.h"
+#include "game/cleaning/scrape/Scraper.h"
+#include "game/cleaning/view/TavrinGameView.h"
+
+namespace game {
+
+void TavrinObstacle::OnTriggerEnter(eng::Collider& other) {
+    OnTouched(other.GetSceneObject());
+}
+
+void TavrinObstacle::OnCollisionEnter(const eng::Collision& collision) {
+    if (eng::SceneObject* other = collision.sceneObject.Get()) OnTouched(*other);
+}
+
+void TavrinObstacle::OnTouched(eng::SceneObject& other) {
+    if (cleaned || other.Tag() != Scraper::Tag) return;
+    StageSounds::Play("CleanRubbish" + std::to_string(eng::Random::Range(1, 4)));
+    if (TavrinGameView* view = TavrinGameView::instance.Get()) view->PlayObstacleVibrate();
+    if (auto* body = GetSceneObject().GetComponent<eng::Rigidbody>()) {
+        body->SetIsKinematic(false);
+        body->SetVelocity({0, 0, -FlySpeed});
+    }
+    cleaned = true;
+    if (DirtyClean* stage = DirtyClean::Instance.Get()) stage->OnSubObstacle();
+    if (eng::Scene* scene = GetSceneObject().GetScene()) scene->Destroy(&GetSceneObject(), DestroyDelay);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// One dirt piece of the scrape stage. Needs a Rigidbody (kinematic) and a collider; when the
+// scraper touches it, it flies off towards the viewer and is gone 5 s later.
+class TavrinObstacle : public eng::Component {
+    ENG_COMPONENT("TavrinObstacle")
+  public:
+    static constexpr float FlySpeed = 6;
+    static constexpr float DestroyDelay = 5;
+
+    bool cleaned = false;
+
+    static void Reflect(auto& /*t*/) {}
+
+    void OnTriggerEnter(eng::Collider& other) override;
+    void OnCollisionEnter(const eng::Collision& collision) override;
+
+  private:
+    void OnTouched(eng::SceneObject& other);
+};
+
+}  // namespace game

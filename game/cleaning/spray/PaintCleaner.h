@@ -1,0 +1,63 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+
+namespace game {
+
+// The spray stage: while a finger is down the sprayer leaves a foam bubble above itself every
+// 0.2 s; the cleaner camera collects the bubbles into the cleaner mask, which the view's
+// `cleanerProgress` meter measures. The bubbles are children of this component's object.
+class PaintCleaner : public eng::Component {
+    ENG_COMPONENT("PaintCleaner")
+  public:
+    static constexpr const char* BubblePath = "Prefabs/LevelItems/Bubble";  // under the game prefix
+    static constexpr const char* SpraySound = "Spray1";
+    static constexpr float PaintInterval = 0.2f;
+    static constexpr float BubbleHeight = 5;
+    static constexpr float BubbleZ = -0.05f;
+    static constexpr float MaxStep = 2;
+    static constexpr float SlideDistance = 15;
+    static constexpr float SlideSeconds = 0.5f;
+
+    static inline eng::Ref<PaintCleaner> Instance;
+
+    eng::Ref<eng::SceneObject> cleaner;
+    glm::vec2 lastTouchPosition{0};
+    bool hasTouch = false;
+    glm::vec3 cleanerStartPos{0};
+    bool stopped = true;
+    float elpasedTime = 0;
+    float lastPaintTime = 0;
+    glm::vec3 lastHitPosition{0};
+    bool stopCheck = false;
+    bool ended = false;
+
+    static void Reflect(auto& /*t*/) {}
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void StartWork();
+    void StopWork();
+    float GetProgressPercent() const;
+    bool OnTouchBegan(glm::vec2 touchPosition, int touchId);
+    void OnTouchMoved(glm::vec2 touchPosition, int touchId);
+    void OnTouchEnd(glm::vec2 touchPosition, int touchId);
+    void HandleScraper(glm::vec2 touchPositon, bool start);
+    void ResetScraper();
+    void Paint(glm::vec3 cleanerPos);
+
+  private:
+    void StartTouch();
+
+    eng::Ref<eng::Tween> slideIn_;
+    void CheckResult();
+};
+
+}  // namespace game
