@@ -1,0 +1,35 @@
+#include "game/core/dialog/DialogComponent.h"
+
+#include "engine/scene/Instantiate.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/core/dialog/DialogManager.h"
+
+namespace game {
+
+void DialogComponent::Popup() {
+    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Popup(&GetSceneObject(), popupOptions);
+}
+
+void DialogComponent::Close() {
+    // Everything needed after the pop is taken first: the pop destroys this component.
+    std::function<void()> then = TakeCloseAction();
+    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Close(&GetSceneObject());
+    if (then) then();
+}
+
+std::function<void()> DialogComponent::TakeCloseAction() {
+    return std::exchange(closeAction_, nullptr);
+}
+
+eng::SceneObject* DialogComponent::InstantiateTemplate(const std::string& viewPath) {
+    eng::Scene* scene = eng::Scene::Current();
+    if (!scene) {
+        eng::Log::Error("no scene to show " + viewPath + " in");
+        return nullptr;
+    }
+    // Made on the interface root from the start, so its layout is right from its first Awake.
+    eng::SceneObject* canvas = scene->Find(DialogManager::CanvasName);
+    return eng::Instantiate(AppConstant::GamePrefix + viewPath, canvas);
+}
+
+}  // namespace game

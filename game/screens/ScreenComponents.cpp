@@ -1,0 +1,15 @@
+#include "game/screens/ScreenComponents.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/screens/back/BackComponent.h"
+#include "game/screens/result/WipeResultComponent.h"
+
+namespace game {
+
+void RegisterScreenComponents() {
+    auto& registry = eng::TypeRegistry::Instance();
+    registry.Register<WipeResultComponent>();
+    registry.Register<BackComponent>();
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers every component type of the meta screens (level-complete dialog, back button) with
+// eng::TypeRegistry, so templates can name them. Safe to call more than once.
+void RegisterScreenComponents();
+
+}  // namespace game

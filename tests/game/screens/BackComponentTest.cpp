@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/screens/back/BackComponent.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace test {
+namespace {
+
+TEST_F(ScreenTest, BackButtonRestartsTheClockAndLeavesForTheSelection) {
+    eng::Resources::Add<eng::Template>(
+        "Scenes/SelectScene", eng::Template::FromText(R"({"objects": [{"name": "Apps"}]})", "Select.json"));
+    std::string loaded;
+    world->Scene().SetSceneLoadedListener([&](const std::string& name) { loaded = name; });
+    eng::SceneObject* button = world->Scene().CreateObject("Back", canvas);
+    auto* back = button->AddComponent<game::BackComponent>();
+    eng::Time::SetTimeScale(0.0f);
+
+    ASSERT_TRUE(eng::TypeRegistry::Instance().Invoke(*back, "OnBackClicked"));
+    EXPECT_TRUE(game::AudioPlayer::Instance()->IsPlayingEffect("button"));
+    EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(loaded.empty()) << "the switch waits for the end of the frame";
+    world->Step();
+    EXPECT_EQ(loaded, "SelectScene");
+}
+
+}  // namespace
+}  // namespace test

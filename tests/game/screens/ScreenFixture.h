@@ -1,0 +1,79 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/Image.h"
+#include "engine/scene/FrameHook.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/dialog/DialogManager.h"
+#include "game/screens/ScreenComponents.h"
+#include "game/services/sdk/AndroidUtils.h"
+#include "platform/sdk/ScriptedSdk.h"
+#include "tests/support/TestWorld.h"
+
+namespace test {
+
+// Reads the screen back once everything, the interface included, has drawn, in the frames it is
+// asked to (a readback every frame would slow every test down).
+class ScreenGrab : public eng::FrameHook {
+  public:
+    void Render() override {
+        if (!wanted) return;
+        image = eng::GfxDevice::ReadScreen();
+        wanted = false;
+    }
+    bool wanted = false;
+    eng::Image image;
+};
+
+// A headless world with the screens' components, the scripted SDK, and a level screen's
+// interface root: a "Canvas" with a sky-blue backdrop.
+class ScreenTest : public ::testing::Test {
+  protected:
+    static constexpr eng::Color Backdrop{0.45f, 0.75f, 0.95f, 1.0f};
+
+    void SetUp() override {
+        world = std::make_unique<TestWorld>();
+        game::AndroidUtils::SetSdk(sdk);
+        game::RegisterScreenComponents();
+        eng::Canvas::RefreshScreen();
+        world->Scene().AddHook(&grab, 100000);
+        canvas = world->Scene().CreateObject(game::DialogManager::CanvasName);
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::RectTransform>();
+        eng::SceneObject* backdrop = world->Scene().CreateObject("Backdrop", canvas);
+        auto* rect = backdrop->AddComponent<eng::RectTransform>();
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        backdrop->AddComponent<eng::UiImage>()->color = Backdrop;
+    }
+    void TearDown() override {
+        world->Scene().RemoveHook(&grab);
+        world.reset();
+        game::AndroidUtils::SetSdk(nullptr);
+    }
+
+    // The centre on screen, in pixels, of an element under the root.
+    static glm::vec2 Centre(const eng::SceneObject& root, const std::string& path) {
+        const eng::SceneObject* element = root.FindChild(path);
+        EXPECT_NE(element, nullptr) << path;
+        if (!element) return {0, 0};
+        const eng::Rect rect = element->GetComponent<eng::RectTransform>()->ScreenRect();
+        return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    }
+
+    std::unique_ptr<TestWorld> world;
+    std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
+    eng::SceneObject* canvas = nullptr;
+    ScreenGrab grab;
+};
+
+}  // namespace test
