@@ -1,0 +1,16 @@
+#include "platform/desktop/MakeDesktopSdk.h"
+
+#include "engine/app/Engine.h"
+#include "platform/desktop/UiAdPresenter.h"
+
+namespace plat {
+
+std::shared_ptr<DesktopSdk> MakeDesktopSdk(eng::Engine& engine, const std::string& dataDir) {
+    DesktopSdkOptions options;
+    options.dataDir = dataDir.empty() ? engine.DataDir() : dataDir;
+    options.presenter = UiAdPresenter::Install(engine);
+    options.headless = engine.Config().headless;
+    return std::make_shared<DesktopSdk>(std::move(options));
+}
+
+}  // namespace plat
