@@ -8,10 +8,16 @@ endfunction()
 
 # tavrin_module(NAME SOURCES_DIR DEPS...) builds one static library from every .cpp below the
 # calling folder. Each concern of the engine, the platform layer and the game is one such library,
-# so a concern builds and tests on its own.
+# so a concern builds and tests on its own. A sub-folder with a CMakeLists.txt of its own is a
+# concern of its own (it may sit above this one): its sources are left to it.
 function(tavrin_module name)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  file(GLOB_RECURSE ownLists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list ${ownLists})
+    get_filename_component(ownDir ${list} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${ownDir}/")
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

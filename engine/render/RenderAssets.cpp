@@ -156,7 +156,58 @@ std::shared_ptr<RenderTarget> AssetTraits<RenderTarget>::Load(const std::string&
 
 std::shared_ptr<Mesh> AssetTraits<Mesh>::Load(const std::string& resourcePath) {
     if (resourcePath == "Builtin/Quad") return Mesh::CreateQuad();
-    return nullptr;
+    auto file = Resources::Resolve(resourcePath, {".mesh.json"});
+    if (!file) return nullptr;
+    auto text = TextFile::Read(*file);
+    if (!text) return nullptr;
+    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    auto problem = [&](const std::string& member, const std::string& what) {
+        Log::Error("Mesh " + *file + ": " + member + ": " + what);
+        return nullptr;
+    };
+    if (root.is_discarded() || !root.is_object()) return problem("(root)", "not a JSON object");
+    auto numbers = [](const nlohmann::json& j, size_t lo, size_t hi) {
+        if (!j.is_array() || j.size() < lo || j.size() > hi) return false;
+        for (const auto& n : j) {
+            if (!n.is_number()) return false;
+        }
+        return true;
+    };
+    const auto vertices = root.find("vertices");
+    if (vertices == root.end() || !vertices->is_array() || vertices->empty()) {
+        return problem("vertices", "expected a list of [x, y] or [x, y, z]");
+    }
+    const auto uvs = root.find("uv");
+    if (uvs != root.end() && (!uvs->is_array() || uvs->size() != vertices->size())) {
+        return problem("uv", "expected one [u, v] per vertex");
+    }
+    std::vector<Vertex> out(vertices->size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        const auto& v = (*vertices)[i];
+        if (!numbers(v, 2, 3)) return problem("vertices[" + std::to_string(i) + "]", "expected [x, y] or [x, y, z]");
+        out[i].position = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+        if (uvs != root.end()) {
+            const auto& uv = (*uvs)[i];
+            if (!numbers(uv, 2, 2)) return problem("uv[" + std::to_string(i) + "]", "expected [u, v]");
+            out[i].uv = {uv[0].get<float>(), uv[1].get<float>()};
+        }
+    }
+    std::vector<uint32_t> indices;
+    if (auto it = root.find("indices"); it != root.end()) {
+        if (!it->is_array() || it->size() % 3 != 0) return problem("indices", "expected three per triangle");
+        for (const auto& index : *it) {
+            if (!index.is_number_unsigned() || index.get<uint64_t>() >= out.size()) {
+                return problem("indices", "expected vertex numbers below " + std::to_string(out.size()));
+            }
+            indices.push_back(index.get<uint32_t>());
+        }
+    } else if (out.size() % 3 != 0) {
+        return problem("vertices", "without indices, expected three vertices per triangle");
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(out);
+    if (!indices.empty()) mesh->SetIndices(std::span<const uint32_t>(indices));
+    return mesh;
 }
 
 }  // namespace eng

@@ -58,7 +58,9 @@ struct AssetTraits<RenderTarget> {
     static std::shared_ptr<RenderTarget> Load(const std::string& resourcePath);
 };
 
-// Meshes made in code: "Builtin/Quad" (unit quad centred on the origin).
+// Meshes made in code: "Builtin/Quad" (unit quad centred on the origin); otherwise
+// "<path>.mesh.json": {"vertices": [[x, y, z], ...], "uv": [[u, v], ...], "indices": [0, 1, 2, ...]}
+// ("uv" and "indices" optional; without indices every three vertices make a triangle).
 template <>
 struct AssetTraits<Mesh> {
     static std::shared_ptr<Mesh> Load(const std::string& resourcePath);

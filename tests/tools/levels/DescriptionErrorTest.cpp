@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "tests/tools/levels/LevelFixture.h"
+#include "tools/levels/LevelDescription.h"
+
+namespace {
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    std::string member;  // the message names the file, then this
+};
+
+class BadDescriptions : public LevelFixture, public ::testing::WithParamInterface<BadCase> {};
+
+const std::string Rect = R"({"shape": "rect", "width": 6, "height": 8})";
+
+TEST_P(BadDescriptions, AreRefusedNamingTheFileAndTheMember) {
+    const BadCase& c = GetParam();
+    const std::string error = Bake(c.text, "broken_level.json");
+    ASSERT_FALSE(error.empty());
+    EXPECT_NE(error.find("broken_level.json: " + c.member), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(options.outputDir / "Tavrin/Prefabs/Levels/Level 7.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadDescriptions,
+    ::testing::Values(
+        BadCase{"NotJson", "{\"id\": 7,", "not a JSON object"},
+        BadCase{"MissingId", R"({"pane": {"shape": "rect", "width": 6, "height": 8}, "view": "view_garden"})",
+                "id"},
+        BadCase{"UnknownShape", LevelFixture::Description(R"({"shape": "hexagon", "width": 6, "height": 8})"),
+                "pane.shape"},
+        BadCase{"CornerOnACircle",
+                LevelFixture::Description(R"({"shape": "circle", "width": 6, "corner": 1})"), "pane.corner"},
+        BadCase{"NegativeWidth", LevelFixture::Description(R"({"shape": "rect", "width": -2, "height": 8})"),
+                "pane.width"},
+        BadCase{"TooBigForTheScreen",
+                LevelFixture::Description(R"({"shape": "rect", "width": 12, "height": 8})"), "pane"},
+        BadCase{"ZeroCount", LevelFixture::Description(Rect, R"({"sprite": "mud_*", "count": 0})"),
+                "dirt[0].count"},
+        BadCase{"UnknownArea",
+                LevelFixture::Description(Rect, R"({"sprite": "mud_*", "count": 2, "area": "sky"})"),
+                "dirt[0].area"},
+        BadCase{
+            "SpriteMatchesNothing",
+            LevelFixture::Description(Rect,
+                                      R"({"sprite": "mud_1", "count": 1}, {"sprite": "gum_*", "count": 2})"),
+            "dirt[1].sprite"},
+        BadCase{"SizesReversed",
+                LevelFixture::Description(Rect, R"({"sprite": "mud_*", "count": 2, "size": [1.2, 0.5]})"),
+                "dirt[0].size"},
+        BadCase{"NoRoomForBigPieces",
+                LevelFixture::Description(R"({"shape": "rect", "width": 1, "height": 1})",
+                                          R"({"sprite": "mud_*", "count": 2, "size": [3, 3]})"),
+                "dirt[0].area"},
+        BadCase{
+            "ScraperWithoutDirt",
+            R"({"id": 7, "pane": {"shape": "rect", "width": 6, "height": 8}, "view": "view_garden", "dirt": []})",
+            "dirt"},
+        BadCase{"MisspeltMember", LevelFixture::Description(Rect, "", R"(, "fram": "frame_wood")"), "fram"},
+        BadCase{
+            "UnknownView",
+            R"({"id": 7, "startStep": 3, "pane": {"shape": "rect", "width": 6, "height": 8}, "view": "view_moon"})",
+            "view"},
+        BadCase{"UnknownFrameStyle", LevelFixture::Description(Rect, "", R"(, "frame": "frame_gold")"),
+                "frame"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LevelFixture, TwoDescriptionsWithOneIdAreRefusedBeforeAnythingIsWritten) {
+    options.descriptions = {Write("a.json", Description(Rect)), Write("b.json", Description(Rect))};
+    std::string error;
+    EXPECT_FALSE(levels::LevelBaker::BakeAll(options, error));
+    EXPECT_NE(error.find("b.json: id"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(options.outputDir));
+}
+
+}  // namespace

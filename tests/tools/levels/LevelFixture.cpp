@@ -1,0 +1,62 @@
+#include "tests/tools/levels/LevelFixture.h"
+
+#include <random>
+
+#include <stb_image_write.h>
+
+#include "tools/levels/LevelDescription.h"
+
+void LevelFixture::SetUp() {
+    dir = std::filesystem::temp_directory_path() /
+          ("levels_test_" + std::to_string(std::random_device{}()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir / "atlases");
+    options.outputDir = dir / "out";
+
+    // The game atlas: dirt frames, plus the glass pictures cut out of its page.
+    nlohmann::json game = {
+        {"texture", "Game.png"}, {"width", 64}, {"height", 64}, {"frames", nlohmann::json::object()}};
+    for (const char* name : {"mud_1", "mud_2", "leaf_1"}) game["frames"][name] = {{"rect", {0, 0, 100, 80}}};
+    for (const auto& name : levels::LevelDescription::GrimeKinds())
+        game["frames"][name] = {{"rect", {0, 0, 32, 32}}};
+    game["frames"]["glass_shine"] = {{"rect", {32, 32, 32, 32}}};
+    Write("atlases/Game.json", game.dump());
+    std::vector<unsigned char> page(64 * 64 * 4, 200);
+    stbi_write_png((dir / "atlases/Game.png").string().c_str(), 64, 64, 4, page.data(), 64 * 4);
+    Write("atlases/Views.json", R"({"frames": {"view_garden": {"rect": [0, 0, 360, 500]}}})");
+    Write("atlases/UI.json", R"({"frames": {"white": {"rect": [0, 0, 16, 16]}}})");
+    std::string error;
+    for (const char* atlas : {"Game", "Views", "UI"}) {
+        auto catalog =
+            levels::SpriteCatalog::Load(std::string("Tavrin/") + atlas,
+                                        (dir / "atlases" / (std::string(atlas) + ".json")).string(), error);
+        ASSERT_TRUE(catalog) << error;
+        options.atlases.insert_or_assign(std::string("Tavrin/") + atlas, std::move(*catalog));
+    }
+}
+
+std::filesystem::path LevelFixture::Write(const std::string& name, const std::string& text) {
+    const auto path = dir / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::string LevelFixture::Bake(const std::string& descriptionText, const std::string& fileName) {
+    options.descriptions = {Write(fileName, descriptionText)};
+    std::string error;
+    return levels::LevelBaker::BakeAll(options, error) ? std::string() : error;
+}
+
+nlohmann::json LevelFixture::ReadTemplate(int id) const {
+    std::ifstream in(options.outputDir / "Tavrin/Prefabs/Levels" / ("Level " + std::to_string(id) + ".json"));
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::string LevelFixture::Description(const std::string& pane, const std::string& dirt,
+                                      const std::string& extra) {
+    return R"({"id": 7, "pane": )" + pane + R"(, "view": "view_garden", "dirt": [)" +
+           (dirt.empty()
+                ? R"({"sprite": "mud_*", "count": 5}, {"sprite": "leaf_1", "count": 3, "area": "edges"})"
+                : dirt) +
+           "]" + extra + "}";
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/tools/levels/LevelFixture.h"
+#include "tools/levels/PaneShape.h"
+
+namespace {
+
+using nlohmann::json;
+
+const json* Child(const json& node, const std::string& name) {
+    if (!node.contains("children")) return nullptr;
+    for (const auto& c : node["children"]) {
+        if (c.value("name", "") == name) return &c;
+    }
+    return nullptr;
+}
+
+const json* Component(const json& node, const std::string& type) {
+    if (!node.contains("components")) return nullptr;
+    for (const auto& c : node["components"]) {
+        if (c.value("type", "") == type) return &c;
+    }
+    return nullptr;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+using LevelTemplateTest = LevelFixture;
+
+TEST_F(LevelTemplateTest, TemplateHasTheStagesTheFrameAndEveryDeclaredPiece) {
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8, "corner": 0.3})")), "");
+    const json level = ReadTemplate(7);
+    ASSERT_TRUE(level.is_object());
+    EXPECT_EQ(level["name"], "Level 7");
+
+    const json* root = Component(level, "TavrinLevelComponent");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ((*root)["startStep"], 1);
+    EXPECT_EQ((*root)["frame"], "ndStep3/glass");
+    for (const char* node : {"ndStep1", "ndStep2", "ndStep3", "foreground"}) {
+        EXPECT_EQ((*root)[node], node);
+        EXPECT_NE(Child(level, node), nullptr) << node;
+    }
+
+    const json* step3 = Child(level, "ndStep3");
+    EXPECT_NE(Component(*step3, "GlassClean"), nullptr);
+    const json* glass = Child(*step3, "glass");
+    ASSERT_NE(glass, nullptr);
+    const json* renderer = Component(*glass, "MeshRenderer");
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ((*renderer)["mesh"], "Tavrin/Meshes/pane_7");
+    EXPECT_EQ((*renderer)["material"], "Tavrin/Materials/GlassStreaks");
+    EXPECT_NE(Component(*glass, "MeshCollider"), nullptr);
+    EXPECT_NE(Component(*Child(level, "ndStep2"), "PaintCleaner"), nullptr);
+
+    // Groups declare exactly the pieces they hold, and every piece can be knocked off.
+    const json* step1 = Child(level, "ndStep1");
+    EXPECT_NE(Component(*step1, "DirtyClean"), nullptr);
+    ASSERT_EQ((*step1)["children"].size(), 2u);
+    int declared = 0;
+    int pieces = 0;
+    const levels::PaneShape pane{levels::PaneKind::Rect, 6, 8, 0.3f, 0};
+    for (const auto& group : (*step1)["children"]) {
+        declared += (*Component(group, "ObstacleGroup"))["count"].get<int>();
+        for (const auto& piece : group["children"]) {
+            ++pieces;
+            EXPECT_NE(Component(piece, "SpriteRenderer"), nullptr);
+            EXPECT_NE(Component(piece, "BoxCollider"), nullptr);
+            EXPECT_NE(Component(piece, "TavrinObstacle"), nullptr);
+            const json* body = Component(piece, "Rigidbody");
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ((*body)["isKinematic"], true);
+            const auto& p = piece["transform"]["position"];
+            EXPECT_TRUE(pane.Contains({p[0].get<float>(), p[1].get<float>()})) << piece.dump();
+        }
+    }
+    EXPECT_EQ(declared, 8);
+    EXPECT_EQ(pieces, 8);
+    EXPECT_EQ((*step1)["children"][0]["name"], "mud");
+
+    const json* frame = Child(*Child(level, "foreground"), "frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ((*Component(*frame, "SpriteRenderer"))["sprite"], "Tavrin/Textures/frame_7");
+
+    for (const char* file : {"Tavrin/Textures/mask_7.png", "Tavrin/Textures/frame_7.png",
+                             "Tavrin/Meshes/pane_7.mesh.json", "Tavrin/Textures/grime_streaks.png",
+                             "Tavrin/Textures/glass_shine.png", "Tavrin/Textures/stamp_soft.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(options.outputDir / file)) << file;
+    }
+}
+
+TEST_F(LevelTemplateTest, PaneMeshBoundsAreThePaneSoTheCamerasFrameIt) {
+    ASSERT_EQ(Bake(Description(R"({"shape": "ellipse", "width": 5, "height": 7})")), "");
+    const json mesh = json::parse(ReadFile(options.outputDir / "Tavrin/Meshes/pane_7.mesh.json"));
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const auto& v : mesh["vertices"]) {
+        minX = std::min(minX, v[0].get<float>());
+        maxX = std::max(maxX, v[0].get<float>());
+        minY = std::min(minY, v[1].get<float>());
+        maxY = std::max(maxY, v[1].get<float>());
+    }
+    EXPECT_FLOAT_EQ(maxX - minX, 5);
+    EXPECT_FLOAT_EQ(maxY - minY, 7);
+    EXPECT_FLOAT_EQ(minX + maxX, 0);
+    EXPECT_EQ(mesh["indices"].size() % 3, 0u);
+}
+
+TEST_F(LevelTemplateTest, LayoutFollowsTheSeed) {
+    const std::string pane = R"({"shape": "rect", "width": 6, "height": 8})";
+    ASSERT_EQ(Bake(Description(pane)), "");
+    const std::string first = ReadTemplate(7).dump();
+    ASSERT_EQ(Bake(Description(pane)), "");
+    EXPECT_EQ(ReadTemplate(7).dump(), first);
+    ASSERT_EQ(Bake(Description(pane, "", R"(, "seed": 99)")), "");
+    EXPECT_NE(ReadTemplate(7).dump(), first);
+}
+
+TEST_F(LevelTemplateTest, StartingWithTheSprayLeavesNoScrapeStage) {
+    ASSERT_EQ(
+        Bake(R"({"id": 3, "startStep": 2, "pane": {"shape": "circle", "width": 6}, "view": "view_garden"})"),
+        "");
+    const json level = ReadTemplate(3);
+    EXPECT_EQ(Child(level, "ndStep1"), nullptr);
+    EXPECT_FALSE((*Component(level, "TavrinLevelComponent")).contains("ndStep1"));
+    EXPECT_EQ((*Component(level, "TavrinLevelComponent"))["startStep"], 2);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/levels/DirtLayout.h"
+#include "tools/levels/LevelDescription.h"
+#include "tools/levels/SpriteCatalog.h"
+
+namespace levels {
+
+// The level template the game loads as "Tavrin/Prefabs/Levels/Level <id>":
+//   Level <id>            TavrinLevelComponent (layers, frame = ndStep3/glass, startStep)
+//     wall                the room around the window
+//     view                what lies behind the window, filling the pane's box
+//     ndStep3             GlassClean; "glass" draws the pane (its mesh frames the mask cameras)
+//                         and takes the touch rays, "touchArea" catches them around it
+//     ndStep2             PaintCleaner (the bubbles gather here)
+//     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
+//     foreground          the window frame
+class LevelTemplate {
+  public:
+    // Resource paths of what a level's template refers to.
+    static std::string TemplatePath(int id) { return "Tavrin/Prefabs/Levels/Level " + std::to_string(id); }
+    static std::string MaskPath(int id) { return "Tavrin/Textures/mask_" + std::to_string(id); }
+    static std::string FramePath(int id) { return "Tavrin/Textures/frame_" + std::to_string(id); }
+    static std::string PaneMeshPath(int id) { return "Tavrin/Meshes/pane_" + std::to_string(id); }
+    static std::string GlassMaterialPath(const std::string& grime);
+    static constexpr const char* WallSprite = "Tavrin/UI/white";
+    static constexpr const char* ViewAtlas = "Tavrin/Views";
+
+    // Thickness of a dirt piece's collider along the view, world units: thin enough to stay
+    // clear of the glass behind it, deep enough for the scraper's box to meet.
+    static constexpr float PieceDepth = 0.05f;
+    // Share of a piece's sprite its collider covers: the scraper must touch the dirt itself,
+    // not the transparent corners around it.
+    static constexpr float PieceColliderShare = 0.8f;
+
+    static nlohmann::ordered_json Build(const LevelDescription& level,
+                                        const std::vector<DirtGroupLayout>& dirt,
+                                        const SpriteCatalog::Frame& view, const SpriteCatalog::Frame& wall);
+
+    // The pane's box as a mesh of two triangles, uv 0..1 across it.
+    static nlohmann::ordered_json PaneMesh(const PaneShape& pane);
+};
+
+}  // namespace levels
