@@ -25,3 +25,12 @@ endif()
 if(TAVRIN_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# SDL2_mixer's flags carry feature macros of its own dependencies (-D_DEFAULT_SOURCE,
+# -D_XOPEN_SOURCE=600) that its header does not need; they would change what the C library's
+# headers declare in our files and keep the shared precompiled header from being used.
+get_target_property(mixerOptions PkgConfig::SDL2_MIXER INTERFACE_COMPILE_OPTIONS)
+if(mixerOptions)
+  list(REMOVE_ITEM mixerOptions -D_DEFAULT_SOURCE -D_XOPEN_SOURCE=600)
+  set_target_properties(PkgConfig::SDL2_MIXER PROPERTIES INTERFACE_COMPILE_OPTIONS "${mixerOptions}")
+endif()

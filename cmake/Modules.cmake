@@ -1,9 +1,28 @@
-# The heavy headers almost every file pulls in (JSON, glm, the standard containers) are parsed
-# once per target instead of once per file; on two cores this is most of the build's time.
+# The heavy headers almost every file pulls in (JSON, glm, the standard containers, GoogleTest
+# for the tests) are compiled once for the whole build, into two precompiled headers that every
+# library and every test reuses. On two cores this saves a third of the build.
+set(TAVRIN_PCH_HEADERS
+  <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+  <string> <vector> <map> <memory> <functional> <optional> <algorithm>)
+file(WRITE ${CMAKE_BINARY_DIR}/pch/pch.cpp "// holds the shared precompiled header\n")
+add_library(tavrin_pch STATIC ${CMAKE_BINARY_DIR}/pch/pch.cpp)
+target_link_libraries(tavrin_pch PUBLIC nlohmann_json::nlohmann_json glm::glm Threads::Threads)
+target_compile_definitions(tavrin_pch PUBLIC _REENTRANT)
+target_precompile_headers(tavrin_pch PRIVATE ${TAVRIN_PCH_HEADERS})
+tavrin_warnings(tavrin_pch)
+if(TAVRIN_TESTS)
+  add_library(tavrin_pch_test STATIC ${CMAKE_BINARY_DIR}/pch/pch.cpp)
+  target_link_libraries(tavrin_pch_test PUBLIC nlohmann_json::nlohmann_json glm::glm Threads::Threads GTest::gtest)
+  target_compile_definitions(tavrin_pch_test PUBLIC _REENTRANT)
+  target_precompile_headers(tavrin_pch_test PRIVATE ${TAVRIN_PCH_HEADERS} <gtest/gtest.h>)
+  tavrin_warnings(tavrin_pch_test)
+endif()
+
+# Every file must see the same feature macros as the shared header did; _REENTRANT (which SDL
+# adds) is a no-op for glibc, so it is simply defined everywhere.
 function(tavrin_precompile target)
-  target_precompile_headers(${target} PRIVATE
-    <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
-    <string> <vector> <map> <memory> <functional> <optional> <algorithm>)
+  target_compile_definitions(${target} PRIVATE _REENTRANT)
+  target_precompile_headers(${target} REUSE_FROM tavrin_pch)
 endfunction()
 
 # tavrin_module(NAME SOURCES_DIR DEPS...) builds one static library from every .cpp below the
@@ -53,8 +72,8 @@ function(tavrin_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   tavrin_warnings(${name})
-  tavrin_precompile(${name})
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  target_compile_definitions(${name} PRIVATE _REENTRANT)
+  target_precompile_headers(${name} REUSE_FROM tavrin_pch_test)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endfunction()

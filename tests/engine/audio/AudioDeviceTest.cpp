@@ -6,7 +6,9 @@
 using namespace test;
 
 TEST_F(AudioTest, PauseAllFreezesEverythingAndKeepsOwnPausesOnResume) {
-    auto clip = Clip("blip", 0.2);
+    // Long enough that the mixer, which plays in real time, still holds every channel when a
+    // busy machine runs the frames slowly.
+    auto clip = Clip("blip", 2.0);
     auto* running = MakeSource(clip);
     auto* heldBack = MakeSource(clip);
     running->Play();
@@ -25,7 +27,7 @@ TEST_F(AudioTest, PauseAllFreezesEverythingAndKeepsOwnPausesOnResume) {
     EXPECT_FALSE(Mix_Paused(device->ChannelOf(running->Voice())));
     EXPECT_FALSE(Mix_Paused(device->ChannelOf(startedDuringAd->Voice())));
     EXPECT_TRUE(Mix_Paused(device->ChannelOf(heldBack->Voice())));
-    Step(13);
+    Step(121);
     EXPECT_FALSE(running->IsPlaying());
     EXPECT_FALSE(startedDuringAd->IsPlaying());
     EXPECT_TRUE(heldBack->IsPaused());

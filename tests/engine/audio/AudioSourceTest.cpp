@@ -42,7 +42,7 @@ TEST_F(AudioTest, OneShotEndsAfterItsLengthAtItsPitch) {
 }
 
 TEST_F(AudioTest, PauseHoldsTheSoundUntilUnpaused) {
-    auto* source = MakeSource(Clip("blip", 0.2));
+    auto* source = MakeSource(Clip("blip", 2.0));  // outlasts a slow machine's frames in real time
     source->Play();
     Step(3);
     source->Pause();
@@ -55,7 +55,7 @@ TEST_F(AudioTest, PauseHoldsTheSoundUntilUnpaused) {
     source->UnPause();
     EXPECT_FALSE(source->IsPaused());
     EXPECT_FALSE(Mix_Paused(device->ChannelOf(source->Voice())));
-    EXPECT_NEAR(FramesUntilSilent(*source, 60), 12 - 3, 1);
+    EXPECT_NEAR(FramesUntilSilent(*source, 200), 120 - 3, 1);
 }
 
 TEST_F(AudioTest, VolumeAndMuteReachTheMixerChannel) {
