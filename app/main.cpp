@@ -2,12 +2,22 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DemoComponents.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "game/core/boot/GameComponents.h"
+#include "game/services/sdk/AndroidUtils.h"
+#include "platform/desktop/MakeDesktopSdk.h"
 
 namespace {
 void OnSignal(int) { eng::Engine::RequestQuitFromSignal(); }
+
+// The SDK goes first: its ad screens live in the engine's scene.
+void Shutdown(eng::Engine& engine) {
+    game::AndroidUtils::SetSdk(nullptr);
+    engine.Shutdown();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,13 +36,17 @@ int main(int argc, char** argv) {
 
     eng::Engine engine;
     if (!engine.Init(cl.engine)) return 1;
+    game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine));
+    game::RegisterGameComponents();
+    RegisterDemoComponents();
     if (!engine.GetScene().LoadSceneNow(cl.scene)) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
+        Shutdown(engine);
         return 1;
     }
     if (cl.screenshot.empty()) {
         engine.Run(cl.frames);
-        engine.Shutdown();
+        Shutdown(engine);
         return 0;
     }
     // A screenshot is of the last frame: frame N with --frames N, else the first one.
@@ -44,6 +58,6 @@ int main(int argc, char** argv) {
     });
     const bool written = render && render->ScreenshotResult().value_or(false);
     if (!written) eng::Log::Error("no screenshot written to " + cl.screenshot);
-    engine.Shutdown();
+    Shutdown(engine);
     return written ? 0 : 1;
 }

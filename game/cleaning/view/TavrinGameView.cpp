@@ -6,21 +6,48 @@
 #include "engine/gfx/Texture.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Loc.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "game/cleaning/StageSounds.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/wipe/GlassClean.h"
+#include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/core/dialog/DialogManager.h"
+#include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/rules/GameMan.h"
+#include "game/screens/result/WipeResultComponent.h"
+#include "game/services/ads/AdsManager.h"
 
 namespace game {
 namespace {
 
 void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
     if (eng::SceneObject* o = object.Get()) o->SetActive(active);
+}
+
+// The live manager without making one: while the scene is being torn down no object may be added.
+template <class T>
+T* LiveManager() {
+    eng::Scene* scene = eng::Scene::Current();
+    return scene ? scene->FindObjectOfType<T>(true) : nullptr;
+}
+
+void ShowBanner() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(TavrinGameView::BannerPlacement);
+}
+
+// Both buttons of the win dialog start the level the player's counter now names.
+void ReloadGameScene() {
+    if (GameMan* rules = GameMan::Instance()) rules->CheckAndEnterGameScene();
 }
 
 }  // namespace
@@ -32,19 +59,47 @@ void TavrinGameView::Start() {
         if (PlayerMan* player = PlayerMan::Instance()) levelId = player->GetLevel();
     }
     Init();
+    ShowBanner();
 }
 
 void TavrinGameView::Init() {
     SetActive(scraper, false);
     SetActive(brush, false);
     SetActive(cleaner, false);
-    SetActive(nextButton, false);
+    BindNextButton();
+    const bool loaded = InitLevel();
+    InitView();
+    if (loaded && gameStep != GameStep::Win) gameStep = GameStep::Start;
+}
+
+void TavrinGameView::InitView() {
+    if (eng::Label* title = lblLevel.Get()) title->text = eng::Loc::Format("level_num_title", levelId);
+    SetActive(fps, false);
     SetActive(successEffect, false);
-    if (InitLevel()) gameStep = GameStep::Start;
+    SetActive(nextButton, false);
+    UpdateLevelProgress();
+}
+
+void TavrinGameView::BindNextButton() {
+    // A button bound by its template already reaches OnNextClicked; binding it again would
+    // leave two stages per press.
+    eng::SceneObject* object = nextButton.Get();
+    eng::Button* button = object ? object->GetComponent<eng::Button>() : nullptr;
+    if (!button || !button->onClick.bindings.empty()) return;
+    const eng::Ref<TavrinGameView> self(this);
+    button->onClick.AddListener([self] {
+        if (TavrinGameView* view = self.Get()) view->OnNextClicked();
+    });
 }
 
 bool TavrinGameView::InitLevel() {
-    const int32_t id = levelId;
+    int32_t id = levelId;
+    // Beyond the authored levels an authored template is shown again; the title keeps the
+    // player's own number. Without a level table nothing is known to be beyond.
+    ConfigMan* config = ConfigMan::Instance();
+    if (config && !config->levelConfigs.empty() && id > config->GetMaxLevel()) {
+        if (GameMan* rules = GameMan::Instance()) id = rules->GetCurrentRandomLevel();
+    }
     const std::string path = AppConstant::GamePrefix + LevelPathPrefix + std::to_string(id);
     eng::Log::Info("currentLevel:" + std::to_string(id));
     eng::Log::Info("level path:" + path);
@@ -123,11 +178,29 @@ void TavrinGameView::StartStage(CleanStep step) {
 
 void TavrinGameView::Update() {
     if (stopped) return;
-    if (gameStep == GameStep::Start) elpasedTime += eng::Time::DeltaTime();
+    if (gameStep == GameStep::Start) {
+        elpasedTime += eng::Time::DeltaTime();
+        UpdateLevelProgress();
+    } else if (gameStep == GameStep::StageWin) {
+        UpdateLevelProgress();
+    }
 }
 
 void TavrinGameView::OnDestroy() {
     if (instance == this) instance.Reset();
+    if (AudioPlayer* audio = LiveManager<AudioPlayer>()) audio->ClearAll();
+    // The dialogs hang under this scene's interface; none may outlive it on the stack.
+    if (DialogManager* dialogs = LiveManager<DialogManager>()) dialogs->CloseAll();
+    Utils::DoGC(false);
+}
+
+void TavrinGameView::UpdateLevelProgress() {
+    const float reading = GetLevelProgress();
+    if (eng::UiImage* bar = levelProgress.Get()) bar->fillAmount = reading;
+    if (eng::Label* percent = lblPercent.Get()) {
+        // Truncated: a pane that is not quite clean never reads 100.
+        percent->text = std::to_string(static_cast<int>(reading * 100.0f)) + "%";
+    }
 }
 
 float TavrinGameView::GetLevelProgress() const {
@@ -144,6 +217,21 @@ float TavrinGameView::GetLevelProgress() const {
 
 bool TavrinGameView::IsRunning() const {
     return gameStep != GameStep::TapToStart && gameStep != GameStep::Pause && gameStep != GameStep::End;
+}
+
+void TavrinGameView::SwitchWin() {
+    if (gameStep != GameStep::Win) ShowSuccessView();
+}
+
+void TavrinGameView::SwitchLose() {
+    if (gameStep != GameStep::Start) return;
+    gameStep = GameStep::End;
+    // No fail dialog yet: the level stays on screen, stopped.
+    eng::Log::Info("TavrinGameView level lost:" + std::to_string(levelId));
+}
+
+void TavrinGameView::OnCollectDiamond() {
+    StageSounds::VibrateShort();
 }
 
 void TavrinGameView::PlayObstacleVibrate() {
@@ -177,6 +265,7 @@ void TavrinGameView::ShowNext() {
 void TavrinGameView::OnPerfect() {
     if (gameStep != GameStep::Start) return;
     KillTimer(delaySeq);
+    UpdateLevelProgress();
     gameStep = GameStep::StageWin;
     if (cleanStep == CleanStep::Step3) {
         After(FireworksDelay, [this] {
@@ -219,9 +308,50 @@ void TavrinGameView::ClickNext() {
 }
 
 void TavrinGameView::OnLevelStagesDone() {
-    // The reward, the interstitial and the level-complete dialog follow from here.
+    ShowSuccessView();
+}
+
+void TavrinGameView::ShowSuccessView() {
     gameStep = GameStep::Win;
     eng::Log::Info("TavrinGameView level won:" + std::to_string(levelId));
+    if (GameMan* rules = GameMan::Instance()) rules->OnGameWin();
+    StageSounds::VibrateShort();
+    eng::StartRoutine(*this, DelayShowAds());
+}
+
+eng::Routine TavrinGameView::DelayShowAds() {
+    co_await eng::Wait(WinAdsDelay);
+    showedWin = false;
+    const eng::Ref<TavrinGameView> self(this);
+    AdsManager* ads = AdsManager::Instance();
+    const bool showing = ads && ads->ShowInterstitial(AdsPlace::Pass, [self] {
+        if (TavrinGameView* view = self.Get()) view->StartShowWin();
+    });
+    if (!showing) {
+        StartShowWin();
+        co_return;
+    }
+    // Real time: an ad on screen may hold the game clock, and the cap is what the player waits.
+    co_await eng::WaitRealtime(InterstitialWaitCap);
+    StartShowWin();
+}
+
+void TavrinGameView::StartShowWin() {
+    if (showedWin) return;
+    showedWin = true;
+    eng::StartRoutine(*this, DelayShowWin());
+}
+
+eng::Routine TavrinGameView::DelayShowWin() {
+    co_await eng::Wait(WinDialogDelay);
+    ShowWinDialog();
+}
+
+void TavrinGameView::ShowWinDialog() {
+    StageSounds::Play("level_win");
+    StageSounds::VibrateShort();
+    ShowBanner();
+    WipeResultComponent::CreateAndPop(true, levelId, ReloadGameScene, ReloadGameScene);
 }
 
 }  // namespace game

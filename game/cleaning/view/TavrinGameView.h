@@ -5,9 +5,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
 #include "game/cleaning/glass/MaterialMan.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
@@ -18,8 +21,10 @@ namespace game {
 
 // The game scene's view of one level: loads the level template under `ndLevel`, frames the
 // mask cameras, binds the glass materials and meters, starts the level's first stage and moves
-// from stage to stage. The stages find it through `instance` and report their threshold and
-// perfect results here.
+// from stage to stage, showing the stage's reading in the progress bar. After the last stage it
+// records the win, tries an interstitial and opens the level-complete dialog, whose buttons
+// reload the scene for the next level; a view lives for exactly one level. The stages find it
+// through `instance` and report their threshold and perfect results here.
 class TavrinGameView : public eng::Component {
     ENG_COMPONENT("TavrinGameView")
   public:
@@ -32,6 +37,13 @@ class TavrinGameView : public eng::Component {
     // Seconds from a perfect wipe to the fireworks.
     static constexpr float FireworksDelay = 1.5f;
     static constexpr float ObstacleVibrateInterval = 0.1f;
+    // Seconds from the win to the interstitial attempt.
+    static constexpr float WinAdsDelay = 0.5f;
+    // Real seconds the win dialog waits at most for a shown interstitial to end.
+    static constexpr float InterstitialWaitCap = 10.0f;
+    // Seconds from the end of the ad (or its refusal) to the win dialog.
+    static constexpr float WinDialogDelay = 0.4f;
+    static constexpr const char* BannerPlacement = "bottom";
 
     static inline eng::Ref<TavrinGameView> instance;
 
@@ -48,14 +60,19 @@ class TavrinGameView : public eng::Component {
     eng::Ref<eng::SceneObject> brush;
     eng::Ref<eng::SceneObject> brushMask;
     eng::Ref<eng::SceneObject> scraper;
+    eng::Ref<eng::UiImage> levelProgress;
     eng::Ref<eng::SceneObject> nextButton;
+    eng::Ref<eng::Label> lblLevel;
     eng::Ref<eng::SceneObject> ndLevel;
+    eng::Ref<eng::Label> lblPercent;
+    eng::Ref<eng::SceneObject> fps;
     eng::Ref<eng::SceneObject> successEffect;
     int32_t levelId = 0;
     eng::Ref<TavrinLevelComponent> levelComp;
     eng::Ref<eng::Tween> nextSeq;
     eng::Ref<eng::Tween> delaySeq;
     float lastVibrateTime = 0;
+    bool showedWin = false;
     // Set when the Next button is due (3 s after a threshold report), whether or not the scene
     // has a button to show.
     bool nextShown = false;
@@ -70,8 +87,12 @@ class TavrinGameView : public eng::Component {
         t.Field("brush", &TavrinGameView::brush);
         t.Field("brushMask", &TavrinGameView::brushMask);
         t.Field("scraper", &TavrinGameView::scraper);
+        t.Field("levelProgress", &TavrinGameView::levelProgress);
         t.Field("nextButton", &TavrinGameView::nextButton);
+        t.Field("lblLevel", &TavrinGameView::lblLevel);
         t.Field("ndLevel", &TavrinGameView::ndLevel);
+        t.Field("lblPercent", &TavrinGameView::lblPercent);
+        t.Field("fps", &TavrinGameView::fps);
         t.Field("successEffect", &TavrinGameView::successEffect);
         t.Field("levelId", &TavrinGameView::levelId);
         t.Method("OnNextClicked", &TavrinGameView::OnNextClicked);
@@ -87,27 +108,48 @@ class TavrinGameView : public eng::Component {
     void OnGlassCleanCompleted() { DelayShowNext(); }
     void OnPerfect();
     void PlayObstacleVibrate();
+
+    // ---- level content
+    // Moving parts run only while this holds.
     bool IsRunning() const;
+    // Wins at once, leaving the current stage as it is; nothing once won.
+    void SwitchWin();
+    // Loses the level; only while a stage is being played.
+    void SwitchLose();
+    void OnCollectDiamond();
 
     // ---- flow
-    // Loads the level `levelId` (the player's level when 0) and starts its first stage; answers
-    // false when the level template is missing.
+    // Loads the level `levelId` (the player's level when 0; beyond the authored levels the
+    // stored random template) and starts its first stage; answers false when the level template
+    // is missing.
     bool InitLevel();
     void OnNextClicked();
     // Leaves the current stage for the next, or ends the level's stages after the last.
     void ClickNext();
     float GetLevelProgress() const;
+    // The bar's fill and the truncated percentage of the current stage's reading.
+    void UpdateLevelProgress();
 
-    // Runs once the last stage is left; the win itself (reward, ads, dialog) hangs off here.
+    // Runs once the last stage is left: the level is won.
     void OnLevelStagesDone();
+    // Records the win, then the interstitial attempt and the win dialog follow.
+    void ShowSuccessView();
 
   private:
     void Init();
+    void InitView();
+    void BindNextButton();
     void InitCamera(int32_t id);
     void StartStage(CleanStep step);
     void DelayShowNext();
     void ShowNext();
     void KillTimer(eng::Ref<eng::Tween>& timer);
+    eng::Routine DelayShowAds();
+    // Starts the win dialog routine the first time it is asked; the ad's end and the wait cap
+    // both ask.
+    void StartShowWin();
+    eng::Routine DelayShowWin();
+    void ShowWinDialog();
     eng::Ref<eng::Tween> After(float seconds, eng::Tween::Callback then);
 };
 

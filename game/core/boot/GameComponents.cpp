@@ -1,0 +1,18 @@
+#include "game/core/boot/GameComponents.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/cleaning/CleaningComponents.h"
+#include "game/core/boot/GameBoot.h"
+#include "game/core/dialog/DialogStackComponents.h"
+#include "game/screens/ScreenComponents.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+    eng::TypeRegistry::Instance().Register<GameBoot>();
+    RegisterCleaningComponents();
+    RegisterDialogStackComponents();
+    RegisterScreenComponents();
+}
+
+}  // namespace game

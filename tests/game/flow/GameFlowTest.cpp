@@ -1,0 +1,261 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/prefs/Prefs.h"
+#include "game/cleaning/scrape/DirtyClean.h"
+#include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/wipe/GlassClean.h"
+#include "game/core/dialog/DialogManager.h"
+#include "game/data/config/ConfigMan.h"
+#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/rules/GameMan.h"
+#include "game/screens/result/WipeResultComponent.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/sdk/NativeCallBack.h"
+#include "tests/game/flow/FlowFixture.h"
+#include "tests/support/LogCapture.h"
+
+using namespace test;
+
+namespace {
+
+using game::CleanStep;
+using game::GameStep;
+
+size_t OpenDialogs() {
+    return game::DialogManager::Instance()->dialogStack.size();
+}
+
+bool NextShown(const game::TavrinGameView& view) {
+    return view.nextButton->ActiveInHierarchy();
+}
+
+// The area the tools are taken over: the pane of level 1 with a margin.
+constexpr glm::vec2 PaneLow{-3.1f, -4.2f};
+constexpr glm::vec2 PaneHigh{3.1f, 4.2f};
+
+TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLevelTwo) {
+    LogCapture log;
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    // The boot set up the run: the SDK's receiver outlives scenes, analytics reach the SDK.
+    eng::SceneObject* receiver = world->Scene().Find("NativeCallBack");
+    ASSERT_TRUE(receiver);
+    EXPECT_TRUE(world->Scene().IsPersistentRoot(receiver));
+    EXPECT_EQ(CallsWith("trackEvent", "Memory"), 1u);
+    EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene");
+    EXPECT_EQ(view->levelId, 1);
+    EXPECT_EQ(view->lblLevel->text, "Level 1");
+    EXPECT_EQ(view->lblPercent->text, "0%");
+    EXPECT_FALSE(NextShown(*view));
+    EXPECT_EQ(CallsWith("showBannerAd", "bottom"), 1u);
+    ASSERT_EQ(view->cleanStep, CleanStep::Step1);
+
+    // Scrape: the reading shows as it goes, truncated; a clean pane moves on by itself 1.8 s later.
+    SlideIn();
+    game::DirtyClean* scrape = game::DirtyClean::Instance.Get();
+    ASSERT_TRUE(scrape);
+    ASSERT_GT(scrape->obstacleCount, 1);
+    const auto scrapePath = Columns(PaneLow, PaneHigh, 0.9f);
+    StrokeTool(*view->scraper, {0, 0}, scrapePath, 0.5f, [&] { return scrape->completedObstacleCount > 0; });
+    world->Step();
+    const int knocked = scrape->completedObstacleCount;
+    ASSERT_LT(knocked, scrape->obstacleCount);
+    const double fraction = static_cast<double>(knocked) / scrape->obstacleCount;
+    EXPECT_FLOAT_EQ(view->levelProgress->fillAmount, static_cast<float>(fraction));
+    EXPECT_EQ(view->lblPercent->text, std::to_string(static_cast<int>(std::floor(fraction * 100))) + "%");
+    StrokeTool(*view->scraper, {0, 0}, scrapePath, 0.5f, [&] { return view->gameStep != GameStep::Start; });
+    ASSERT_EQ(view->gameStep, GameStep::StageWin)
+        << scrape->completedObstacleCount << " of " << scrape->obstacleCount;
+    EXPECT_EQ(view->lblPercent->text, "100%");
+    world->StepSeconds(1.65f);
+    EXPECT_EQ(view->cleanStep, CleanStep::Step1);
+    world->StepSeconds(0.15f);
+    EXPECT_EQ(view->cleanStep, CleanStep::Step2);
+    EXPECT_EQ(view->gameStep, GameStep::Start);
+    EXPECT_FALSE(NextShown(*view));
+
+    // Spray: past the threshold the Next button shows 3 s later, and pressing it moves on.
+    SlideIn();
+    game::PaintCleaner* spray = game::PaintCleaner::Instance.Get();
+    ASSERT_TRUE(spray);
+    StrokeTool(*view->cleaner, {0, game::PaintCleaner::BubbleHeight}, Rows(PaneLow, PaneHigh, 1.2f), 0.2f,
+               [&] { return spray->ended; });
+    ASSERT_TRUE(spray->ended) << spray->GetProgressPercent();
+    EXPECT_EQ(view->gameStep, GameStep::Start);
+    world->StepSeconds(2.85f);
+    EXPECT_FALSE(NextShown(*view));
+    world->StepSeconds(0.15f);
+    ASSERT_TRUE(NextShown(*view));
+    TapElement(*view->nextButton);
+    EXPECT_TRUE(game::AudioPlayer::Instance()->IsPlayingEffect("button"));
+    EXPECT_EQ(view->cleanStep, CleanStep::Step3);
+    EXPECT_FALSE(NextShown(*view));
+
+    // Wipe: the same, and leaving the last stage wins the level.
+    SlideIn();
+    game::GlassClean* wipe = game::GlassClean::Instance.Get();
+    ASSERT_TRUE(wipe);
+    StrokeTool(*view->brush, {0, 0}, Rows(PaneLow, PaneHigh, 0.9f), 0.45f, [&] { return wipe->ended; });
+    ASSERT_TRUE(wipe->ended) << wipe->GetProgressPercent();
+    world->StepSeconds(3.0f);
+    ASSERT_TRUE(NextShown(*view));
+    ASSERT_EQ(CallsWith("trackEvent", "Tavrin_LevelPass"), 0u);
+    TapElement(*view->nextButton);
+    ASSERT_EQ(view->gameStep, GameStep::Win);
+
+    // The win is reported once, with the level it was, and the counter is saved.
+    ASSERT_EQ(CallsWith("trackEvent", "Tavrin_LevelPass"), 1u);
+    for (const plat::SdkCall& call : sdk->CallsTo("trackEvent")) {
+        if (call.args.at(0).Text() == "Tavrin_LevelPass") {
+            EXPECT_EQ(call.args.at(1).Text(), R"({"level":"1"})");
+        }
+    }
+    EXPECT_EQ(StoredRecord().value("level", 0), 2);
+
+    // The game clock has not moved since the boot, so the ad pacing (30 s) refuses the
+    // interstitial, and the dialog follows 0.4 s after the attempt at 0.5 s.
+    world->StepSeconds(0.8f);
+    EXPECT_TRUE(log.Contains("AdsManager showInterstitial place:"));
+    EXPECT_TRUE(sdk->CallsTo("showInterstitalAd").empty());
+    EXPECT_EQ(OpenDialogs(), 0u);
+    world->StepSeconds(0.15f);
+    ASSERT_EQ(OpenDialogs(), 1u);
+    auto* dialog = world->Scene().FindObjectOfType<game::WipeResultComponent>();
+    ASSERT_TRUE(dialog && dialog->btnNext);
+    EXPECT_TRUE(game::AudioPlayer::Instance()->IsPlayingEffect("level_win"));
+    EXPECT_EQ(CallsWith("showBannerAd", "bottom"), 2u);
+
+    // Its next button reloads the game scene, which plays level 2.
+    world->StepSeconds(0.5f);
+    TapElement(*dialog->btnNext);
+    game::TavrinGameView* next = WaitForLevel();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, view);
+    EXPECT_EQ(next->levelId, 2);
+    EXPECT_EQ(next->lblLevel->text, "Level 2");
+    EXPECT_EQ(OpenDialogs(), 0u);
+    EXPECT_EQ(CallsWith("trackEvent", "Tavrin_LevelPass"), 1u);
+}
+
+TEST_F(GameFlowTest, TheWinDialogWaitsForAShownInterstitialAtMostTenSecondsAndOpensOnce) {
+    struct Case {
+        const char* name;
+        int64_t clockMillis;  // the game clock at the win, from the boot
+        bool ready;
+        float endAfter;  // seconds from the attempt to the ad's end report; < 0: none
+        bool shown;
+        float dialogAfter;  // seconds from the attempt to the dialog
+    } cases[] = {
+        {"paced out", 29000, true, -1, false, 0.4f},
+        {"not ready", 31000, false, -1, false, 0.4f},
+        {"ends after 2 s", 31000, true, 2.0f, true, 2.4f},
+        {"never ends", 31000, true, -1, true, 10.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewWorld();
+        sdk->SetIntResult("isInterstitialAdReady", c.ready ? 1 : 0);
+        game::TavrinGameView* view = Boot();
+        ASSERT_TRUE(view);
+        SetClock(c.clockMillis);
+        view->SwitchWin();
+        EXPECT_EQ(view->gameStep, GameStep::Win);
+        // Won once: neither a second win nor Next changes anything.
+        view->SwitchWin();
+        view->ClickNext();
+        EXPECT_EQ(CallsWith("trackEvent", "Tavrin_LevelPass"), 1u);
+
+        world->StepSeconds(0.5f + Frame);
+        EXPECT_EQ(sdk->CallsTo("showInterstitalAd").size(), c.shown ? 1u : 0u);
+        if (!c.ready) {
+            EXPECT_EQ(CallsWith("trackEvent", "Tavrin_WatchISNotPrepared"), 1u);
+        }
+        float elapsed = Frame;  // since the attempt
+        if (c.endAfter >= 0) {
+            world->StepSeconds(c.endAfter - elapsed - Frame);
+            sdk->Fire("onInterstitialAdFinished", R"({"channelName":"desktop"})");
+            world->Step();
+            elapsed = c.endAfter;
+        }
+        world->StepSeconds(c.dialogAfter - elapsed - 0.1f);
+        EXPECT_EQ(OpenDialogs(), 0u);
+        world->StepSeconds(0.2f);
+        EXPECT_EQ(OpenDialogs(), 1u);
+        // A report after the wait ran out, or the wait running out after the report, opens
+        // nothing more.
+        if (c.shown && c.endAfter < 0) sdk->Fire("onInterstitialAdFinished", R"({"channelName":"desktop"})");
+        const float waitEnd = game::TavrinGameView::InterstitialWaitCap + 0.5f;
+        world->StepSeconds(std::max(0.5f, waitEnd - (c.dialogAfter + 0.1f)));
+        EXPECT_EQ(OpenDialogs(), 1u);
+        EXPECT_EQ(world->Scene().FindObjectsOfType<game::WipeResultComponent>().size(), 1u);
+
+        // The view closes the dialogs as its scene goes.
+        game::GameMan::Instance()->CheckAndEnterGameScene();
+        ASSERT_TRUE(WaitForLevel());
+        EXPECT_EQ(OpenDialogs(), 0u);
+        EXPECT_TRUE(world->Scene().FindObjectsOfType<game::WipeResultComponent>(true).empty());
+    }
+}
+
+TEST_F(GameFlowTest, ALevelBeyondTheAuthoredOnesPlaysTheStoredRandomTemplateUnderItsOwnNumber) {
+    game::ConfigMan::Instance()->Reload();
+    const int32_t beyond = game::ConfigMan::Instance()->GetMaxLevel() + 4;
+    eng::Prefs::SetString(game::PlayerMan::PLAYER_KEY, nlohmann::json{{"level", beyond}}.dump());
+    LogCapture log;
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->levelId, beyond);
+    EXPECT_EQ(view->lblLevel->text, "Level " + std::to_string(beyond));
+    const int32_t shown = game::PlayerMan::Instance()->player.randomLevelId;
+    EXPECT_GE(shown, 1);
+    EXPECT_LE(shown, game::ConfigMan::Instance()->GetMaxLevel());
+    EXPECT_TRUE(log.Contains("level path:Tavrin/Prefabs/Levels/Level " + std::to_string(shown)));
+    EXPECT_TRUE(view->levelComp);
+}
+
+TEST_F(GameFlowTest, ASecondVisitOfTheBootSceneKeepsTheRunAsItIs) {
+    ASSERT_TRUE(Boot());
+    const int64_t paced = game::AdsManager::Instance()->AdPlaceMap().at(game::AdsPlace::Pass).lastShowTime;
+    SetClock(5000);
+    world->Scene().LoadScene("Boot");
+    ASSERT_TRUE(WaitForLevel());
+    EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene");
+    EXPECT_EQ(game::AdsManager::Instance()->AdPlaceMap().at(game::AdsPlace::Pass).lastShowTime, paced);
+    EXPECT_EQ(world->Scene().FindObjectsOfType<game::NativeCallBack>(true).size(), 1u);
+}
+
+TEST_F(GameFlowTest, PerfectStagesAdvanceOnceAndANextShownTooLateNeverAppears) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    SlideIn();
+    // Perfect within 3 s of the threshold: the button never comes, the stage moves on at 1.8 s.
+    view->OnDirtyCleanCompleted();
+    world->StepSeconds(1.0f);
+    view->OnPerfect();
+    EXPECT_EQ(view->gameStep, GameStep::StageWin);
+    view->OnPerfect();  // a second report changes nothing
+    world->StepSeconds(1.9f);
+    EXPECT_EQ(view->cleanStep, CleanStep::Step2);
+    world->StepSeconds(2.5f);
+    EXPECT_FALSE(NextShown(*view));
+
+    // Next pressed while waiting for the automatic advance moves on at once, and only once.
+    SlideIn();
+    view->OnPerfect();
+    view->OnNextClicked();
+    EXPECT_EQ(view->cleanStep, CleanStep::Step3);
+    EXPECT_EQ(view->gameStep, GameStep::Start);
+    world->StepSeconds(2.5f);
+    EXPECT_EQ(view->cleanStep, CleanStep::Step3);
+    EXPECT_EQ(view->gameStep, GameStep::Start);
+
+    // Losing stops the level while it is played, and only then.
+    EXPECT_TRUE(view->IsRunning());
+    view->SwitchLose();
+    EXPECT_EQ(view->gameStep, GameStep::End);
+    EXPECT_FALSE(view->IsRunning());
+}
+
+}  // namespace
