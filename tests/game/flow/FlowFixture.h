@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdlib>
+
+#include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/PngWriter.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -28,6 +32,17 @@ namespace test {
 // The game from its first scene: a small headless phone screen, the scripted SDK, the game clock
 // pinned (the ad pacing counts on it) and a frame time that is exact in binary, so timings count
 // whole frames.
+// With TAVRIN_SHOTS_DIR set, the flow tests also save what the player sees at their key moments
+// (one extra frame each), for looking at the game; without it they only check.
+struct ScreenshotHook : eng::FrameHook {
+    std::string path;
+    void Render() override {
+        if (path.empty()) return;
+        eng::PngWriter::Write(eng::GfxDevice::ReadScreen(), path);
+        path.clear();
+    }
+};
+
 class GameFlowTest : public ::testing::Test {
   protected:
     static constexpr float Frame = 1.0f / 32;
@@ -42,13 +57,21 @@ class GameFlowTest : public ::testing::Test {
         sdk = std::make_shared<plat::ScriptedSdk>();
         game::AndroidUtils::SetSdk(sdk);
         TestWorldOptions options;
-        options.width = 360;
-        options.height = 640;
+        options.width = ShotsDir() ? 720 : 360;
+        options.height = ShotsDir() ? 1280 : 640;
         options.frameTime = Frame;
         world = std::make_unique<TestWorld>(options);
+        world->Scene().AddHook(&shots, 1 << 20);
         game::RegisterGameComponents();
     }
+    static const char* ShotsDir() { return std::getenv("TAVRIN_SHOTS_DIR"); }
+    void Snapshot(const std::string& name) {
+        if (!ShotsDir()) return;
+        shots.path = std::string(ShotsDir()) + "/" + name + ".png";
+        world->Step();
+    }
     void TearDown() override {
+        if (world) world->Scene().RemoveHook(&shots);
         world.reset();
         game::AndroidUtils::SetSdk(nullptr);
         game::Utils::SetClockForTests(std::nullopt);
@@ -180,6 +203,7 @@ class GameFlowTest : public ::testing::Test {
     }
 
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
+    ScreenshotHook shots;
     std::unique_ptr<TestWorld> world;
 };
 

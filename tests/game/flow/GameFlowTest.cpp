@@ -54,12 +54,14 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
 
     // Scrape: the reading shows as it goes, truncated; a clean pane moves on by itself 1.8 s later.
     SlideIn();
+    Snapshot("1-scrape-start");
     game::DirtyClean* scrape = game::DirtyClean::Instance.Get();
     ASSERT_TRUE(scrape);
     ASSERT_GT(scrape->obstacleCount, 1);
     const auto scrapePath = Columns(PaneLow, PaneHigh, 0.9f);
     StrokeTool(*view->scraper, {0, 0}, scrapePath, 0.5f, [&] { return scrape->completedObstacleCount > 0; });
     world->Step();
+    Snapshot("2-scrape-under-way");
     const int knocked = scrape->completedObstacleCount;
     ASSERT_LT(knocked, scrape->obstacleCount);
     const double fraction = static_cast<double>(knocked) / scrape->obstacleCount;
@@ -69,6 +71,7 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
     ASSERT_EQ(view->gameStep, GameStep::StageWin)
         << scrape->completedObstacleCount << " of " << scrape->obstacleCount;
     EXPECT_EQ(view->lblPercent->text, "100%");
+    Snapshot("3-scrape-end");
     world->StepSeconds(1.65f);
     EXPECT_EQ(view->cleanStep, CleanStep::Step1);
     world->StepSeconds(0.15f);
@@ -83,6 +86,7 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
     StrokeTool(*view->cleaner, {0, game::PaintCleaner::BubbleHeight}, Rows(PaneLow, PaneHigh, 1.2f), 0.2f,
                [&] { return spray->ended; });
     ASSERT_TRUE(spray->ended) << spray->GetProgressPercent();
+    Snapshot("4-foamed");
     EXPECT_EQ(view->gameStep, GameStep::Start);
     world->StepSeconds(2.85f);
     EXPECT_FALSE(NextShown(*view));
@@ -97,8 +101,12 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
     SlideIn();
     game::GlassClean* wipe = game::GlassClean::Instance.Get();
     ASSERT_TRUE(wipe);
+    StrokeTool(*view->brush, {0, 0}, Rows(PaneLow, PaneHigh, 0.9f), 0.45f,
+               [&] { return wipe->GetProgressPercent() > 0.5f; });
+    Snapshot("5-half-wiped");
     StrokeTool(*view->brush, {0, 0}, Rows(PaneLow, PaneHigh, 0.9f), 0.45f, [&] { return wipe->ended; });
     ASSERT_TRUE(wipe->ended) << wipe->GetProgressPercent();
+    Snapshot("6-clean");
     world->StepSeconds(3.0f);
     ASSERT_TRUE(NextShown(*view));
     ASSERT_EQ(CallsWith("trackEvent", "Tavrin_LevelPass"), 0u);
@@ -124,6 +132,7 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
     ASSERT_EQ(OpenDialogs(), 1u);
     auto* dialog = world->Scene().FindObjectOfType<game::WipeResultComponent>();
     ASSERT_TRUE(dialog && dialog->btnNext);
+    Snapshot("7-win-dialog");
     EXPECT_TRUE(game::AudioPlayer::Instance()->IsPlayingEffect("level_win"));
     EXPECT_EQ(CallsWith("showBannerAd", "bottom"), 2u);
 
