@@ -39,6 +39,12 @@ bool DirtLayout::InArea(const PaneShape& pane, DirtArea area, glm::vec2 p) {
             return pane.SignedDistance(p) > -std::min(half.x, half.y) * 0.35f;
         case DirtArea::Corners:
             return std::abs(uv.x) > 0.4f && std::abs(uv.y) > 0.4f;
+        case DirtArea::TopCorners:
+            return std::abs(uv.x) > 0.4f && uv.y > 0.4f;
+        case DirtArea::TopEdge:
+            return uv.y > 0.55f;
+        case DirtArea::BottomEdge:
+            return uv.y < -0.55f;
     }
     return true;
 }

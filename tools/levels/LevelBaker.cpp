@@ -1,8 +1,11 @@
 #include "tools/levels/LevelBaker.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "tools/levels/LevelTemplate.h"
 #include "tools/levels/MaskPainter.h"
 #include "tools/levels/PngFile.h"
+#include "tools/levels/ViewPicture.h"
 
 namespace levels {
 namespace {
@@ -56,7 +60,9 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
     const int id = level->id;
 
     const glm::vec2 framed = level->pane.HalfExtents() * 2.0f + glm::vec2(level->frameWidth * 2.0f);
-    if (framed.x > MaxFramedWidth || framed.y > MaxFramedHeight) {
+    // A pane sized to the limit exactly (6.4 plus twice 0.6) must not fail on a rounding error.
+    constexpr float Slack = 1e-4f;
+    if (framed.x > MaxFramedWidth + Slack || framed.y > MaxFramedHeight + Slack) {
         error = name + ": pane: with its frame it is " + std::to_string(framed.x) + " x " +
                 std::to_string(framed.y) + ", the game screen shows at most " +
                 std::to_string(MaxFramedWidth) + " x " + std::to_string(MaxFramedHeight);
@@ -70,9 +76,13 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
         error = name + ": " + error;
         return false;
     }
-    const SpriteCatalog::Frame* view = views->Find(level->view);
-    if (!view) {
+    if (!views->Find(level->view)) {
         error = name + ": view: no frame \"" + level->view + "\" in " + views->ResourcePath();
+        return false;
+    }
+    const FrameStyle* style = FrameStyle::Find(level->frameStyle);
+    if (!style) {
+        error = name + ": frame: no style \"" + level->frameStyle + "\"";
         return false;
     }
     const std::string wallName = std::string(LevelTemplate::WallSprite).substr(ui->ResourcePath().size() + 1);
@@ -87,8 +97,17 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
         return false;
     }
 
+    auto view = ViewPicture::Crop(*views, level->view, level->pane, level->frameWidth * 0.5f,
+                                  level->viewFocus, error);
+    if (!view) {
+        error = name + ": view: " + error;
+        return false;
+    }
+
     const fs::path out = options.outputDir;
-    const auto templateJson = LevelTemplate::Build(*level, *dirt, *view, *wall);
+    const auto templateJson = LevelTemplate::Build(
+        *level, *dirt, glm::vec2(static_cast<float>(view->Width()), static_cast<float>(view->Height())),
+        *wall);
     if (!WriteText(out / (LevelTemplate::TemplatePath(id) + ".json"), templateJson.dump(1) + "\n", error))
         return false;
     if (!WriteText(out / (LevelTemplate::PaneMeshPath(id) + ".mesh.json"),
@@ -99,7 +118,9 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
                         (out / (LevelTemplate::MaskPath(id) + ".png")).string(), error)) {
         return false;
     }
-    const auto frame = FramePainter::Paint(level->pane, level->frameStyle, level->frameWidth, level->seed);
+    if (!PngFile::Write(*view, (out / (LevelTemplate::ViewPath(id) + ".png")).string(), error)) return false;
+    const auto frame =
+        FramePainter::Paint(level->pane, *style, level->Outline(), level->frameWidth, level->seed);
     return PngFile::Write(frame.image, (out / (LevelTemplate::FramePath(id) + ".png")).string(), error);
 }
 
@@ -133,8 +154,26 @@ bool LevelBaker::BakeAll(const BakeOptions& options, std::string& error) {
         seen[level->id] = file.string();
         levels.emplace_back(std::move(*level), file.string());
     }
-    for (const auto& [level, file] : levels) {
-        if (!BakeLevel(options, level, file, error)) return false;
+    // Levels are independent, and painting forty frames one after the other holds up every build.
+    std::vector<std::string> errors(levels.size());
+    std::vector<char> failed(levels.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < levels.size(); i = next++) {
+            failed[i] = BakeLevel(options, levels[i].first, levels[i].second, errors[i]) ? 0 : 1;
+        }
+    };
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < std::min(workers, levels.size()); ++w) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    // The first fault in the order the descriptions were given, as a single-threaded bake would.
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (failed[i]) {
+            error = errors[i];
+            return false;
+        }
     }
     return BakeShared(options, error);
 }

@@ -21,9 +21,9 @@ struct BakeOptions {
 class LevelBaker {
   public:
     // The largest pane, frame included, that the game scene's camera shows whole with room
-    // for the tools and the interface.
+    // for the tools and the interface: a taller one slides under the progress bar at the top.
     static constexpr float MaxFramedWidth = 7.6f;
-    static constexpr float MaxFramedHeight = 10.4f;
+    static constexpr float MaxFramedHeight = 9.1f;
 
     // Bakes every description; stops at the first fault with "<file>: <member>: <problem>"
     // (or the output that could not be written) in `error`. Two descriptions with one id are

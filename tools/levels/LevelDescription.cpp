@@ -18,10 +18,17 @@ constexpr int MaxPiecesPerGroup = 200;
 constexpr float MaxPaneSide = 40;
 
 const std::vector<std::pair<std::string, DirtArea>>& AreaNames() {
-    static const std::vector<std::pair<std::string, DirtArea>> names = {
-        {"all", DirtArea::All},     {"top", DirtArea::Top},        {"bottom", DirtArea::Bottom},
-        {"left", DirtArea::Left},   {"right", DirtArea::Right},    {"center", DirtArea::Center},
-        {"edges", DirtArea::Edges}, {"corners", DirtArea::Corners}};
+    static const std::vector<std::pair<std::string, DirtArea>> names = {{"all", DirtArea::All},
+                                                                        {"top", DirtArea::Top},
+                                                                        {"bottom", DirtArea::Bottom},
+                                                                        {"left", DirtArea::Left},
+                                                                        {"right", DirtArea::Right},
+                                                                        {"center", DirtArea::Center},
+                                                                        {"edges", DirtArea::Edges},
+                                                                        {"corners", DirtArea::Corners},
+                                                                        {"topCorners", DirtArea::TopCorners},
+                                                                        {"topEdge", DirtArea::TopEdge},
+                                                                        {"bottomEdge", DirtArea::BottomEdge}};
     return names;
 }
 
@@ -215,8 +222,14 @@ int LevelDescription::PieceCount() const {
     return total;
 }
 
+FrameOutline LevelDescription::Outline() const {
+    if (frameOutline) return *frameOutline;
+    const FrameStyle* style = FrameStyle::Find(frameStyle);
+    return style ? style->outline : FrameOutline::Board;
+}
+
 const std::vector<std::string>& LevelDescription::FrameStyles() {
-    static const std::vector<std::string> styles = {"frame_wood", "frame_white", "frame_blue", "frame_dark"};
+    static const std::vector<std::string> styles = FrameStyle::Names();
     return styles;
 }
 
@@ -236,7 +249,8 @@ std::optional<LevelDescription> LevelDescription::Parse(const std::string& text,
     LevelDescription d;
     std::string fault;
     Reader r(root, "", fault);
-    r.Only({"id", "seed", "startStep", "pane", "frame", "frameWidth", "view", "wall", "grime", "dirt"});
+    r.Only({"id", "seed", "startStep", "pane", "frame", "frameWidth", "frameOutline", "view", "viewFocus",
+            "wall", "grime", "dirt"});
     r.Int("id", d.id, 1, 99999, true);
     int seed = d.id;
     r.Int("seed", seed, 0, 2147483647);
@@ -251,8 +265,22 @@ std::optional<LevelDescription> LevelDescription::Parse(const std::string& text,
     }
     r.OneOf("frame", d.frameStyle, FrameStyles());
     r.Float("frameWidth", d.frameWidth, 0.1f, 2.0f);
+    std::string outline;
+    if (r.Find("frameOutline", false)) r.OneOf("frameOutline", outline, {"board", "ring"});
+    if (r.Ok() && !outline.empty()) d.frameOutline = FrameStyle::OutlineFromName(outline);
     r.String("view", d.view, true);
     if (r.Ok() && !IsSpriteName(d.view, false)) r.Fail("view", "expected a frame name of the views atlas");
+    if (const Json* focus = r.Find("viewFocus", false)) {
+        const bool pair = focus->is_array() && focus->size() == 2 && (*focus)[0].is_number() &&
+                          (*focus)[1].is_number() && (*focus)[0].get<double>() >= 0 &&
+                          (*focus)[0].get<double>() <= 1 && (*focus)[1].get<double>() >= 0 &&
+                          (*focus)[1].get<double>() <= 1;
+        if (!pair) {
+            r.Fail("viewFocus", "expected [x, y], each from 0 to 1");
+        } else {
+            d.viewFocus = {(*focus)[0].get<float>(), (*focus)[1].get<float>()};
+        }
+    }
     r.String("wall", d.wall);
     if (r.Ok() && !IsHexColour(d.wall)) r.Fail("wall", "expected a colour like \"#E9D8BC\"");
     r.OneOf("grime", d.grime, GrimeKinds());

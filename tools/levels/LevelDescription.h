@@ -5,12 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "tools/levels/FrameStyle.h"
 #include "tools/levels/PaneShape.h"
 
 namespace levels {
 
 // Where on the pane a group of dirt pieces lies.
-enum class DirtArea { All, Top, Bottom, Left, Right, Center, Edges, Corners };
+// The edge areas are the outer fifth of the pane's height: a strip of leaves under the top,
+// snow or mud on the sill.
+enum class DirtArea {
+    All,
+    Top,
+    Bottom,
+    Left,
+    Right,
+    Center,
+    Edges,
+    Corners,
+    TopCorners,
+    TopEdge,
+    BottomEdge
+};
 
 struct DirtGroup {
     std::string name;    // the group's node; defaults to the sprite pattern's stem
@@ -27,7 +42,9 @@ struct DirtGroup {
 //    "dirt": [{"sprite": "mud_*", "count": 12, "area": "all", "size": [0.6, 1.0]}],
 //    "grime": "grime_streaks"}
 // Optional: "seed" (the layout's random seed, the id by default), "frameWidth" (0.5),
-// "wall" (the room's colour, "#RRGGBB"), "grime" ("grime_streaks"), "startStep" (1).
+// "frameOutline" ("board" or "ring"; the style's own by default), "wall" (the room's colour,
+// "#RRGGBB"), "grime" ("grime_streaks"), "startStep" (1), "viewFocus" ([x, y] from 0 to 1:
+// where in the view picture the pane looks, [0.5, 0.5] by default).
 struct LevelDescription {
     int id = 0;
     uint32_t seed = 0;
@@ -35,12 +52,16 @@ struct LevelDescription {
     PaneShape pane;
     std::string frameStyle = "frame_wood";
     float frameWidth = 0.5f;
+    std::optional<FrameOutline> frameOutline;
     std::string view;
+    std::array<float, 2> viewFocus = {0.5f, 0.5f};
     std::string wall = "#E9D8BC";
     std::string grime = "grime_streaks";
     std::vector<DirtGroup> dirt;
 
     int PieceCount() const;
+    // The frame's outline: the description's, else its style's.
+    FrameOutline Outline() const;
 
     // Reads one description; on a fault answers none and sets `error` to
     // "<file>: <member>: <problem>".

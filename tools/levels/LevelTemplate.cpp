@@ -60,18 +60,32 @@ std::string LevelTemplate::GlassMaterialPath(const std::string& grime) {
 }
 
 OJson LevelTemplate::PaneMesh(const PaneShape& pane) {
+    // A fan from the pane's centre (every pane is convex), so the glass is drawn only inside its
+    // outline: a porthole's ring does not leave the corners of its box hazed.
     const glm::vec2 h = pane.HalfExtents();
+    const std::vector<glm::vec2> outline = pane.Outline();
+    OJson vertices = OJson::array({Vec(0, 0, 0)});
+    OJson uv = OJson::array({OJson::array({0.5, 0.5})});
+    for (const glm::vec2& p : outline) {
+        vertices.push_back(Vec(p.x, p.y, 0));
+        uv.push_back(OJson::array({Round((p.x + h.x) / (2 * h.x)), Round((p.y + h.y) / (2 * h.y))}));
+    }
+    OJson indices = OJson::array();
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % n);
+    }
     OJson mesh;
-    mesh["vertices"] =
-        OJson::array({Vec(-h.x, -h.y, 0), Vec(h.x, -h.y, 0), Vec(h.x, h.y, 0), Vec(-h.x, h.y, 0)});
-    mesh["uv"] = OJson::array(
-        {OJson::array({0, 0}), OJson::array({1, 0}), OJson::array({1, 1}), OJson::array({0, 1})});
-    mesh["indices"] = OJson::array({0, 1, 2, 0, 2, 3});
+    mesh["vertices"] = vertices;
+    mesh["uv"] = uv;
+    mesh["indices"] = indices;
     return mesh;
 }
 
 OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<DirtGroupLayout>& dirt,
-                           const SpriteCatalog::Frame& view, const SpriteCatalog::Frame& wall) {
+                           glm::vec2 viewPixels, const SpriteCatalog::Frame& wall) {
     const int id = level.id;
     const glm::vec2 half = level.pane.HalfExtents();
 
@@ -99,8 +113,10 @@ OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<Dirt
 
     // The view fills the pane's box; the frame covers what lies outside the opening.
     OJson viewNode{{"name", "view"}};
-    viewNode["transform"] = Transform({0, 0}, 1, 0, {2 * half.x / view.size.x, 2 * half.y / view.size.y, 1});
-    viewNode["components"] = OJson::array({Sprite(view.resourcePath)});
+    // A texture drawn as a sprite measures 100 pixels a unit.
+    const glm::vec2 viewSize = viewPixels / 100.0f;
+    viewNode["transform"] = Transform({0, 0}, 1, 0, {2 * half.x / viewSize.x, 2 * half.y / viewSize.y, 1});
+    viewNode["components"] = OJson::array({Sprite(ViewPath(id))});
     children.push_back(viewNode);
 
     OJson glass{{"name", "glass"}};

@@ -13,7 +13,8 @@ namespace levels {
 // The level template the game loads as "Tavrin/Prefabs/Levels/Level <id>":
 //   Level <id>            TavrinLevelComponent (layers, frame = ndStep3/glass, startStep)
 //     wall                the room around the window
-//     view                what lies behind the window, filling the pane's box
+//     view                what lies behind the window (its picture cut to the pane's proportions),
+//                         filling the pane's box
 //     ndStep3             GlassClean; "glass" draws the pane (its mesh frames the mask cameras)
 //                         and takes the touch rays, "touchArea" catches them around it
 //     ndStep2             PaintCleaner (the bubbles gather here)
@@ -26,6 +27,7 @@ class LevelTemplate {
     static std::string MaskPath(int id) { return "Tavrin/Textures/mask_" + std::to_string(id); }
     static std::string FramePath(int id) { return "Tavrin/Textures/frame_" + std::to_string(id); }
     static std::string PaneMeshPath(int id) { return "Tavrin/Meshes/pane_" + std::to_string(id); }
+    static std::string ViewPath(int id) { return "Tavrin/Textures/view_" + std::to_string(id); }
     static std::string GlassMaterialPath(const std::string& grime);
     static constexpr const char* WallSprite = "Tavrin/UI/white";
     static constexpr const char* ViewAtlas = "Tavrin/Views";
@@ -38,10 +40,11 @@ class LevelTemplate {
     static constexpr float PieceColliderShare = 0.8f;
 
     static nlohmann::ordered_json Build(const LevelDescription& level,
-                                        const std::vector<DirtGroupLayout>& dirt,
-                                        const SpriteCatalog::Frame& view, const SpriteCatalog::Frame& wall);
+                                        const std::vector<DirtGroupLayout>& dirt, glm::vec2 viewPixels,
+                                        const SpriteCatalog::Frame& wall);
 
-    // The pane's box as a mesh of two triangles, uv 0..1 across it.
+    // The pane's outline as a mesh of triangles whose bounds are the pane's box, uv 0..1 across
+    // the box.
     static nlohmann::ordered_json PaneMesh(const PaneShape& pane);
 };
 

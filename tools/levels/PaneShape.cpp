@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -101,6 +102,47 @@ float PaneShape::SignedDistance(glm::vec2 p) const {
         }
     }
     return 0.0f;
+}
+
+std::vector<glm::vec2> PaneShape::Outline() const {
+    constexpr float Pi = std::numbers::pi_v<float>;
+    const glm::vec2 half = HalfExtents();
+    std::vector<glm::vec2> points;
+    // Points on an arc about `centre` from angle a0 to a1 (radians), both ends included.
+    auto arc = [&](glm::vec2 centre, glm::vec2 radii, float a0, float a1, int steps) {
+        for (int i = 0; i <= steps; ++i) {
+            const float a = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(steps);
+            points.push_back(centre + radii * glm::vec2(std::cos(a), std::sin(a)));
+        }
+    };
+    switch (kind) {
+        case PaneKind::Rect: {
+            const float r = std::min(corner, std::min(half.x, half.y));
+            if (r <= 0.0f)
+                return {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+            const glm::vec2 inner = half - glm::vec2(r);
+            arc({-inner.x, -inner.y}, glm::vec2(r), Pi, Pi * 1.5f, 8);
+            arc({inner.x, -inner.y}, glm::vec2(r), Pi * 1.5f, Pi * 2.0f, 8);
+            arc({inner.x, inner.y}, glm::vec2(r), 0.0f, Pi * 0.5f, 8);
+            arc({-inner.x, inner.y}, glm::vec2(r), Pi * 0.5f, Pi, 8);
+            return points;
+        }
+        case PaneKind::Circle:
+        case PaneKind::Ellipse:
+            arc({0.0f, 0.0f}, half, Pi * 1.25f, Pi * 3.25f - Pi / 64.0f, 127);
+            return points;
+        case PaneKind::Arch:
+            points.push_back({-half.x, -half.y});
+            points.push_back({half.x, -half.y});
+            arc({0.0f, half.y - half.x}, glm::vec2(half.x), 0.0f, Pi, 64);
+            return points;
+        case PaneKind::Trapezoid:
+            return {{-width * 0.5f, -half.y},
+                    {width * 0.5f, -half.y},
+                    {top * 0.5f, half.y},
+                    {-top * 0.5f, half.y}};
+    }
+    return points;
 }
 
 bool PaneShape::Contains(glm::vec2 p) const {

@@ -63,9 +63,29 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownView",
             R"({"id": 7, "startStep": 3, "pane": {"shape": "rect", "width": 6, "height": 8}, "view": "view_moon"})",
             "view"},
-        BadCase{"UnknownFrameStyle", LevelFixture::Description(Rect, "", R"(, "frame": "frame_gold")"),
-                "frame"}),
+        BadCase{"UnknownFrameStyle", LevelFixture::Description(Rect, "", R"(, "frame": "frame_silver")"),
+                "frame"},
+        BadCase{"UnknownFrameOutline", LevelFixture::Description(Rect, "", R"(, "frameOutline": "square")"),
+                "frameOutline"},
+        BadCase{"ViewFocusOutsideThePicture",
+                LevelFixture::Description(Rect, "", R"(, "viewFocus": [0.5, 2])"), "viewFocus"},
+        BadCase{"ViewFocusNotAPair", LevelFixture::Description(Rect, "", R"(, "viewFocus": 0.5)"),
+                "viewFocus"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Levels bake side by side; the fault reported is the first in the order the files were given.
+TEST_F(LevelFixture, TheFirstFaultyDescriptionIsReported) {
+    const std::string tooBig = R"({"shape": "rect", "width": 9, "height": 8})";
+    options.descriptions = {Write("good.json", Description(Rect)),
+                            Write("second.json", R"({"id": 8, "pane": )" + tooBig +
+                                                     R"(, "view": "view_garden", "startStep": 3})"),
+                            Write("third.json", R"({"id": 9, "pane": )" + tooBig +
+                                                    R"(, "view": "view_garden", "startStep": 3})")};
+    std::string error;
+    EXPECT_FALSE(levels::LevelBaker::BakeAll(options, error));
+    EXPECT_NE(error.find("second.json: pane"), std::string::npos) << error;
+    EXPECT_EQ(error.find("third.json"), std::string::npos) << error;
+}
 
 TEST_F(LevelFixture, TwoDescriptionsWithOneIdAreRefusedBeforeAnythingIsWritten) {
     options.descriptions = {Write("a.json", Description(Rect)), Write("b.json", Description(Rect))};

@@ -23,7 +23,20 @@ void LevelFixture::SetUp() {
     Write("atlases/Game.json", game.dump());
     std::vector<unsigned char> page(64 * 64 * 4, 200);
     stbi_write_png((dir / "atlases/Game.png").string().c_str(), 64, 64, 4, page.data(), 64 * 4);
-    Write("atlases/Views.json", R"({"frames": {"view_garden": {"rect": [0, 0, 360, 500]}}})");
+    // The view: red over its top half, blue under it, so a crop shows which part it took.
+    Write(
+        "atlases/Views.json",
+        R"({"texture": "Views.png", "width": 40, "height": 100, "frames": {"view_garden": {"rect": [0, 0, 40, 100]}}})");
+    std::vector<unsigned char> view(40 * 100 * 4, 255);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            unsigned char* px = &view[static_cast<size_t>(y * 40 + x) * 4];
+            px[0] = y < 50 ? 255 : 0;
+            px[1] = 0;
+            px[2] = y < 50 ? 0 : 255;
+        }
+    }
+    stbi_write_png((dir / "atlases/Views.png").string().c_str(), 40, 100, 4, view.data(), 40 * 4);
     Write("atlases/UI.json", R"({"frames": {"white": {"rect": [0, 0, 16, 16]}}})");
     std::string error;
     for (const char* atlas : {"Game", "Views", "UI"}) {

@@ -91,9 +91,13 @@ TEST_F(LevelTemplateTest, TemplateHasTheStagesTheFrameAndEveryDeclaredPiece) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ((*Component(*frame, "SpriteRenderer"))["sprite"], "Tavrin/Textures/frame_7");
 
-    for (const char* file : {"Tavrin/Textures/mask_7.png", "Tavrin/Textures/frame_7.png",
-                             "Tavrin/Meshes/pane_7.mesh.json", "Tavrin/Textures/grime_streaks.png",
-                             "Tavrin/Textures/glass_shine.png", "Tavrin/Textures/stamp_soft.png"}) {
+    const json* view = Child(level, "view");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ((*Component(*view, "SpriteRenderer"))["sprite"], "Tavrin/Textures/view_7");
+    for (const char* file :
+         {"Tavrin/Textures/mask_7.png", "Tavrin/Textures/frame_7.png", "Tavrin/Textures/view_7.png",
+          "Tavrin/Meshes/pane_7.mesh.json", "Tavrin/Textures/grime_streaks.png",
+          "Tavrin/Textures/glass_shine.png", "Tavrin/Textures/stamp_soft.png"}) {
         EXPECT_TRUE(std::filesystem::exists(options.outputDir / file)) << file;
     }
 }

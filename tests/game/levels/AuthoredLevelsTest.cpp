@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "game/cleaning/CleaningComponents.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/cleaning/scrape/ObstacleGroup.h"
+#include "game/cleaning/scrape/TavrinObstacle.h"
+#include "game/cleaning/view/TavrinGameView.h"
+#include "game/data/config/ConfigMan.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// The glass pixels' box in a mask, in pixels from the bottom left, inclusive; none when empty.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool Empty() const { return x1 < x0; }
+};
+
+PixelBox GlassBox(const eng::Image& mask) {
+    PixelBox box{mask.Width(), mask.Height(), -1, -1};
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            if (mask.Pixel(x, y).r < 128) continue;
+            box.x0 = std::min(box.x0, x);
+            box.y0 = std::min(box.y0, y);
+            box.x1 = std::max(box.x1, x);
+            box.y1 = std::max(box.y1, y);
+        }
+    }
+    return box;
+}
+
+// One world for the whole suite: a game view that never starts (so it loads no level of its
+// own) holding the two mask cameras the level component frames.
+class AuthoredLevels : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        world = std::make_unique<test::TestWorld>();
+        game::RegisterCleaningComponents();
+        eng::Scene& scene = world->Scene();
+        eng::SceneObject* holder = scene.CreateObject("View");
+        holder->SetActive(false);
+        view = holder->AddComponent<game::TavrinGameView>();
+        for (const char* name : {"GlassCamera", "CleanerCamera"}) {
+            eng::SceneObject* o = scene.CreateObject(name);
+            o->GetTransform().SetPosition({0, 0, -10});
+            auto* camera = o->AddComponent<eng::Camera>();
+            camera->orthographic = true;
+            camera->orthographicSize = 1;
+            (view->glassCamera ? view->cleanerCamera : view->glassCamera) = camera;
+        }
+        game::TavrinGameView::instance = view;
+    }
+    static void TearDownTestSuite() {
+        game::TavrinGameView::instance = nullptr;
+        world.reset();
+    }
+
+    static inline std::unique_ptr<test::TestWorld> world;
+    static inline game::TavrinGameView* view = nullptr;
+};
+
+TEST_F(AuthoredLevels, TableListsFortyLevelsInOrder) {
+    game::ConfigMan* tables = game::ConfigMan::Instance();
+    ASSERT_TRUE(tables);
+    tables->Reload();
+    ASSERT_EQ(tables->levelConfigs.size(), 40u);
+    for (size_t i = 0; i < tables->levelConfigs.size(); ++i) {
+        EXPECT_EQ(tables->levelConfigs[i].id, static_cast<int>(i) + 1);
+    }
+}
+
+// Each level loads once: its template, its mask, its pieces and the cameras' framing.
+TEST_F(AuthoredLevels, EveryListedLevelLoadsWithItsMaskPiecesAndFraming) {
+    game::ConfigMan* tables = game::ConfigMan::Instance();
+    ASSERT_TRUE(tables);
+    tables->Reload();
+    ASSERT_FALSE(tables->levelConfigs.empty());
+    int startingWithTheScraper = 0;
+    for (const game::LevelConfig& row : tables->levelConfigs) {
+        const std::string id = std::to_string(row.id);
+        SCOPED_TRACE("level " + id);
+        eng::SceneObject* level = eng::Instantiate("Tavrin/Prefabs/Levels/Level " + id);
+        ASSERT_TRUE(level);
+        auto* component = level->GetComponent<game::TavrinLevelComponent>();
+        ASSERT_TRUE(component);
+        EXPECT_GE(component->startStep, 1);
+        EXPECT_LE(component->startStep, 3);
+
+        // The mask has glass, and its glass fills the square the cameras frame along the
+        // pane's larger side.
+        const auto maskFile = eng::Resources::Resolve("Tavrin/Textures/mask_" + id, {".png"});
+        ASSERT_TRUE(maskFile);
+        const auto mask = eng::Image::LoadPng(*maskFile);
+        ASSERT_TRUE(mask);
+        const PixelBox glass = GlassBox(*mask);
+        ASSERT_FALSE(glass.Empty());
+
+        // A level that starts with the scraper has pieces, as many as its groups declare.
+        if (component->startStep == 1) {
+            ++startingWithTheScraper;
+            ASSERT_TRUE(component->ndStep1);
+            int declared = 0;
+            for (auto* group : component->ndStep1->GetComponentsInChildren<game::ObstacleGroup>(true))
+                declared += group->count;
+            const auto pieces = component->ndStep1->GetComponentsInChildren<game::TavrinObstacle>(true);
+            EXPECT_GE(declared, 1);
+            EXPECT_EQ(static_cast<int>(pieces.size()), declared);
+        }
+
+        // Framing: half the mesh's larger side, centred on the mesh; the mask's glass then
+        // reaches the edges of the framed square along that side.
+        ASSERT_TRUE(component->frame);
+        auto* renderer = component->frame->GetComponent<eng::MeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->mesh);
+        const eng::Bounds& bounds = renderer->mesh->LocalBounds();
+        component->InitCamera();
+        const float half = std::max(bounds.Size().x, bounds.Size().y) * 0.5f;
+        for (eng::Camera* camera : {view->glassCamera.Get(), view->cleanerCamera.Get()}) {
+            EXPECT_FLOAT_EQ(camera->orthographicSize, half);
+            EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, bounds.Center().x);
+            EXPECT_FLOAT_EQ(camera->GetTransform().Position().y, bounds.Center().y);
+        }
+        const float pixel = 2 * half / static_cast<float>(mask->Width());
+        auto worldX = [&](int x) {
+            return bounds.Center().x - half + (static_cast<float>(x) + 0.5f) * pixel;
+        };
+        auto worldY = [&](int y) {
+            return bounds.Center().y - half + (static_cast<float>(y) + 0.5f) * pixel;
+        };
+        EXPECT_NEAR(worldX(glass.x0), bounds.min.x, 1.5f * pixel);
+        EXPECT_NEAR(worldX(glass.x1), bounds.max.x, 1.5f * pixel);
+        EXPECT_NEAR(worldY(glass.y0), bounds.min.y, 1.5f * pixel);
+        EXPECT_NEAR(worldY(glass.y1), bounds.max.y, 1.5f * pixel);
+
+        world->Scene().DestroyImmediate(level);
+    }
+    // Most levels begin with the scraper; a few begin with the spray or the brush.
+    EXPECT_GE(startingWithTheScraper, static_cast<int>(tables->levelConfigs.size()) * 3 / 4);
+    EXPECT_LT(startingWithTheScraper, static_cast<int>(tables->levelConfigs.size()));
+}
+
+}  // namespace

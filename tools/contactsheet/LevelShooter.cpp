@@ -1,0 +1,110 @@
+#include "tools/contactsheet/LevelShooter.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <stb_image.h>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scene.h"
+#include "game/cleaning/glass/MaterialMan.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/cleaning/scrape/DirtyClean.h"
+#include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/wipe/GlassClean.h"
+
+namespace contactsheet {
+namespace {
+
+void Hide(const eng::Ref<eng::SceneObject>& object) {
+    if (eng::SceneObject* o = object.Get()) o->SetActive(false);
+}
+
+}  // namespace
+
+void LevelShooter::StepSeconds(float seconds) {
+    const int frames = std::max(1, static_cast<int>(seconds / FrameTime + 0.5f));
+    for (int i = 0; i < frames; ++i) engine_.Frame();
+}
+
+std::optional<atlas::Image> LevelShooter::Capture(const std::string& name, std::string& error) {
+    eng::RenderSystem* render = engine_.FindService<eng::RenderSystem>();
+    if (!render) {
+        error = "the engine renders nothing";
+        return std::nullopt;
+    }
+    const std::string path = scratchDir_ + "/" + name + ".png";
+    render->RequestScreenshot(path);
+    engine_.Frame();
+    if (!render->ScreenshotResult().value_or(false)) {
+        error = "no screenshot written to " + path;
+        return std::nullopt;
+    }
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    std::remove(path.c_str());
+    if (!pixels) {
+        error = path + ": cannot be read back";
+        return std::nullopt;
+    }
+    atlas::Image image(width, height);
+    std::copy(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4,
+              image.Pixel(0, 0));
+    stbi_image_free(pixels);
+    return image;
+}
+
+std::optional<LevelShooter::Shots> LevelShooter::Shoot(int levelId, std::string& error) {
+    eng::Scene& scene = engine_.GetScene();
+    if (!scene.LoadSceneNow(GameScene)) {
+        error = std::string("the scene ") + GameScene + " cannot be opened";
+        return std::nullopt;
+    }
+    game::TavrinGameView* view = scene.FindObjectOfType<game::TavrinGameView>(true);
+    if (!view) {
+        error = std::string(GameScene) + " has no TavrinGameView";
+        return std::nullopt;
+    }
+    view->levelId = levelId;
+    // The view starts the level on its first frame; the first tool then slides in.
+    StepSeconds(1.0f);
+    game::TavrinLevelComponent* level = view->levelComp.Get();
+    if (!level || view->gameStep != game::GameStep::Start) {
+        error = "level " + std::to_string(levelId) + " did not start";
+        return std::nullopt;
+    }
+    Shots shots;
+    auto start = Capture("level_" + std::to_string(levelId) + "_start", error);
+    if (!start) return std::nullopt;
+    shots.start = std::move(*start);
+
+    // Every stage done: what the three tools leave behind when the player has finished.
+    if (game::DirtyClean* scrape = game::DirtyClean::Instance.Get()) scrape->StopWork();
+    if (game::PaintCleaner* spray = game::PaintCleaner::Instance.Get()) spray->StopWork();
+    if (game::GlassClean* wipe = game::GlassClean::Instance.Get()) wipe->StopWork();
+    Hide(level->ndStep1);
+    Hide(view->scraper);
+    Hide(view->cleaner);
+    Hide(view->brush);
+    Hide(view->brushMask);
+    eng::Camera* glassCamera = view->glassCamera.Get();
+    eng::Camera* cleanerCamera = view->cleanerCamera.Get();
+    if (!glassCamera || !glassCamera->targetTexture || !view->manager) {
+        error =
+            "level " + std::to_string(levelId) + ": the game view has no glass camera target or materials";
+        return std::nullopt;
+    }
+    if (cleanerCamera && cleanerCamera->targetTexture) cleanerCamera->targetTexture->Clear({0, 0, 0, 0});
+    glassCamera->targetTexture->Clear({1, 1, 1, 1});
+    view->manager->StartWork();
+    StepSeconds(0.2f);
+    auto clean = Capture("level_" + std::to_string(levelId) + "_clean", error);
+    if (!clean) return std::nullopt;
+    shots.clean = std::move(*clean);
+    return shots;
+}
+
+}  // namespace contactsheet
