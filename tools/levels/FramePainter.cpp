@@ -277,9 +277,9 @@ FramePainter::Result FramePainter::Paint(const PaneShape& pane, const FrameStyle
                         const glm::vec2 q = (p - c) / rivetRadius;
                         const glm::vec3 normal(q, std::sqrt(std::max(0.0f, 1.0f - glm::dot(q, q))));
                         const float diffuse = std::max(glm::dot(normal, light3), 0.0f);
-                        const float spec = std::pow(std::max(glm::dot(normal, halfway), 0.0f), 30.0f);
+                        const float shine = std::pow(std::max(glm::dot(normal, halfway), 0.0f), 30.0f);
                         const glm::vec3 dome =
-                            look.light * (0.35f + 0.75f * diffuse) + glm::vec3(spec * 0.8f);
+                            look.light * (0.35f + 0.75f * diffuse) + glm::vec3(shine * 0.8f);
                         colour =
                             Mix(colour, dome, PixelOps::Saturate((rivetRadius - d) * PixelsPerUnit + 0.5f));
                     }

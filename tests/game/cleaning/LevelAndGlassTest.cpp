@@ -20,12 +20,12 @@ bool Transparent(const eng::RenderTarget& target) {
 }
 
 TEST(LevelStart, FramesBothCamerasOnThePaneAndHandsTheFramedMatrixToTheGlass) {
-    LevelSpec spec;
-    spec.frameSize = {8, 5};
-    spec.frameCenter = {1, 0.5f};
-    spec.materialCount = 2;
+    LevelSpec layout;
+    layout.frameSize = {8, 5};
+    layout.frameCenter = {1, 0.5f};
+    layout.materialCount = 2;
     LogCapture log;
-    StageWorld w(spec);
+    StageWorld w(layout);
     EXPECT_TRUE(log.Contains("currentLevel:901"));
     EXPECT_TRUE(log.Contains("level path:Tavrin/Prefabs/Levels/Level 901"));
     for (eng::Camera* camera : {w.glassCamera, w.cleanerCamera}) {
@@ -49,9 +49,9 @@ TEST(LevelStart, FramesBothCamerasOnThePaneAndHandsTheFramedMatrixToTheGlass) {
 
 TEST(LevelStart, MaterialManInitLeavesNoPaintBehindEvenWithoutMaterials) {
     for (int materials : {1, 0}) {
-        LevelSpec spec;
-        spec.materialCount = materials;
-        StageWorld w(spec);
+        LevelSpec layout;
+        layout.materialCount = materials;
+        StageWorld w(layout);
         w.glassMask->Clear({1, 1, 1, 1});
         w.cleanerMask->Clear({1, 1, 1, 1});
         ASSERT_FALSE(Transparent(*w.glassMask));
@@ -65,11 +65,11 @@ TEST(LevelStart, MaterialManInitLeavesNoPaintBehindEvenWithoutMaterials) {
 
 TEST(LevelStart, LayersTheStagesInDepthAndSkipsMissingNodes) {
     for (bool withStep1 : {true, false}) {
-        LevelSpec spec;
-        spec.withStep1 = withStep1;
-        spec.groupCounts = {1};
-        spec.startStep = withStep1 ? 1 : 2;
-        StageWorld w(spec);
+        LevelSpec layout;
+        layout.withStep1 = withStep1;
+        layout.groupCounts = {1};
+        layout.startStep = withStep1 ? 1 : 2;
+        StageWorld w(layout);
         w.world.Step();
         game::TavrinLevelComponent* level = w.view->levelComp.Get();
         ASSERT_TRUE(level);

@@ -8,11 +8,11 @@ using namespace test;
 namespace {
 
 LevelSpec ScrapeLevel(std::vector<int> groups, int placed) {
-    LevelSpec spec;
-    spec.startStep = 1;
-    spec.groupCounts = std::move(groups);
-    spec.piecesInRow = placed;
-    return spec;
+    LevelSpec layout;
+    layout.startStep = 1;
+    layout.groupCounts = std::move(groups);
+    layout.piecesInRow = placed;
+    return layout;
 }
 
 TEST(ScrapeStage, ADragKnocksThePiecesOffTowardsTheViewerAndTheLastOneIsPerfect) {

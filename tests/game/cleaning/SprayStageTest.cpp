@@ -7,11 +7,11 @@ using namespace test;
 namespace {
 
 LevelSpec SprayLevel(float bubbleSize) {
-    LevelSpec spec;
-    spec.startStep = 2;
-    spec.withStep1 = false;
-    spec.bubbleSize = bubbleSize;
-    return spec;
+    LevelSpec layout;
+    layout.startStep = 2;
+    layout.withStep1 = false;
+    layout.bubbleSize = bubbleSize;
+    return layout;
 }
 
 size_t BubbleCount(const game::PaintCleaner& stage) {

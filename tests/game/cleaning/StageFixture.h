@@ -50,10 +50,10 @@ class StageWorld {
     static constexpr int LevelId = 901;
     static constexpr float Frame = 1.0f / 32;  // exact in binary: timings count whole frames
 
-    explicit StageWorld(const LevelSpec& spec) : world(Options()) {
+    explicit StageWorld(const LevelSpec& layout) : world(Options()) {
         game::RegisterCleaningComponents();
-        RegisterAssets(spec);
-        BuildScene(spec);
+        RegisterAssets(layout);
+        BuildScene(layout);
         world.Step();  // the view starts and loads the level
     }
 
@@ -102,20 +102,20 @@ class StageWorld {
                   {{"type", "TavrinObstacle"}}}}};
     }
 
-    static nlohmann::json LevelJson(const LevelSpec& spec) {
+    static nlohmann::json LevelJson(const LevelSpec& layout) {
         nlohmann::json groups = nlohmann::json::array();
         int placed = 0;
-        for (size_t g = 0; g < spec.groupCounts.size(); ++g) {
+        for (size_t g = 0; g < layout.groupCounts.size(); ++g) {
             nlohmann::json pieces = nlohmann::json::array();
             // Pieces go to the groups in turn, spread from x = -2 to 2.
-            for (int i = 0; i < spec.groupCounts[g] && placed < spec.piecesInRow; ++i, ++placed) {
-                float x = spec.piecesInRow > 1 ? -2.0f + 4.0f * static_cast<float>(placed) /
-                                                             static_cast<float>(spec.piecesInRow - 1)
+            for (int i = 0; i < layout.groupCounts[g] && placed < layout.piecesInRow; ++i, ++placed) {
+                float x = layout.piecesInRow > 1 ? -2.0f + 4.0f * static_cast<float>(placed) /
+                                                             static_cast<float>(layout.piecesInRow - 1)
                                                : 0.0f;
                 pieces.push_back(Piece(placed, x));
             }
             groups.push_back({{"name", "Group" + std::to_string(g)},
-                              {"components", {{{"type", "ObstacleGroup"}, {"count", spec.groupCounts[g]}}}},
+                              {"components", {{{"type", "ObstacleGroup"}, {"count", layout.groupCounts[g]}}}},
                               {"children", pieces}});
         }
         nlohmann::json children = {
@@ -127,8 +127,8 @@ class StageWorld {
         };
         nlohmann::json level = {
             {"type", "TavrinLevelComponent"}, {"ndStep2", "Step2"}, {"ndStep3", "Step3"},
-            {"foreground", "Foreground"},     {"frame", "Frame"},   {"startStep", spec.startStep}};
-        if (spec.withStep1) {
+            {"foreground", "Foreground"},     {"frame", "Frame"},   {"startStep", layout.startStep}};
+        if (layout.withStep1) {
             children.push_back(
                 {{"name", "Step1"}, {"components", {{{"type", "DirtyClean"}}}}, {"children", groups}});
             level["ndStep1"] = "Step1";
@@ -137,18 +137,18 @@ class StageWorld {
             {"name", "Level " + std::to_string(LevelId)}, {"components", {level}}, {"children", children}};
     }
 
-    void RegisterAssets(const LevelSpec& spec) {
-        glm::vec2 half = spec.frameSize * 0.5f;
+    void RegisterAssets(const LevelSpec& layout) {
+        glm::vec2 half = layout.frameSize * 0.5f;
         eng::Resources::Add<eng::Mesh>(
-            "Test/Frame", eng::Mesh::CreateRect(spec.frameCenter - half, spec.frameCenter + half));
+            "Test/Frame", eng::Mesh::CreateRect(layout.frameCenter - half, layout.frameCenter + half));
         eng::Resources::Add<eng::Texture>("Tavrin/Textures/mask_" + std::to_string(LevelId),
                                           eng::Texture::FromImage(glass, {eng::TextureFilter::Nearest}));
         eng::Resources::Add<eng::Template>("Tavrin/Prefabs/Levels/Level " + std::to_string(LevelId),
-                                           eng::Template::FromText(LevelJson(spec).dump(), "test level"));
+                                           eng::Template::FromText(LevelJson(layout).dump(), "test level"));
         nlohmann::json bubble = {
             {"name", "Bubble"},
             {"layer", game::CleaningLayers::CleanerMask},
-            {"transform", {{"scale", {spec.bubbleSize, spec.bubbleSize, 1}}}},
+            {"transform", {{"scale", {layout.bubbleSize, layout.bubbleSize, 1}}}},
             {"components",
              {{{"type", "MeshRenderer"}, {"mesh", "Builtin/Quad"}, {"material", "Builtin/Sprite"}}}}};
         eng::Resources::Add<eng::Template>("Tavrin/Prefabs/LevelItems/Bubble",
@@ -176,7 +176,7 @@ class StageWorld {
         return meter;
     }
 
-    void BuildScene(const LevelSpec& spec) {
+    void BuildScene(const LevelSpec& layout) {
         eng::Scene& scene = world.Scene();
         eng::SceneObject* main = scene.CreateObject("Main Camera");
         main->SetTag(eng::Camera::MainCameraTag);
@@ -196,7 +196,7 @@ class StageWorld {
         glassProgress = Meter("GlassProgress", "Tavrin/Materials/GlassProgress");
         cleanerProgress = Meter("CleanerProgress", "Tavrin/Materials/CleanerProgress");
         manager = scene.CreateObject("MaterialMan")->AddComponent<game::MaterialMan>();
-        for (int i = 0; i < spec.materialCount; ++i)
+        for (int i = 0; i < layout.materialCount; ++i)
             manager->materials.push_back(std::make_shared<eng::Material>());
 
         scraper = scene.CreateObject("Scraper");

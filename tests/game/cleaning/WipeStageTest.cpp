@@ -9,10 +9,10 @@ using namespace test;
 namespace {
 
 LevelSpec WipeLevel() {
-    LevelSpec spec;
-    spec.startStep = 3;
-    spec.withStep1 = false;
-    return spec;
+    LevelSpec layout;
+    layout.startStep = 3;
+    layout.withStep1 = false;
+    return layout;
 }
 
 // The glass mask covers the 4×4 pane at 128 texels a unit, its corner at (-2, -2).
