@@ -10,6 +10,12 @@ bool ParseInt(const std::string& text, int64_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
+bool ParseFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -21,7 +27,10 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR      where saves, the log and analytics go (default: the user's data folder)\n"
            "  --seed N            seed the random generator (default: from the clock)\n"
            "  --screenshot FILE   write the last frame to a PNG (frame N with --frames N, else frame 1)\n"
-           "  --scene NAME        first scene to open (default: Boot)\n";
+           "  --scene NAME        first scene to open (default: Boot)\n"
+           "  --level N           start at level N (sets the player's level, as the debug panel does)\n"
+           "  --autoplay          the game plays itself, level after level, through injected touches\n"
+           "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -68,6 +77,24 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (auto v = value(i, a)) cl.screenshot = *v;
         } else if (a == "--scene") {
             if (auto v = value(i, a)) cl.scene = *v;
+        } else if (a == "--level") {
+            auto v = value(i, a);
+            int64_t level = 0;
+            if (v && (!ParseInt(*v, level) || level < 1 || level > 1000000)) {
+                cl.error = "--level needs a level from 1 to 1000000, not " + *v;
+            } else if (v) {
+                cl.level = static_cast<int32_t>(level);
+            }
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--fixed-dt") {
+            auto v = value(i, a);
+            float seconds = 0;
+            if (v && (!ParseFloat(*v, seconds) || !(seconds > 0 && seconds <= 1))) {
+                cl.error = "--fixed-dt needs seconds above 0 and at most 1, not " + *v;
+            } else if (v) {
+                cl.engine.fixedFrameTime = seconds;
+            }
         } else {
             cl.error = "unknown flag " + a;
         }

@@ -12,6 +12,8 @@ struct CommandLine {
     int64_t frames = 0;  // 0: run until closed
     std::string screenshot;
     std::string scene = "Boot";
+    int32_t level = 0;  // 0: the player's stored level
+    bool autoplay = false;
     bool help = false;
     std::string error;  // set when the flags could not be read
 

@@ -6,8 +6,13 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/core/boot/GameBoot.h"
 #include "game/core/boot/GameComponents.h"
+#include "game/data/player/PlayerMan.h"
 #include "game/services/sdk/AndroidUtils.h"
+#include "platform/desktop/AdLayouts.h"
 #include "platform/desktop/MakeDesktopSdk.h"
 
 namespace {
@@ -43,6 +48,18 @@ int main(int argc, char** argv) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
         Shutdown(engine);
         return 1;
+    }
+    // The first scene has loaded but not started: the run is prepared now so the level is set
+    // before the boot opens the game scene on it.
+    if (cl.level > 0) {
+        game::GameBoot::PrepareRun();
+        if (game::PlayerMan* player = game::PlayerMan::Instance()) player->ForceSetLevel(cl.level);
+    }
+    if (cl.autoplay) {
+        eng::SceneObject* bot = engine.GetScene().CreateObject(game::AutoPlayer::ObjectName);
+        engine.GetScene().DontDestroyOnLoad(bot);
+        // The desktop's stand-in ads wait for their close button like a real ad.
+        bot->AddComponent<game::AutoPlayer>()->closeButtons = {plat::AdLayouts::CloseButtonName};
     }
     if (cl.screenshot.empty()) {
         engine.Run(cl.frames);

@@ -14,12 +14,13 @@ class GameBoot : public eng::Component {
     static void Reflect(auto& /*t*/) {}
 
     void Start() override;
+    // Sets up this run's services unless that is done; the app calls it early to change the
+    // player's record before the game scene opens.
+    static void PrepareRun();
 
   private:
     // True once this run's services are set up.
     static bool IsPrepared();
-    // Sets up this run's services unless that is done.
-    static void PrepareRun();
 };
 
 }  // namespace game

@@ -1,0 +1,243 @@
+#include "game/bot/AutoPlayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/Bounds.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/bot/StrokePlanner.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/cleaning/scrape/DirtyClean.h"
+#include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/wipe/GlassClean.h"
+#include "game/core/constants/GameStep.h"
+#include "game/screens/result/WipeResultComponent.h"
+
+namespace game {
+
+namespace {
+
+// Sweeps a little past the pane's edge, so the tool's middle reaches dirt on the rim.
+constexpr float PaneMargin = 0.1f;
+
+}  // namespace
+
+void AutoPlayer::Update() {
+    if (tapping_) {
+        eng::Input::FingerUp(FingerId, tapAt_);
+        tapping_ = false;
+        return;
+    }
+    if (PressCloseButton() || PressWinDialog()) return;
+    TavrinGameView* view = TavrinGameView::instance.Get();
+    if (!view) {
+        Lift();
+        return;
+    }
+    if (view->gameStep == GameStep::Win && wonView_.Get() != view) {
+        wonView_ = eng::Ref<TavrinGameView>(view);
+        ++levelsWon_;
+        eng::Log::Info("AutoPlayer: level " + std::to_string(view->levelId) + " won, " +
+                       std::to_string(levelsWon_) + " so far");
+    }
+    if (view->gameStep != GameStep::Start && view->gameStep != GameStep::StageWin) {
+        Lift();
+        return;
+    }
+    if (PressNext(*view)) return;
+    if (view->gameStep == GameStep::Start) PlayStage(*view);
+}
+
+void AutoPlayer::OnDestroy() {
+    Lift();
+}
+
+bool AutoPlayer::PressCloseButton() {
+    eng::Scene* scene = eng::Scene::Current();
+    eng::SceneObject* shown = nullptr;
+    for (const std::string& path : closeButtons) {
+        eng::SceneObject* button = scene ? scene->Find(path) : nullptr;
+        if (button && button->ActiveInHierarchy()) {
+            shown = button;
+            break;
+        }
+    }
+    return PressOnceSettled(shown, closeTime_);
+}
+
+bool AutoPlayer::PressWinDialog() {
+    eng::Scene* scene = eng::Scene::Current();
+    auto* dialog = scene ? scene->FindObjectOfType<WipeResultComponent>() : nullptr;
+    return PressOnceSettled(dialog ? dialog->btnNext.Get() : nullptr, dialogTime_);
+}
+
+bool AutoPlayer::PressOnceSettled(eng::SceneObject* button, float& shownFor) {
+    if (!button || !button->ActiveInHierarchy()) {
+        shownFor = 0;
+        return false;
+    }
+    Lift();
+    // Unscaled: a button over a paused game still gets pressed.
+    shownFor += eng::Time::UnscaledDeltaTime();
+    if (shownFor < DialogSettleSeconds) return true;
+    // Pressed once; should the button stay, the next press waits as long again.
+    shownFor = 0;
+    Tap(*button);
+    return true;
+}
+
+bool AutoPlayer::PressNext(const TavrinGameView& view) {
+    eng::SceneObject* next = view.nextButton.Get();
+    if (!next || !next->ActiveInHierarchy()) return false;
+    Lift();
+    Tap(*next);
+    return true;
+}
+
+void AutoPlayer::PlayStage(TavrinGameView& view) {
+    if (stageView_.Get() != &view || stage_ != view.cleanStep) {
+        Lift();
+        stageView_ = eng::Ref<TavrinGameView>(&view);
+        stage_ = view.cleanStep;
+        stageTime_ = 0;
+        strokes_ = 0;
+        pause_ = 0;
+    }
+    stageTime_ += eng::Time::DeltaTime();
+    if (stageTime_ < SlideInSeconds) return;
+    if (StageEnded(stage_)) {
+        Lift();
+        return;
+    }
+    if (stroking_) {
+        AdvanceStroke();
+        return;
+    }
+    if (pause_ > 0) {
+        pause_ -= eng::Time::DeltaTime();
+        return;
+    }
+    const StageTool stage = ToolFor(view);
+    if (stage.tool) StartStroke(view, stage);
+}
+
+AutoPlayer::StageTool AutoPlayer::ToolFor(const TavrinGameView& view) {
+    StageTool stage;
+    switch (view.cleanStep) {
+        case CleanStep::Step1:
+            stage = {view.scraper.Get(), {0, 0}, true, 0.9f, 0.5f};
+            break;
+        case CleanStep::Step2:
+            stage = {view.cleaner.Get(), {0, PaintCleaner::BubbleHeight}, false, 1.2f, 0.2f};
+            break;
+        case CleanStep::Step3:
+            stage = {view.brush.Get(), {0, 0}, false, 0.9f, 0.45f};
+            break;
+    }
+    return stage;
+}
+
+bool AutoPlayer::StageEnded(CleanStep step) {
+    switch (step) {
+        case CleanStep::Step1: {
+            DirtyClean* scrape = DirtyClean::Instance.Get();
+            return scrape && scrape->ended;
+        }
+        case CleanStep::Step2: {
+            PaintCleaner* spray = PaintCleaner::Instance.Get();
+            return spray && spray->ended;
+        }
+        case CleanStep::Step3: {
+            GlassClean* wipe = GlassClean::Instance.Get();
+            return wipe && wipe->ended;
+        }
+    }
+    return false;
+}
+
+void AutoPlayer::StartStroke(const TavrinGameView& view, const StageTool& stage) {
+    TavrinLevelComponent* level = view.levelComp.Get();
+    eng::SceneObject* frame = level ? level->frame.Get() : nullptr;
+    auto* renderer = frame ? frame->GetComponent<eng::MeshRenderer>() : nullptr;
+    eng::Camera* camera = eng::Camera::Main();
+    if (!renderer || !renderer->mesh || !camera) return;
+    // The frame sits at the level's origin, unscaled, so its mesh bounds are the pane in the world.
+    const eng::Bounds& bounds = renderer->mesh->LocalBounds();
+    const glm::vec2 low = glm::vec2(bounds.min) - PaneMargin;
+    const glm::vec2 high = glm::vec2(bounds.max) + PaneMargin;
+
+    // Passes alternate between the stage's two sweeps, every other pair between the lines of the last.
+    const bool columns = (strokes_ % 2 == 0) == stage.columnsFirst;
+    const float phase = (strokes_ / 2) % 2 == 0 ? 0.0f : 0.5f;
+    const std::vector<glm::vec2> toolPath = columns ? StrokePlanner::Columns(low, high, stage.spacing, phase)
+                                                    : StrokePlanner::Rows(low, high, stage.spacing, phase);
+    ++strokes_;
+
+    // The tool follows the finger by relative steps, so the finger may go down anywhere: the
+    // whole stroke is placed around the screen's middle so it stays on screen.
+    const glm::vec2 start = glm::vec2(stage.tool->GetTransform().Position()) + stage.offset;
+    glm::vec2 pathLow = start;
+    glm::vec2 pathHigh = start;
+    for (glm::vec2 p : toolPath) {
+        pathLow = glm::min(pathLow, p);
+        pathHigh = glm::max(pathHigh, p);
+    }
+    const glm::vec2 pixels(camera->PixelSize());
+    const glm::vec2 middle(camera->ScreenToWorldPoint({pixels * 0.5f, 0}));
+    const glm::vec2 shift = middle - (pathLow + pathHigh) * 0.5f;
+    path_.clear();
+    for (glm::vec2 p : toolPath) path_.push_back(p + shift);
+    nextGoal_ = 0;
+    finger_ = start + shift;
+    step_ = stage.step;
+    stroking_ = true;
+    eng::Input::FingerDown(FingerId, Pixel(finger_));
+}
+
+void AutoPlayer::AdvanceStroke() {
+    while (nextGoal_ < path_.size() && glm::distance(finger_, path_[nextGoal_]) <= 1e-4f) ++nextGoal_;
+    if (nextGoal_ >= path_.size()) {
+        Lift();
+        pause_ = PauseBetweenStrokes;
+        return;
+    }
+    const glm::vec2 d = path_[nextGoal_] - finger_;
+    const float length = glm::length(d);
+    finger_ += length > step_ ? d * (step_ / length) : d;
+    eng::Input::FingerMove(FingerId, Pixel(finger_));
+}
+
+void AutoPlayer::Lift() {
+    if (!stroking_) return;
+    stroking_ = false;
+    eng::Input::FingerUp(FingerId, Pixel(finger_));
+}
+
+void AutoPlayer::Tap(const eng::SceneObject& element) {
+    const auto* rect = element.GetComponent<eng::RectTransform>();
+    if (!rect) return;
+    const eng::Rect r = rect->ScreenRect();
+    tapAt_ = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    eng::Input::FingerDown(FingerId, tapAt_);
+    tapping_ = true;
+}
+
+glm::vec2 AutoPlayer::Pixel(glm::vec2 world) {
+    eng::Camera* camera = eng::Camera::Main();
+    if (!camera) return world;
+    const glm::vec3 p = camera->WorldToScreenPoint({world, 0});
+    return {p.x, p.y};
+}
+
+}  // namespace game

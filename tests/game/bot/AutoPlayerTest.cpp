@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/bot/StrokePlanner.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/cleaning/view/TavrinGameView.h"
+#include "game/core/Utils.h"
+#include "game/core/boot/GameBoot.h"
+#include "game/core/boot/GameComponents.h"
+#include "game/core/constants/GameStep.h"
+#include "game/data/player/PlayerMan.h"
+#include "game/services/sdk/AndroidUtils.h"
+#include "platform/sdk/ScriptedSdk.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using game::StrokePlanner;
+
+TEST(StrokePlannerTest, SweepsReachBothEdgesAndAlternateDirection) {
+    const auto rows = StrokePlanner::Rows({-1, -1}, {1, 1}, 0.8f);
+    // Lines at -1, -0.2, 0.6 and the far edge 1, each a pair of points, back and forth.
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows.front(), glm::vec2(-1, -1));
+    EXPECT_EQ(rows[1], glm::vec2(1, -1));
+    EXPECT_EQ(rows[2], glm::vec2(1, rows[2].y));
+    EXPECT_EQ(rows.back().y, 1.0f);
+
+    const auto shifted = StrokePlanner::Columns({-1, -1}, {1, 1}, 0.8f, 0.5f);
+    EXPECT_FLOAT_EQ(shifted.front().x, -0.6f);
+    EXPECT_EQ(shifted.back().x, 1.0f);
+    EXPECT_EQ(shifted[0].y, -1.0f);
+    EXPECT_EQ(shifted[1].y, 1.0f);
+
+    // A flat area or no spacing is one line, never an endless one.
+    EXPECT_EQ(StrokePlanner::Rows({0, 0}, {2, 0}, 0.5f).size(), 2u);
+    EXPECT_EQ(StrokePlanner::Rows({0, 0}, {2, 3}, 0).size(), 2u);
+}
+
+// The bot alone on the game from its first scene, as the app runs it with --autoplay.
+class AutoPlayerTest : public ::testing::Test {
+  protected:
+    static constexpr float Frame = 1.0f / 32;
+    static constexpr int64_t StartMillis = 1705312800000;
+    // A person's pace through one level's three stages and the win dialog, with room to spare.
+    static constexpr float LevelSeconds = 120;
+
+    void SetUp() override {
+        game::Utils::SetClockForTests(StartMillis);
+        sdk = std::make_shared<plat::ScriptedSdk>();
+        game::AndroidUtils::SetSdk(sdk);
+        test::TestWorldOptions options;
+        options.width = 360;
+        options.height = 640;
+        options.frameTime = Frame;
+        world = std::make_unique<test::TestWorld>(options);
+        game::RegisterGameComponents();
+    }
+    void TearDown() override {
+        world.reset();
+        game::AndroidUtils::SetSdk(nullptr);
+        game::Utils::SetClockForTests(std::nullopt);
+    }
+
+    // Opens the first scene at `level`, the way the app's --level does, with the bot on.
+    game::AutoPlayer* BootWithBot(int32_t level) {
+        EXPECT_TRUE(world->Scene().LoadSceneNow("Boot"));
+        game::GameBoot::PrepareRun();
+        game::PlayerMan::Instance()->ForceSetLevel(level);
+        eng::SceneObject* holder = world->Scene().CreateObject(game::AutoPlayer::ObjectName);
+        world->Scene().DontDestroyOnLoad(holder);
+        return holder->AddComponent<game::AutoPlayer>();
+    }
+
+    std::shared_ptr<plat::ScriptedSdk> sdk;
+    std::unique_ptr<test::TestWorld> world;
+};
+
+TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
+    struct Case {
+        int32_t level;
+        int32_t startStep;
+    } cases[] = {{1, 1}, {6, 2}, {2, 3}};
+    for (const Case& c : cases) {
+        const int32_t level = c.level;
+        SCOPED_TRACE("level " + std::to_string(level));
+        TearDown();
+        SetUp();
+        test::LogCapture log;
+        game::AutoPlayer* bot = BootWithBot(level);
+        ASSERT_TRUE(bot);
+        ASSERT_TRUE(world->StepUntil(
+            [] {
+                game::TavrinGameView* view = game::TavrinGameView::instance.Get();
+                return view && view->gameStep == game::GameStep::Start;
+            },
+            1.0f));
+        game::TavrinGameView* first = game::TavrinGameView::instance.Get();
+        ASSERT_EQ(first->levelId, level);
+        ASSERT_TRUE(first->levelComp);
+        const int32_t startStep = first->levelComp->startStep;
+        ASSERT_EQ(startStep, c.startStep);
+
+        const bool next = world->StepUntil(
+            [&] {
+                game::TavrinGameView* view = game::TavrinGameView::instance.Get();
+                return view && view != first && view->levelId == level + 1 &&
+                       view->gameStep == game::GameStep::Start;
+            },
+            LevelSeconds);
+        ASSERT_TRUE(next) << "start step " << startStep << ", stuck at step "
+                          << static_cast<int>(first->cleanStep);
+        EXPECT_EQ(bot->LevelsWon(), 1);
+        EXPECT_EQ(game::PlayerMan::Instance()->GetLevel(), level + 1);
+        EXPECT_TRUE(log.Contains("AutoPlayer: level " + std::to_string(level) + " won"));
+        // The bot outlives the scene's reload.
+        EXPECT_EQ(world->Scene().FindObjectOfType<game::AutoPlayer>(), bot);
+    }
+}
+
+}  // namespace
