@@ -61,11 +61,18 @@ TEST(CommandLineTest, FlagsAndTheirErrors) {
     EXPECT_EQ(ok.engine.seed, 42u);
     EXPECT_EQ(ok.screenshot, "a.png");
 
+    CommandLine bot = CommandLine::Parse({"--autoplay", "--level", "12", "--fixed-dt", "0.033"});
+    EXPECT_TRUE(bot.error.empty()) << bot.error;
+    EXPECT_TRUE(bot.autoplay);
+    EXPECT_EQ(bot.level, 12);
+    EXPECT_FLOAT_EQ(bot.engine.fixedFrameTime, 0.033f);
+
     struct Bad {
         std::vector<std::string> args;
         const char* says;
     } bad[] = {{{"--frames", "0"}, "--frames"}, {{"--frames", "ten"}, "--frames"}, {{"--window", "100"}, "--window"},
-               {{"--window", "10x10"}, "--window"}, {{"--seed"}, "needs a value"}, {{"--fly"}, "unknown flag"}};
+               {{"--window", "10x10"}, "--window"}, {{"--seed"}, "needs a value"}, {{"--fly"}, "unknown flag"},
+               {{"--level", "0"}, "--level"}, {{"--fixed-dt", "2"}, "--fixed-dt"}};
     for (const Bad& b : bad) {
         CommandLine cl = CommandLine::Parse(b.args);
         EXPECT_NE(cl.error.find(b.says), std::string::npos) << cl.error;
