@@ -58,14 +58,18 @@ UiRenderer::~UiRenderer() {
 bool UiRenderer::EnsureMaterial() {
     if (material_) return true;
     if (shaderFailed_) return false;
-    const auto source = Resources::ReadText("Shaders/UI", {".glsl"});
-    if (source) shader_ = Shader::FromCombined("Shaders/UI", *source);
+    // Interface batches are sprite batches whose vertices are already in screen pixels (u_MVP is
+    // the screen's projection); labels are white glyphs with coverage in alpha, tinted by the
+    // vertex colour like any sprite.
+    const auto source = Resources::ReadText("Shaders/Sprite", {".glsl"});
+    if (source) shader_ = Shader::FromCombined("Shaders/Sprite", *source);
     if (!shader_) {
-        Log::Error("the interface cannot draw: no usable shader \"Shaders/UI\"");
+        Log::Error("the interface cannot draw: no usable shader \"Shaders/Sprite\"");
         shaderFailed_ = true;
         return false;
     }
     material_ = std::make_unique<Material>(shader_, "UI");
+    material_->SetColor("_Color", glm::vec4(1.0f));
     material_->SetBlend(BlendMode::Alpha);
     material_->SetDepthTest(false);
     material_->SetDepthWrite(false);
