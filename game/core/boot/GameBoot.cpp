@@ -6,9 +6,11 @@
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialogs/audio/AudioPlayer.h"
+#include "game/effects/EffectMan.h"
 #include "game/rules/GameMan.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyseManager.h"
+#include "game/services/sdk/AndroidUtils.h"
 #include "game/services/sdk/NativeCallBack.h"
 
 namespace game {
@@ -49,6 +51,9 @@ void GameBoot::PrepareRun() {
     receiver->AddComponent<NativeCallBack>();
 
     if (AdsManager* ads = AdsManager::Instance()) ads->Init(AppConstant::DefaultAdsInterval);
+    // Reward icons cross a tablet's larger screen faster.
+    if (AndroidUtils* sdk = AndroidUtils::Instance(); sdk && sdk->IsPad())
+        EffectMan::Instance()->moveSpeed = EffectMan::PadMoveSpeed;
     PlayerMan::SetHooks(MakePlayerHooks());
     PlayerMan* player = PlayerMan::Instance();
     if (player) player->InitData();

@@ -4,6 +4,7 @@
 #include "game/cleaning/CleaningComponents.h"
 #include "game/core/boot/GameBoot.h"
 #include "game/core/dialog/DialogStackComponents.h"
+#include "game/effects/EffectComponents.h"
 #include "game/screens/ScreenComponents.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
     RegisterCleaningComponents();
     RegisterDialogStackComponents();
     RegisterScreenComponents();
+    RegisterEffectComponents();
 }
 
 }  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
+#include "game/core/events/TTEvent.h"
+#include "game/core/events/TTEventDispatcher.h"
+#include "game/effects/NumberAnimation.h"
+
+namespace game {
+
+// The diamond counter on a screen: shows the balance when the screen starts and counts up or
+// down to each new balance the player record announces.
+class DiamondsComponent : public eng::Component {
+    ENG_COMPONENT("DiamondsComponent")
+  public:
+    static void Reflect(auto& t) { t.Field("lblDiamond", &DiamondsComponent::lblDiamond); }
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // Set in the template.
+    eng::Ref<eng::Label> lblDiamond;
+
+  private:
+    void OnUpdateDiamonds(const TTEvent& e);
+
+    eng::Ref<NumberAnimation> numberAnimation_;
+    // The bus registered with; a bus already gone at teardown has nothing left to remove.
+    eng::Ref<TTEventDispatcher> bus_;
+};
+
+}  // namespace game
