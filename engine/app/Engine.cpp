@@ -6,6 +6,7 @@
 
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/RenderTargetRegistry.h"
@@ -192,6 +193,7 @@ void Engine::Shutdown() {
     physics_.reset();
     Resources::Clear();
     RenderTargetRegistry::Shared().Clear();
+    pacer_.Release();
     GfxDevice::Shutdown();
     Input::Reset();
     Prefs::Close();
@@ -277,15 +279,35 @@ void Engine::PumpEvents() {
 }
 
 void Engine::Frame() {
+    const int64_t wallBegin = DriverTime::WallNanoseconds();
+    const int64_t cpuBegin = DriverTime::ThreadCpuNanoseconds();
+    const int64_t driverBefore = DriverTime::TotalNanoseconds();
     PumpEvents();
     uint64_t now = SDL_GetPerformanceCounter();
     float real = static_cast<float>(static_cast<double>(now - lastCounter_) /
                                     static_cast<double>(SDL_GetPerformanceFrequency()));
     lastCounter_ = now;
-    // Through the device, so its cache of the bound framebuffer stays true.
-    GfxDevice::SetTarget(nullptr);
+    {
+        DriverTime::Scope driver;
+        // Through the device, so its cache of the bound framebuffer stays true.
+        GfxDevice::SetTarget(nullptr);
+    }
+    const int64_t cpuBeforeStep = DriverTime::ThreadCpuNanoseconds();
+    const int64_t driverBeforeStep = DriverTime::TotalNanoseconds();
     scene_->Step(real);
-    SDL_GL_SwapWindow(window_);
+    {
+        DriverTime::Scope driver;
+        SDL_GL_SwapWindow(window_);
+    }
+    pacer_.EndFrame();
+
+    // The scene split its own step; the event pump counts as update, the swap and the pacing
+    // wait as driver.
+    lastFrameTimes_ = scene_->LastFrameTimes();
+    const int64_t outsideStepDriver = (DriverTime::TotalNanoseconds() - driverBefore) - lastFrameTimes_.driver;
+    lastFrameTimes_.update += (cpuBeforeStep - cpuBegin) - (driverBeforeStep - driverBefore);
+    lastFrameTimes_.driver += outsideStepDriver;
+    lastFrameTimes_.wall = DriverTime::WallNanoseconds() - wallBegin;
 }
 
 void Engine::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterFrame) {

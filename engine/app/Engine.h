@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/app/EngineConfig.h"
+#include "engine/core/FrameTimes.h"
+#include "engine/gfx/FramePacer.h"
 #include "engine/scene/FrameHook.h"
 #include "engine/scene/Scene.h"
 
@@ -38,6 +40,8 @@ public:
 
     // One frame: events, the scene's frame, present.
     void Frame();
+    // Where the last Frame's main-thread time went, the buffer swap included in the driver's.
+    const FrameTimes& LastFrameTimes() const { return lastFrameTimes_; }
     // Runs frames until quit is asked for, or until maxFrames frames ran (0: no limit).
     void Run(int64_t maxFrames = 0, const std::function<void(int64_t)>& afterFrame = nullptr);
     void RequestQuit() { quitRequested_ = true; }
@@ -89,6 +93,8 @@ private:
     bool paused_ = false;
     bool mouseDown_ = false;
     uint64_t lastCounter_ = 0;
+    FrameTimes lastFrameTimes_;
+    FramePacer pacer_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -1,5 +1,6 @@
 #include "engine/gfx/CoverageReducer.h"
 
+#include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
@@ -70,6 +71,7 @@ int Reduced(int size) { return (size + Block - 1) / Block; }
 }  // namespace
 
 std::unique_ptr<CoverageReducer> CoverageReducer::Create() {
+    DriverTime::Scope driver;
     std::unique_ptr<CoverageReducer> r(new CoverageReducer());
     r->seed_ = Shader::Create("CoverageSeed", FullScreenVertex, SeedFragment);
     r->sum_ = Shader::Create("CoverageSum", FullScreenVertex, SumFragment);
@@ -79,6 +81,7 @@ std::unique_ptr<CoverageReducer> CoverageReducer::Create() {
 }
 
 CoverageReducer::~CoverageReducer() {
+    DriverTime::Scope driver;
     ReleaseLevels();
     if (vertexArray_) {
         GlState::ForgetVertexArray(vertexArray_);
@@ -87,6 +90,7 @@ CoverageReducer::~CoverageReducer() {
 }
 
 void CoverageReducer::ReleaseLevels() {
+    DriverTime::Scope driver;
     for (Level& level : levels_) {
         if (level.framebuffer) {
             GlState::ForgetFramebuffer(level.framebuffer);
@@ -98,6 +102,7 @@ void CoverageReducer::ReleaseLevels() {
 }
 
 bool CoverageReducer::BuildLevels(int regionWidth, int regionHeight) {
+    DriverTime::Scope driver;
     if (regionWidth == regionWidth_ && regionHeight == regionHeight_ && !levels_.empty()) return true;
     ReleaseLevels();
     int w = regionWidth, h = regionHeight;
@@ -130,6 +135,7 @@ bool CoverageReducer::BuildLevels(int regionWidth, int regionHeight) {
 }
 
 bool CoverageReducer::Reduce(const Texture& region, const Texture& mask) {
+    DriverTime::Scope driver;
     RenderTarget* previousTarget = GfxDevice::Target();
     glm::ivec4 previousViewport = GfxDevice::Viewport();
     bool ok = BuildLevels(region.Width(), region.Height());
@@ -168,6 +174,7 @@ bool CoverageReducer::Reduce(const Texture& region, const Texture& mask) {
 }
 
 bool CoverageReducer::ReadSums(uint32_t& covered, uint32_t& total) const {
+    DriverTime::Scope driver;
     if (levels_.empty()) return false;
     GLuint previous = GlState::ReadFramebuffer();
     GlState::BindReadFramebuffer(levels_.back().framebuffer);

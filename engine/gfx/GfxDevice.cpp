@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GlState.h"
 #include "engine/gfx/Material.h"
@@ -39,6 +40,7 @@ void GfxDevice::Shutdown() {
 }
 
 glm::ivec2 GfxDevice::ScreenSize() {
+    DriverTime::Scope driver;
     glm::ivec2 size{0, 0};
     if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return size;
@@ -69,6 +71,7 @@ void GfxDevice::Clear(ClearFlags flags, const glm::vec4& colour, float depth) {
 }
 
 void GfxDevice::ClearBound(bool colour, const glm::vec4& value, bool depth, float depthValue) {
+    DriverTime::Scope driver;
     GLbitfield mask = 0;
     if (colour) {
         glClearColor(value.r, value.g, value.b, value.a);
@@ -85,6 +88,7 @@ void GfxDevice::ClearBound(bool colour, const glm::vec4& value, bool depth, floa
 
 bool GfxDevice::DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
                          const glm::mat4& viewProj) {
+    DriverTime::Scope driver;
     Shader* shader = material.GetShader().get();
     if (!shader || mesh.VertexCount() == 0) return false;
     const GLuint vertexArray = mesh.Upload();
@@ -121,6 +125,7 @@ bool GfxDevice::DrawMesh(const Mesh& mesh, const Material& material, const glm::
 }
 
 Image GfxDevice::ReadScreen() {
+    DriverTime::Scope driver;
     const glm::ivec2 size = ScreenSize();
     Image image(size.x, size.y);
     if (image.Empty()) return image;

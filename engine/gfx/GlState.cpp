@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/core/DriverTime.h"
+
 namespace eng {
 
 GLuint GlState::program_ = GlState::Unknown;
@@ -45,6 +47,7 @@ void GlState::Skipped() {
 }
 
 void GlState::UseProgram(GLuint program) {
+    DriverTime::Scope driver;
     if (program_ == program) return Skipped();
     glUseProgram(program);
     program_ = program;
@@ -52,6 +55,7 @@ void GlState::UseProgram(GLuint program) {
 }
 
 void GlState::BindTexture(int unit, GLuint texture) {
+    DriverTime::Scope driver;
     if (unit < 0 || unit >= MaxTextureUnits) return;
     if (textures_[static_cast<std::size_t>(unit)] == texture) return Skipped();
     if (activeUnit_ != unit) {
@@ -68,6 +72,7 @@ void GlState::BindTextureForEdit(GLuint texture) {
 }
 
 void GlState::BindFramebuffer(GLuint framebuffer) {
+    DriverTime::Scope driver;
     if (drawFramebuffer_ == framebuffer && readFramebuffer_ == framebuffer) return Skipped();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     drawFramebuffer_ = framebuffer;
@@ -76,6 +81,7 @@ void GlState::BindFramebuffer(GLuint framebuffer) {
 }
 
 void GlState::BindReadFramebuffer(GLuint framebuffer) {
+    DriverTime::Scope driver;
     if (readFramebuffer_ == framebuffer) return Skipped();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     readFramebuffer_ = framebuffer;
@@ -83,6 +89,7 @@ void GlState::BindReadFramebuffer(GLuint framebuffer) {
 }
 
 void GlState::BindVertexArray(GLuint vertexArray) {
+    DriverTime::Scope driver;
     if (vertexArray_ == vertexArray) return Skipped();
     glBindVertexArray(vertexArray);
     vertexArray_ = vertexArray;
@@ -91,6 +98,7 @@ void GlState::BindVertexArray(GLuint vertexArray) {
 
 void GlState::SetBlend(bool enabled, GLenum equation, GLenum srcColor, GLenum dstColor, GLenum srcAlpha,
                        GLenum dstAlpha) {
+    DriverTime::Scope driver;
     const int want = enabled ? 1 : 0;
     if (blendEnabled_ != want) {
         if (enabled) {
@@ -113,6 +121,7 @@ void GlState::SetBlend(bool enabled, GLenum equation, GLenum srcColor, GLenum ds
 }
 
 void GlState::SetDepthTest(bool enabled) {
+    DriverTime::Scope driver;
     const int want = enabled ? 1 : 0;
     if (depthTest_ == want) return Skipped();
     if (enabled) {
@@ -126,6 +135,7 @@ void GlState::SetDepthTest(bool enabled) {
 }
 
 void GlState::SetDepthWrite(bool enabled) {
+    DriverTime::Scope driver;
     const int want = enabled ? 1 : 0;
     if (depthWrite_ == want) return Skipped();
     glDepthMask(enabled ? GL_TRUE : GL_FALSE);
@@ -134,6 +144,7 @@ void GlState::SetDepthWrite(bool enabled) {
 }
 
 void GlState::SetCull(bool enabled, GLenum face) {
+    DriverTime::Scope driver;
     const int want = enabled ? 1 : 0;
     if (cullEnabled_ == want && (!enabled || cullFace_ == face)) return Skipped();
     if (cullEnabled_ != want) {
@@ -152,6 +163,7 @@ void GlState::SetCull(bool enabled, GLenum face) {
 }
 
 void GlState::SetViewport(int x, int y, int width, int height) {
+    DriverTime::Scope driver;
     const std::array<int, 4> want{x, y, width, height};
     if (viewport_ == want) return Skipped();
     glViewport(x, y, width, height);

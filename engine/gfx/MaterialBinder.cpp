@@ -6,6 +6,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
@@ -26,6 +27,7 @@ glm::vec4 AsVec4(const Material::Value& value, bool& ok) {
 
 // Answers false when the value's kind does not fit the uniform's type.
 bool Upload(const Shader::Uniform& uniform, const Material::Value& value) {
+    DriverTime::Scope driver;
     const GLint at = uniform.location;
     bool ok = false;
     switch (uniform.type) {
@@ -70,6 +72,7 @@ bool Upload(const Shader::Uniform& uniform, const Material::Value& value) {
 }
 
 void UploadZero(const Shader::Uniform& uniform) {
+    DriverTime::Scope driver;
     const GLint at = uniform.location;
     switch (uniform.type) {
         case GL_FLOAT:

@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/DriverTime.h"
 #include "engine/gfx/GlState.h"
 #include "engine/gfx/Shader.h"
 
@@ -20,6 +21,7 @@ const void* Offset(size_t bytes) {
 Mesh::Mesh(MeshUsage usage) : usage_(usage) {}
 
 Mesh::~Mesh() {
+    DriverTime::Scope driver;
     if (vertexArray_ != 0) {
         GlState::ForgetVertexArray(vertexArray_);
         glDeleteVertexArrays(1, &vertexArray_);
@@ -87,6 +89,7 @@ uint32_t Mesh::Index(size_t i) const {
 }
 
 void Mesh::UploadBuffer(GLenum kind, GLuint buffer, const void* data, size_t bytes, size_t& capacity) const {
+    DriverTime::Scope driver;
     glBindBuffer(kind, buffer);
     const GLenum hint = usage_ == MeshUsage::Dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     if (usage_ == MeshUsage::Static || bytes > capacity) {
@@ -103,6 +106,7 @@ void Mesh::UploadBuffer(GLenum kind, GLuint buffer, const void* data, size_t byt
 }
 
 GLuint Mesh::Upload() const {
+    DriverTime::Scope driver;
     if (vertices_.empty()) return 0;
     if (vertexArray_ == 0) {
         glGenVertexArrays(1, &vertexArray_);

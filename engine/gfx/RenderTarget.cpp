@@ -1,5 +1,6 @@
 #include "engine/gfx/RenderTarget.h"
 
+#include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
@@ -8,6 +9,7 @@
 namespace eng {
 
 std::shared_ptr<RenderTarget> RenderTarget::Create(int width, int height, bool depth, std::string name) {
+    DriverTime::Scope driver;
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
@@ -38,6 +40,7 @@ std::shared_ptr<RenderTarget> RenderTarget::GetNamed(const std::string& name) {
 }
 
 RenderTarget::~RenderTarget() {
+    DriverTime::Scope driver;
     GfxDevice::ForgetTarget(this);
     if (framebuffer_ != 0) {
         GlState::ForgetFramebuffer(framebuffer_);
@@ -47,6 +50,7 @@ RenderTarget::~RenderTarget() {
 }
 
 bool RenderTarget::AllocateDepth(int width, int height) {
+    DriverTime::Scope driver;
     // Expects the target's framebuffer bound.
     if (depth_ == 0) glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
@@ -57,6 +61,7 @@ bool RenderTarget::AllocateDepth(int width, int height) {
 }
 
 bool RenderTarget::CheckComplete() const {
+    DriverTime::Scope driver;
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("RenderTarget: framebuffer of '" + name_ + "' is incomplete (status " +
@@ -67,6 +72,7 @@ bool RenderTarget::CheckComplete() const {
 }
 
 bool RenderTarget::Resize(int width, int height) {
+    DriverTime::Scope driver;
     if (width == Width() && height == Height()) return true;
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
@@ -92,6 +98,7 @@ void RenderTarget::Clear(const glm::vec4& colour, bool clearDepth) {
 }
 
 Image RenderTarget::ReadPixels() const {
+    DriverTime::Scope driver;
     Image image(Width(), Height());
     GlState::BindReadFramebuffer(framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -100,6 +107,7 @@ Image RenderTarget::ReadPixels() const {
 }
 
 glm::u8vec4 RenderTarget::ReadPixel(int x, int y) const {
+    DriverTime::Scope driver;
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         Log::Warning("RenderTarget: pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                      ") is outside '" + name_ + "'");

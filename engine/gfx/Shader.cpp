@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GlState.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr std::string_view VersionLine = "#version 300 es\n";
 
 std::string InfoLog(GLuint object, bool program) {
+    DriverTime::Scope driver;
     GLint length = 0;
     if (program) {
         glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
@@ -29,6 +31,7 @@ std::string InfoLog(GLuint object, bool program) {
 }
 
 GLuint Compile(const std::string& name, GLenum stage, const std::string& source) {
+    DriverTime::Scope driver;
     const std::string text =
         source.starts_with("#version") ? source : std::string(VersionLine) + "#line 1\n" + source;
     GLuint shader = glCreateShader(stage);
@@ -62,6 +65,7 @@ bool IsVersionLine(std::string_view line) {
 
 std::shared_ptr<Shader> Shader::Create(const std::string& name, const std::string& vertexSource,
                                        const std::string& fragmentSource) {
+    DriverTime::Scope driver;
     const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = vertex ? Compile(name, GL_FRAGMENT_SHADER, fragmentSource) : 0;
     if (!vertex || !fragment) {
@@ -129,6 +133,7 @@ std::shared_ptr<Shader> Shader::FromCombined(const std::string& name, const std:
 }
 
 Shader::~Shader() {
+    DriverTime::Scope driver;
     if (program_ != 0) {
         GlState::ForgetProgram(program_);
         glDeleteProgram(program_);
@@ -136,6 +141,7 @@ Shader::~Shader() {
 }
 
 void Shader::Introspect() {
+    DriverTime::Scope driver;
     GLint count = 0;
     GLint maxLength = 0;
     glGetProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
@@ -176,6 +182,7 @@ const Shader::Uniform* Shader::FindUniform(const std::string& name) const {
 }
 
 GLint Shader::Location(const std::string& name) const {
+    DriverTime::Scope driver;
     if (const Uniform* uniform = FindUniform(name)) return uniform->location;
     auto it = extraLocations_.find(name);
     if (it != extraLocations_.end()) return it->second;

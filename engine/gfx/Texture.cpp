@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GlState.h"
 
@@ -16,6 +17,7 @@ GLint MinFilter(const TextureOptions& options) {
 }
 
 GLint MaxTextureSize() {
+    DriverTime::Scope driver;
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     return size;
@@ -39,6 +41,7 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, const TextureOpt
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba,
                                              const TextureOptions& options, std::string name) {
+    DriverTime::Scope driver;
     std::shared_ptr<Texture> texture(new Texture());
     texture->options_ = options;
     texture->name_ = std::move(name);
@@ -57,6 +60,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
 }
 
 Texture::~Texture() {
+    DriverTime::Scope driver;
     if (id_ != 0) {
         GlState::ForgetTexture(id_);
         glDeleteTextures(1, &id_);
@@ -65,6 +69,7 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::CreateStorage(int width, int height, GLenum internalFormat, GLenum format,
                                                 GLenum type, std::string name) {
+    DriverTime::Scope driver;
     const GLint maxSize = MaxTextureSize();
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
         Log::Error("Texture: size " + std::to_string(width) + "x" + std::to_string(height) + " of '" + name +
@@ -88,6 +93,7 @@ std::shared_ptr<Texture> Texture::CreateStorage(int width, int height, GLenum in
 }
 
 bool Texture::Allocate(int width, int height, const uint8_t* rgba) {
+    DriverTime::Scope driver;
     const GLint maxSize = MaxTextureSize();
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
         Log::Error("Texture: size " + std::to_string(width) + "x" + std::to_string(height) + " of '" + name_ +
@@ -110,6 +116,7 @@ bool Texture::Allocate(int width, int height, const uint8_t* rgba) {
 }
 
 void Texture::ApplySampling() {
+    DriverTime::Scope driver;
     GlState::BindTextureForEdit(id_);
     const GLint wrap = options_.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(options_));
@@ -130,6 +137,7 @@ void Texture::SetWrap(TextureWrap wrap) {
 }
 
 void Texture::GenerateMipmaps() {
+    DriverTime::Scope driver;
     GlState::BindTextureForEdit(id_);
     glGenerateMipmap(GL_TEXTURE_2D);
     options_.mipmaps = true;
@@ -137,6 +145,7 @@ void Texture::GenerateMipmaps() {
 }
 
 bool Texture::Update(const Image& image) {
+    DriverTime::Scope driver;
     if (image.Empty()) {
         Log::Error("Texture: empty image given to '" + name_ + "'");
         return false;

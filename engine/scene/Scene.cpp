@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
@@ -276,6 +277,8 @@ void Scene::CollectLive(std::vector<Ref<Component>>& out) const {
 }
 
 void Scene::Step(float realSeconds) {
+    const int64_t begin = DriverTime::ThreadCpuNanoseconds();
+    const int64_t driverAtBegin = DriverTime::TotalNanoseconds();
     Time::BeginFrame(realSeconds);
     ForEachHook([](FrameHook* h) { h->EarlyUpdate(); });
 
@@ -315,7 +318,11 @@ void Scene::Step(float realSeconds) {
         Component* c = ref.Get();
         if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
     }
+    const int64_t drawBegin = DriverTime::ThreadCpuNanoseconds();
+    const int64_t driverAtDraw = DriverTime::TotalNanoseconds();
     ForEachHook([](FrameHook* h) { h->Render(); });
+    const int64_t drawEnd = DriverTime::ThreadCpuNanoseconds();
+    const int64_t driverAfterDraw = DriverTime::TotalNanoseconds();
 
     RunDestroys(true);
     AdvanceLoads();
@@ -330,6 +337,12 @@ void Scene::Step(float realSeconds) {
         }
     }
     ForEachHook([](FrameHook* h) { h->EndOfFrame(); });
+
+    const int64_t end = DriverTime::ThreadCpuNanoseconds();
+    const int64_t driverAtEnd = DriverTime::TotalNanoseconds();
+    lastFrameTimes_.draw = (drawEnd - drawBegin) - (driverAfterDraw - driverAtDraw);
+    lastFrameTimes_.driver = driverAtEnd - driverAtBegin;
+    lastFrameTimes_.update = (end - begin) - lastFrameTimes_.draw - lastFrameTimes_.driver;
 }
 
 void Scene::RunDestroys(bool /*endOfFrame*/) {

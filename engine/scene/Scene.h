@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FrameHook.h"
@@ -82,6 +83,8 @@ public:
     void AddHook(FrameHook* hook, int order);
     void RemoveHook(FrameHook* hook);
     void Step(float realSeconds);
+    // Where the last Step's time went.
+    const FrameTimes& LastFrameTimes() const { return lastFrameTimes_; }
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
@@ -122,6 +125,7 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<HookEntry> hooks_;
     std::vector<Ref<Component>> scratch_;
+    FrameTimes lastFrameTimes_;
     std::string sceneName_;
     std::string pendingScene_;
     std::shared_ptr<Template> pendingSceneTemplate_;

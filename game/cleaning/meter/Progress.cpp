@@ -10,6 +10,7 @@ namespace game {
 
 void Progress::SetSourceTexture(std::shared_ptr<eng::Texture> source) {
     if (progress) progress->SetTexture("_SourceTex", std::move(source));
+    ++work_;
 }
 
 void Progress::Start() {
@@ -21,22 +22,38 @@ void Progress::Start() {
 }
 
 void Progress::Update() {
+    if (readback_.Pending()) {
+        glm::u8vec4 pixel{0};
+        if (readback_.Poll(pixel) && pendingWork_ == work_ && !isCompleted)
+            Deliver(static_cast<float>(pixel.r) / 255.0f);
+    }
     if (isCompleted) return;
     elpasedTime += eng::Time::DeltaTime();
-    if (elpasedTime - lastUpdateTime < ReadInterval) return;
+    if (elpasedTime - lastUpdateTime < ReadInterval || readback_.Pending()) return;
     lastUpdateTime = elpasedTime;
-    TakeReading();
+    if (Measure() && readback_.Request(*percentRenderTexture, 0, 0)) pendingWork_ = work_;
 }
 
 float Progress::TakeReading() {
-    if (!percentRenderTexture || !progress || !commandBuffer) return currentProgress;
+    glm::u8vec4 pixel{0};
+    // An older reading still on its way is superseded by this one.
+    if (readback_.Pending()) readback_.Wait(pixel);
+    if (!Measure() || !readback_.Request(*percentRenderTexture, 0, 0) || !readback_.Wait(pixel))
+        return currentProgress;
+    const float reading = static_cast<float>(pixel.r) / 255.0f;
+    Deliver(reading);
+    return reading;
+}
+
+bool Progress::Measure() {
+    if (!percentRenderTexture || !progress || !commandBuffer) return false;
     auto source = progress->GetTexture("_SourceTex");
     auto mask = progress->GetTexture("_MaskTex");
     if (!source || !mask || !reducer_ || !reducer_->Reduce(*source, *mask)) {
         if (!warnedNoMasks_)
             eng::Log::Warning("Progress: the meter has no level mask or stage mask to measure");
         warnedNoMasks_ = true;
-        return currentProgress;
+        return false;
     }
     progress->SetTexture("_SumTex", reducer_->Sums());
 
@@ -46,9 +63,10 @@ float Progress::TakeReading() {
     commandBuffer->ClearRenderTarget(eng::ClearFlags::Color, glm::vec4(0.0f));
     commandBuffer->DrawMesh(mesh, progress, glm::mat4(1.0f), unitSquare);
     commandBuffer->Execute();
+    return true;
+}
 
-    glm::u8vec4 pixel = percentRenderTexture->ReadPixel(0, 0);
-    float reading = static_cast<float>(pixel.r) / 255.0f;
+void Progress::Deliver(float reading) {
     currentProgress = reading;
     if (OnProgress.HasListeners()) {
         OnProgress.Raise(reading);
@@ -57,10 +75,10 @@ float Progress::TakeReading() {
             isCompleted = true;
         }
     }
-    return reading;
 }
 
 void Progress::OnDestroy() {
+    readback_.Release();
     reducer_.reset();
     rti = nullptr;
     percentRenderTexture.reset();

@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/gfx/CommandList.h"
 #include "engine/gfx/CoverageReducer.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/gfx/PixelReadback.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/scene/Component.h"
 #include "game/cleaning/meter/ProgressEvent.h"
@@ -20,6 +22,8 @@ namespace game {
 // CoverageReducer (exact integer totals in a 1x1 texel), hands the totals to the material as
 // "_SumTex", and then draws the material once into the 1x1 RGBA8 target: its shader writes the
 // covered fraction in red, in steps of 1/255, 255 only when every glass pixel is covered.
+// The pixel comes back without stalling the frame: it lands a frame or two after the reading
+// was taken, and only while the meter still runs the work it was taken for.
 class Progress : public eng::Component {
     ENG_COMPONENT("Progress")
 public:
@@ -39,9 +43,15 @@ public:
 
     static void Reflect(auto& t) { t.Field("progress", &Progress::progress); }
 
-    void StartWork() { isCompleted = false; }
+    void StartWork() {
+        isCompleted = false;
+        ++work_;
+    }
     void ResetProgress() { StartWork(); }
-    void StopWork() { isCompleted = true; }
+    void StopWork() {
+        isCompleted = true;
+        ++work_;
+    }
     float GetProgress() const { return currentProgress; }
     void SetSourceTexture(std::shared_ptr<eng::Texture> source);
 
@@ -49,11 +59,20 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Takes a reading now (tests and benchmarks call it directly); answers it.
+    // Takes a reading now and waits for it (tests and benchmarks call it directly); answers it.
     float TakeReading();
 
 private:
+    // Sums the masks and draws the reading into the 1x1 target; false without masks.
+    bool Measure();
+    void Deliver(float reading);
+
     std::unique_ptr<eng::CoverageReducer> reducer_;
+    eng::PixelReadback readback_;
+    // Which run of work a pending reading belongs to: one taken before a stop, a restart or a
+    // new mask must not land in the next stage.
+    uint64_t work_ = 0;
+    uint64_t pendingWork_ = 0;
     bool warnedNoMasks_ = false;
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+#include "app/CommandLine.h"
+#include "engine/app/Engine.h"
+
+// The game started the way the player's copy runs: the engine, the desktop SDK, the game's
+// component types, the first scene, the level asked for and the player bot. The app and the
+// benchmarks start the game through it, so both measure and run the same start-up.
+class GameApp {
+  public:
+    GameApp() = default;
+    ~GameApp() { Shutdown(); }
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // False (with the reason logged) when the engine or the first scene cannot start.
+    bool Start(const CommandLine& cl);
+    // The SDK goes first: its ad screens live in the engine's scene.
+    void Shutdown();
+
+    eng::Engine& Engine() { return engine_; }
+
+  private:
+    eng::Engine engine_;
+    bool started_ = false;
+};

@@ -1,0 +1,76 @@
+#include "engine/gfx/PixelReadback.h"
+
+#include <cstring>
+
+#include "engine/core/DriverTime.h"
+#include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/GlState.h"
+#include "engine/gfx/RenderTarget.h"
+
+namespace eng {
+
+namespace {
+constexpr GLsizeiptr PixelBytes = 4;
+// A GPU that takes longer than this for one read is hung; the read is given up.
+constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+}  // namespace
+
+bool PixelReadback::Request(const RenderTarget& target, int x, int y) {
+    DriverTime::Scope driver;
+    if (Pending() || x < 0 || y < 0 || x >= target.Width() || y >= target.Height()) return false;
+    if (buffer_ == 0) {
+        glGenBuffers(1, &buffer_);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
+        glBufferData(GL_PIXEL_PACK_BUFFER, PixelBytes, nullptr, GL_STREAM_READ);
+    } else {
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
+    }
+    GlState::BindReadFramebuffer(target.Framebuffer());
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    return fence_ != nullptr;
+}
+
+bool PixelReadback::Poll(glm::u8vec4& pixel) {
+    DriverTime::Scope driver;
+    if (!Pending()) return false;
+    const GLenum state = glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
+    if (state == GL_TIMEOUT_EXPIRED) return false;
+    return Collect(pixel);
+}
+
+bool PixelReadback::Wait(glm::u8vec4& pixel) {
+    DriverTime::Scope driver;
+    if (!Pending()) return false;
+    glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, WaitLimitNs);
+    return Collect(pixel);
+}
+
+bool PixelReadback::Collect(glm::u8vec4& pixel) {
+    glDeleteSync(fence_);
+    fence_ = nullptr;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
+    const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, PixelBytes, GL_MAP_READ_BIT);
+    bool ok = mapped != nullptr;
+    if (ok) std::memcpy(&pixel[0], mapped, PixelBytes);
+    if (ok) ok = glUnmapBuffer(GL_PIXEL_PACK_BUFFER) == GL_TRUE;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    return ok;
+}
+
+void PixelReadback::Release() {
+    DriverTime::Scope driver;
+    // Without a context the names are gone with it.
+    if (!GfxDevice::IsReady()) {
+        fence_ = nullptr;
+        buffer_ = 0;
+        return;
+    }
+    if (fence_) glDeleteSync(fence_);
+    fence_ = nullptr;
+    if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
+    buffer_ = 0;
+}
+
+}  // namespace eng
