@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "engine/core/DriverTime.h"
+#include "engine/gfx/RenderTarget.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
@@ -35,6 +37,42 @@ TEST(EngineTest, LifecycleReachesComponentsAndQuitComesOnceBeforeExit) {
     }
     EXPECT_EQ(Heard().back(), "quit");
     EXPECT_EQ(std::count(Heard().begin(), Heard().end(), "quit"), 1);
+}
+
+// Spins until the thread has used this much more CPU time.
+void BurnCpu(int64_t nanoseconds) {
+    const int64_t until = eng::DriverTime::ThreadCpuNanoseconds() + nanoseconds;
+    while (eng::DriverTime::ThreadCpuNanoseconds() < until) {
+    }
+}
+
+struct BusyUpdate : eng::Component {
+    std::shared_ptr<eng::RenderTarget> target = eng::RenderTarget::Create(256, 256, false, "BusyUpdate");
+    void Update() override {
+        BurnCpu(3'000'000);
+        for (int i = 0; i < 50; ++i) target->Clear({0, 0, 0, 1});  // driver work during the update
+    }
+};
+
+struct BusyDrawing : eng::FrameHook {
+    void Render() override { BurnCpu(2'000'000); }
+};
+
+TEST(EngineTest, AFrameTellsItsUpdateItsDrawingAndTheDriverApart) {
+    test::TestWorld world;
+    world.Scene().CreateObject("Busy")->AddComponent<BusyUpdate>();
+    world.Engine().AddService(std::make_shared<BusyDrawing>(), 1000);
+    eng::DriverTime::SetMeasuring(true);
+    world.Step(3);
+    eng::DriverTime::SetMeasuring(false);
+    const eng::FrameTimes times = world.Engine().LastFrameTimes();
+    constexpr int64_t Ms = 1'000'000;
+    EXPECT_GE(times.update, 3 * Ms);
+    EXPECT_LT(times.update, 5 * Ms) << "the drawing's 2 ms must not count as update";
+    EXPECT_GE(times.draw, 2 * Ms);
+    EXPECT_LT(times.draw, 3 * Ms);
+    EXPECT_GT(times.driver, 0);
+    EXPECT_GE(times.wall, times.update + times.draw);
 }
 
 TEST(EngineTest, DataFolderHoldsTheLogAndThePreferences) {

@@ -84,4 +84,22 @@ TEST_F(ProgressTest, AFullReadingRaisesProgressThenCompletedAndIdlesTheMeter) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
+TEST_F(ProgressTest, AReadingStillOnItsWayWhenTheMeterRestartsNeverLands) {
+    std::vector<std::string> heard;
+    meter->OnProgress.Add([&](float p) { heard.push_back("progress " + std::to_string(p)); });
+    meter->OnCompleted.Add([&](float p) { heard.push_back("completed " + std::to_string(p)); });
+    Paint(1.0);
+    meter->StartWork();
+    // The frame that takes the reading; its pixel comes back in a later frame.
+    ASSERT_TRUE(world.StepUntil([&] { return meter->lastUpdateTime > 0; }, 1.0f));
+    ASSERT_TRUE(heard.empty());
+    // The next stage starts on a clean mask before the full reading of the last one is back.
+    Paint(0.0);
+    meter->ResetProgress();
+    world.StepSeconds(0.5f);
+    ASSERT_FALSE(heard.empty());
+    for (const std::string& line : heard) EXPECT_EQ(line, "progress 0.000000");
+    EXPECT_FALSE(meter->isCompleted);
+}
+
 }  // namespace

@@ -1,0 +1,168 @@
+#include "bench/game/BenchReport.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+using nlohmann::json;
+
+__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
+    char buffer[256];
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(buffer, sizeof buffer, format, values);
+    va_end(values);
+    return buffer;
+}
+
+double Number(const json& j, std::initializer_list<const char*> path) {
+    const json* at = &j;
+    for (const char* key : path) {
+        if (!at->is_object() || !at->contains(key)) return -1;
+        at = &(*at)[key];
+    }
+    return at->is_number() ? at->get<double>() : -1;
+}
+
+bool Ok(const json& j) { return j.is_object() && j.value("ok", false); }
+
+std::string Error(const json& j) { return j.is_object() ? j.value("error", std::string("not run")) : "not run"; }
+
+std::string FrameRow(const std::string& name, const json& f) {
+    auto ms = [&](const char* part) {
+        return Format("%5.2f %5.2f", Number(f, {part, "median"}), Number(f, {part, "p99"}));
+    };
+    return Format("  %-40s %5d  %s   %s   %s   %s   %s   %3.0f %3.0f   %4.0f %4.0f\n", name.c_str(),
+                  static_cast<int>(Number(f, {"frames"})), ms("update").c_str(), ms("draw").c_str(),
+                  ms("own").c_str(), ms("driver").c_str(), ms("wall").c_str(), Number(f, {"drawCalls", "median"}),
+                  Number(f, {"drawCalls", "max"}), Number(f, {"stateChanges", "median"}),
+                  Number(f, {"stateChanges", "max"}));
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
+    std::vector<std::pair<std::string, const json*>> rows;
+    if (const auto it = results_.find("stages"); it != results_.end()) {
+        for (const auto& [size, run] : it->items()) {
+            if (!Ok(run)) continue;
+            for (const char* stage : {"scrape", "spray", "wipe"}) {
+                if (run["stages"].contains(stage)) rows.emplace_back(size + " " + stage, &run["stages"][stage]);
+            }
+        }
+    }
+    if (const auto it = results_.find("spray"); it != results_.end()) {
+        for (const auto& [size, run] : it->items()) {
+            if (Ok(run))
+                rows.emplace_back(size + " spray, after 60 s (" + std::to_string(run.value("bubbles", 0)) + " bubbles)",
+                                  &run["frames"]);
+        }
+    }
+    if (const auto it = results_.find("flight"); it != results_.end()) {
+        for (const auto& [size, run] : it->items()) {
+            if (Ok(run)) rows.emplace_back(size + " reward flight, 10 icons", &run["frames"]);
+        }
+    }
+    return rows;
+}
+
+std::string BenchReport::Table() const {
+    std::string out;
+    out += "Frame cost in play: main-thread CPU ms (own = update + draw building; driver = inside GL and the\n";
+    out += "swap) and the frame's wall ms, each median and 99th percentile; draw calls and GL state changes\n";
+    out += "per frame, median and worst\n";
+    out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s\n", "", "frames", "update",
+                  "draw", "own", "driver", "wall", "draws", "states");
+    for (const auto& [name, frames] : PlayRows()) out += FrameRow(name, *frames);
+    for (const char* group : {"stages", "spray", "flight"}) {
+        if (!results_.contains(group)) continue;
+        for (const auto& [size, run] : results_[group].items()) {
+            if (!Ok(run)) out += Format("  %s %s: %s\n", size.c_str(), group, Error(run).c_str());
+        }
+    }
+
+    out += "\nSingle costs                                        median      worst\n";
+    const json& coverage = results_.value("coverage", json::object());
+    if (Ok(coverage)) {
+        out += Format("  %-46s %7.2f ms  (CPU %.2f ms)\n", "coverage reading, GPU reduction, 512x512",
+                      Number(coverage, {"gpu", "real_ms"}), Number(coverage, {"gpu", "cpu_ms"}));
+        out += Format("  %-46s %7.2f ms  (CPU %.2f ms)\n", "coverage reading, read back and count, 512x512",
+                      Number(coverage, {"cpu", "real_ms"}), Number(coverage, {"cpu", "cpu_ms"}));
+    } else {
+        out += "  coverage reading: " + Error(coverage) + "\n";
+    }
+    auto single = [&](const char* name, const char* group, const char* key, double scale, const char* unit) {
+        const json& run = results_.value(group, json::object());
+        if (!Ok(run)) {
+            out += Format("  %s: %s\n", name, Error(run).c_str());
+            return;
+        }
+        out += Format("  %-46s %7.3f %s %7.3f %s\n", name, Number(run, {key, "median"}) * scale, unit,
+                      Number(run, {key, "max"}) * scale, unit);
+    };
+    single("player record save (serialise + commit)", "saves", "save", 1.0, "ms");
+    single("level load (scene reload to first frame)", "loads", "load", 1.0, "ms");
+    single("cold start to first interactive frame", "startup", "start", 1.0, "ms");
+    const json& bot = results_.value("botrun", json::object());
+    if (Ok(bot)) {
+        out += Format("  %-46s %7.1f MB  (%d levels in %.0f s)\n", "peak resident memory, bot run",
+                      Number(bot, {"peakMB"}), static_cast<int>(Number(bot, {"levels"})), Number(bot, {"seconds"}));
+    } else {
+        out += "  peak memory over the bot run: " + Error(bot) + "\n";
+    }
+
+    out += "\nBudgets\n";
+    for (const Budget& b : Budgets()) {
+        out += Format("  %-7s %-44s %-10s %s\n", b.met ? "met" : "MISSED", b.what.c_str(), b.limit.c_str(),
+                      b.measured.c_str());
+    }
+    return out;
+}
+
+std::vector<BenchReport::Budget> BenchReport::Budgets() const {
+    std::vector<Budget> budgets;
+    const auto rows = PlayRows();
+    auto worstOf = [&](std::initializer_list<const char*> path) {
+        std::pair<double, std::string> worst{-1, "no frames"};
+        for (const auto& [name, frames] : rows) {
+            const double v = Number(*frames, path);
+            if (v > worst.first) worst = {v, name};
+        }
+        return worst;
+    };
+    const bool played = !rows.empty();
+    const auto median = worstOf({"own", "median"});
+    budgets.push_back({"update + draw building, median", Format("< %.0f ms", OwnMedianMs),
+                       Format("%.2f ms (%s)", median.first, median.second.c_str()),
+                       played && median.first < OwnMedianMs});
+    const auto p99 = worstOf({"own", "p99"});
+    budgets.push_back({"update + draw building, 99th percentile", Format("< %.0f ms", OwnP99Ms),
+                       Format("%.2f ms (%s)", p99.first, p99.second.c_str()), played && p99.first < OwnP99Ms});
+    const auto draws = worstOf({"drawCalls", "max"});
+    budgets.push_back({"draw calls per frame in play", Format("<= %d", MaxDrawCalls),
+                       Format("%.0f (%s)", draws.first, draws.second.c_str()),
+                       played && draws.first <= MaxDrawCalls});
+
+    auto single = [&](const char* what, const char* group, std::initializer_list<const char*> path, double limit,
+                      const char* unit, const char* limitText) {
+        const json& run = results_.value(group, json::object());
+        const double v = Ok(run) ? Number(run, path) : -1;
+        budgets.push_back({what, limitText, v < 0 ? Error(run) : Format("%.2f %s", v, unit), v >= 0 && v < limit});
+    };
+    single("level load, worst of every level", "loads", {"load", "max"}, LevelLoadMs, "ms",
+           Format("< %.0f ms", LevelLoadMs).c_str());
+    single("cold start, median of the runs", "startup", {"start", "median"}, ColdStartMs, "ms",
+           Format("< %.0f ms", ColdStartMs).c_str());
+    single("player record save, median", "saves", {"save", "median"}, SaveMedianMs, "ms",
+           Format("< %.0f ms", SaveMedianMs).c_str());
+    single("peak resident memory over the bot run", "botrun", {"peakMB"}, PeakMB, "MB",
+           Format("< %.0f MB", PeakMB).c_str());
+    return budgets;
+}
+
+bool BenchReport::AllMet() const {
+    const auto budgets = Budgets();
+    return std::all_of(budgets.begin(), budgets.end(), [](const Budget& b) { return b.met; });
+}

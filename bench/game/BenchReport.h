@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// The one table of the benchmark run: frame costs by stage and screen size, the heaviest
+// moments, the single costs, and each budget with met or missed.
+class BenchReport {
+  public:
+    struct Budget {
+        std::string what;
+        std::string limit;
+        std::string measured;
+        bool met = false;
+    };
+
+    explicit BenchReport(nlohmann::json results) : results_(std::move(results)) {}
+
+    std::string Table() const;
+    std::vector<Budget> Budgets() const;
+    bool AllMet() const;
+
+    // Budgets of this game on this machine.
+    static constexpr double OwnMedianMs = 1.0;  // update + draw building
+    static constexpr double OwnP99Ms = 2.0;
+    static constexpr int MaxDrawCalls = 30;
+    static constexpr double LevelLoadMs = 50.0;
+    static constexpr double ColdStartMs = 500.0;
+    static constexpr double SaveMedianMs = 1.0;
+    static constexpr double PeakMB = 150.0;
+
+  private:
+    // Every measured stretch of play, named, with its frame summary.
+    std::vector<std::pair<std::string, const nlohmann::json*>> PlayRows() const;
+
+    nlohmann::json results_;
+};

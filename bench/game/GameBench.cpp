@@ -1,0 +1,221 @@
+// The game's benchmark run: every measurement in a process of its own, then one table with the
+// budgets met or missed. `bench_game --help` lists the options; scripts/bench builds and runs it.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bench/game/BenchReport.h"
+#include "bench/game/ChildRun.h"
+#include "bench/game/Percentiles.h"
+#include "bench/game/Scenarios.h"
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr const char* Usage =
+    "usage: bench_game [--quick] [--json FILE]\n"
+    "  runs every measurement, prints the table and the budgets; exits 1 when a budget is missed\n"
+    "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
+    "  --json FILE  also writes every result as JSON\n"
+    "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
+    "  one measurement: stages spray flight loads saves startup botrun\n";
+
+struct Options {
+    bool quick = false;
+    std::string jsonPath;
+    std::string scenario;
+    std::string out;
+    int width = 720, height = 1280;
+    int levels = 5;
+    float seconds = 60;
+    bool help = false;
+    std::string error;
+};
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 < argc) return argv[++i];
+            o.error = a + " needs a value";
+            return {};
+        };
+        if (a == "--help") o.help = true;
+        else if (a == "--quick") o.quick = true;
+        else if (a == "--json") o.jsonPath = value();
+        else if (a == "--scenario") o.scenario = value();
+        else if (a == "--out") o.out = value();
+        else if (a == "--levels") o.levels = std::atoi(value().c_str());
+        else if (a == "--seconds") o.seconds = std::strtof(value().c_str(), nullptr);
+        else if (a == "--size") {
+            const std::string v = value();
+            if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2) o.error = "--size wants WxH";
+        } else o.error = "unknown option " + a;
+    }
+    if (o.levels < 1 || o.levels > 40) o.error = "--levels must be 1 to 40";
+    if (o.width < 16 || o.height < 16) o.error = "--size is too small";
+    return o;
+}
+
+json RunScenario(const Options& o) {
+    if (o.scenario == "stages") return scenarios::Stages(o.width, o.height, o.levels);
+    if (o.scenario == "spray") return scenarios::Spray(o.width, o.height, o.seconds);
+    if (o.scenario == "flight") return scenarios::Flight(o.width, o.height);
+    if (o.scenario == "loads") return scenarios::LevelLoads(o.width, o.height, o.levels);
+    if (o.scenario == "saves") return scenarios::Saves();
+    if (o.scenario == "startup") return scenarios::StartupChild();
+    if (o.scenario == "botrun") return scenarios::BotRun(o.width, o.height, o.levels);
+    return {{"ok", false}, {"error", "unknown scenario " + o.scenario}};
+}
+
+std::string SizeName(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+class Runner {
+  public:
+    Runner(std::string self, fs::path work, int steps) : self_(std::move(self)), work_(std::move(work)), steps_(steps) {}
+
+    json Scenario(const std::string& label, std::vector<std::string> args) {
+        Announce(label);
+        const fs::path out = work_ / ("result-" + std::to_string(step_) + ".json");
+        ChildRun run = ChildRun::Run(self_, std::move(args), Log(), out.string());
+        Done(run.result.value("ok", false));
+        lastSpawnedAt_ = run.spawnedAt;
+        return run.result;
+    }
+
+    // Google Benchmark's own program, its results in its JSON format.
+    json Coverage() {
+        Announce("coverage reading");
+        const fs::path program = fs::path(self_).parent_path().parent_path() / "coverage" / "bench_coverage";
+        const fs::path out = work_ / "coverage.json";
+        ChildRun run = ChildRun::Run(program.string(),
+                                     {"--benchmark_filter=/512$", "--benchmark_out=" + out.string(),
+                                      "--benchmark_out_format=json"},
+                                     Log(), out.string(), false);
+        Done(run.exitCode == 0 && run.result.contains("benchmarks"));
+        if (!run.result.contains("benchmarks")) return run.result;
+        json coverage = {{"ok", true}};
+        for (const json& b : run.result["benchmarks"]) {
+            const std::string name = b.value("name", "");
+            const double scale = b.value("time_unit", "ns") == "us" ? 1e-3 : b.value("time_unit", "ns") == "ms" ? 1 : 1e-6;
+            const json entry = {{"real_ms", b.value("real_time", 0.0) * scale}, {"cpu_ms", b.value("cpu_time", 0.0) * scale}};
+            if (name.rfind("BM_GpuReading", 0) == 0) coverage["gpu"] = entry;
+            if (name.rfind("BM_CpuReading", 0) == 0) coverage["cpu"] = entry;
+        }
+        if (!coverage.contains("gpu")) return {{"ok", false}, {"error", "no coverage results, see " + Log()}};
+        return coverage;
+    }
+
+    long long LastSpawnedAt() const { return lastSpawnedAt_; }
+    std::string Log() const { return (work_ / "bench.log").string(); }
+
+  private:
+    void Announce(const std::string& label) {
+        ++step_;
+        std::fprintf(stderr, "[%d/%d] %s ...", step_, steps_, label.c_str());
+        std::fflush(stderr);
+        begin_ = std::chrono::steady_clock::now();
+    }
+    void Done(bool ok) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
+        std::fprintf(stderr, " %.0f s%s\n", seconds, ok ? "" : " (failed)");
+    }
+
+    std::string self_;
+    fs::path work_;
+    int steps_;
+    int step_ = 0;
+    long long lastSpawnedAt_ = 0;
+    std::chrono::steady_clock::time_point begin_;
+};
+
+int RunAll(const Options& o) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const fs::path work = fs::temp_directory_path() / ("tavrin-bench-run-" + std::to_string(getpid()));
+    fs::create_directories(work);
+
+    const int levels = o.quick ? 2 : 5;
+    const int loadLevels = o.quick ? 3 : 40;
+    const int botLevels = o.quick ? 2 : 40;
+    const int startups = o.quick ? 2 : 7;
+    const std::string spraySeconds = o.quick ? "5" : "60";
+    const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
+    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 2 + startups + 1);
+
+    json results;
+    results["coverage"] = runner.Coverage();
+    for (auto [w, h] : sizes) {
+        const std::string size = SizeName(w, h);
+        results["stages"][size] = runner.Scenario("stages at " + size + ", " + std::to_string(levels) + " levels",
+                                                  {"--scenario", "stages", "--size", size, "--levels",
+                                                   std::to_string(levels)});
+        results["spray"][size] = runner.Scenario("spray for " + spraySeconds + " s at " + size,
+                                                 {"--scenario", "spray", "--size", size, "--seconds", spraySeconds});
+        results["flight"][size] =
+            runner.Scenario("reward flights at " + size, {"--scenario", "flight", "--size", size});
+    }
+    results["loads"] = runner.Scenario("level loads, " + std::to_string(loadLevels) + " levels",
+                                       {"--scenario", "loads", "--levels", std::to_string(loadLevels)});
+    results["saves"] = runner.Scenario("player record saves", {"--scenario", "saves"});
+    std::vector<double> starts;
+    std::string startError;
+    for (int i = 0; i < startups; ++i) {
+        const json start = runner.Scenario("cold start " + std::to_string(i + 1), {"--scenario", "startup"});
+        if (!start.value("ok", false)) {
+            startError = start.value("error", "failed");
+            continue;
+        }
+        starts.push_back(static_cast<double>(start["interactiveAt"].get<long long>() - runner.LastSpawnedAt()) / 1e6);
+    }
+    if (starts.empty()) {
+        results["startup"] = {{"ok", false}, {"error", startError}};
+    } else {
+        results["startup"] = {{"ok", true},
+                              {"runs", starts.size()},
+                              {"start", {{"median", Percentiles::Median(starts)}, {"max", Percentiles::Max(starts)}}}};
+    }
+    results["botrun"] = runner.Scenario("bot run, " + std::to_string(botLevels) + " levels at 720x1280",
+                                        {"--scenario", "botrun", "--levels", std::to_string(botLevels)});
+
+    const BenchReport report(results);
+    std::cout << "\n" << report.Table() << std::flush;
+    if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
+    const bool failed = std::any_of(results.begin(), results.end(), [](const json& r) {
+        if (r.contains("ok")) return !r.value("ok", false);
+        return std::any_of(r.begin(), r.end(), [](const json& x) { return !x.value("ok", false); });
+    });
+    if (failed) std::cerr << "some measurements failed; their log: " << runner.Log() << "\n";
+    else fs::remove_all(work);
+    return report.AllMet() && !failed ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options o = Parse(argc, argv);
+    if (o.help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "bench_game: %s\n%s", o.error.c_str(), Usage);
+        return 2;
+    }
+    if (o.scenario.empty()) return RunAll(o);
+    if (o.out.empty()) {
+        std::fprintf(stderr, "bench_game: --scenario needs --out FILE\n");
+        return 2;
+    }
+    const json result = RunScenario(o);
+    std::ofstream(o.out) << result.dump() << "\n";
+    return result.value("ok", false) ? 0 : 1;
+}

@@ -1,0 +1,248 @@
+#include "bench/game/Scenarios.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "bench/game/BenchSession.h"
+#include "bench/game/FrameSamples.h"
+#include "bench/game/Percentiles.h"
+#include "engine/core/DriverTime.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/view/TavrinGameView.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/core/constants/CleanStep.h"
+#include "game/data/player/PlayerMan.h"
+#include "game/effects/EffectMan.h"
+
+namespace scenarios {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* GameScene = "Tavrin_GameScene";
+// A level needs a few thousand frames at most; a run that takes longer is stuck.
+constexpr int64_t FramesPerLevelCap = 20000;
+
+json Failure(const std::string& why) { return {{"ok", false}, {"error", why}}; }
+
+double Ms(int64_t ns) { return static_cast<double>(ns) / 1e6; }
+
+json Spread(const std::vector<double>& v) {
+    return {{"median", Percentiles::Median(v)}, {"p99", Percentiles::P99(v)}, {"max", Percentiles::Max(v)}};
+}
+
+// Resident memory now, from the kernel's page counts.
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// The bench waits for the level to take touches and for its tool to come to rest.
+bool WaitForPlay(BenchSession& session, int settleFrames = 40) {
+    if (!session.FramesUntil([] { return BenchSession::InPlay(); }, FramesPerLevelCap)) return false;
+    for (int i = 0; i < settleFrames; ++i) session.Frame();
+    return BenchSession::InPlay();
+}
+
+glm::vec2 ScreenMiddle(BenchSession& session) {
+    return {static_cast<float>(session.Engine().Width()) * 0.5f,
+            static_cast<float>(session.Engine().Height()) * 0.5f};
+}
+
+}  // namespace
+
+json Stages(int width, int height, int levels) {
+    BenchSession session;
+    if (!session.Start({width, height, 1, 1.0f / 60.0f, true})) return Failure("the game did not start");
+    game::AutoPlayer* bot = session.Bot();
+    if (!bot) return Failure("no bot");
+    std::array<FrameSamples, 3> perStage;
+    // By reference: a new level's view may be made where the last one's memory was.
+    eng::Ref<game::TavrinGameView> lastView;
+    int inPlayOfView = 0;
+    const int64_t cap = FramesPerLevelCap * levels;
+    for (int64_t frame = 0; frame < cap && bot->LevelsWon() < levels; ++frame) {
+        session.Frame();
+        game::TavrinGameView* view = BenchSession::View();
+        if (view != lastView.Get() || !lastView.Get()) {
+            lastView = eng::Ref<game::TavrinGameView>(view);
+            inPlayOfView = 0;
+        }
+        if (!BenchSession::InPlay()) continue;
+        // The first frames of a level still finish its loading; that is the level load's cost.
+        if (++inPlayOfView <= 2) continue;
+        perStage[static_cast<size_t>(view->cleanStep)].Add(session.LastTimes(), session.LastGfx());
+    }
+    if (bot->LevelsWon() < levels) return Failure("the bot won only " + std::to_string(bot->LevelsWon()) + " levels");
+    json stages = json::object();
+    const char* names[] = {"scrape", "spray", "wipe"};
+    for (size_t i = 0; i < perStage.size(); ++i) {
+        if (perStage[i].Count() > 0) stages[names[i]] = perStage[i].Summary();
+    }
+    return {{"ok", true}, {"levels", levels}, {"stages", stages}};
+}
+
+json Spray(int width, int height, float seconds) {
+    BenchSession session;
+    if (!session.Start({width, height, 1, 1.0f / 60.0f, true})) return Failure("the game did not start");
+    // The bot scrapes level 1; the bench takes over when the spray bottle comes.
+    const bool spraying = session.FramesUntil(
+        [] { return BenchSession::InPlay() && BenchSession::View()->cleanStep == game::CleanStep::Step2; },
+        FramesPerLevelCap);
+    if (!spraying) return Failure("the spray stage never came");
+    if (game::AutoPlayer* bot = session.Bot()) session.Engine().GetScene().Destroy(&bot->GetSceneObject());
+    for (int i = 0; i < 40; ++i) session.Frame();
+
+    // Small circles over one patch: the foam piles up there, far from the stage's threshold.
+    const glm::vec2 middle = ScreenMiddle(session);
+    const float radius = static_cast<float>(width) * 0.03f;
+    float angle = 0;
+    auto finger = [&] { return middle + radius * glm::vec2(std::cos(angle), std::sin(angle)); };
+    session.FingerDown(finger());
+    const int warmFrames = static_cast<int>(seconds * 60.0f);
+    const int measuredFrames = 600;
+    FrameSamples samples;
+    for (int frame = 0; frame < warmFrames + measuredFrames; ++frame) {
+        angle += 0.08f;
+        session.FingerMove(finger());
+        session.Frame();
+        const game::TavrinGameView* view = BenchSession::View();
+        if (!BenchSession::InPlay() || view->cleanStep != game::CleanStep::Step2) {
+            return Failure("the spray stage ended after " + std::to_string(frame / 60) + " s of spraying");
+        }
+        if (frame >= warmFrames) samples.Add(session.LastTimes(), session.LastGfx());
+    }
+    session.FingerUp(finger());
+    size_t bubbles = 0;
+    if (const game::PaintCleaner* cleaner = game::PaintCleaner::Instance.Get())
+        bubbles = cleaner->GetSceneObject().ChildCount();
+    return {{"ok", true}, {"bubbles", bubbles}, {"frames", samples.Summary()}};
+}
+
+json Flight(int width, int height) {
+    BenchSession session;
+    if (!session.Start({width, height, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
+    if (!WaitForPlay(session)) return Failure("the level never came into play");
+    game::EffectMan* effects = game::EffectMan::Instance();
+    const auto icon = eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix +
+                                                          game::EffectMan::DiamondViewPath);
+    if (!effects || !icon) return Failure("no reward flight or no diamond icon");
+    // From the middle of the screen to the diamond counter's corner, as the result view pays.
+    const glm::vec2 middle = ScreenMiddle(session);
+    const glm::vec3 source(middle, 0);
+    const glm::vec3 target(static_cast<float>(width) * 0.12f, static_cast<float>(height) * 0.94f, 0);
+    constexpr int Flights = 5;
+    FrameSamples samples;
+    for (int flight = 0; flight < Flights; ++flight) {
+        bool landed = false;
+        effects->Play(0, icon, source, target, 10, [&](int32_t what) {
+            if (what == game::EffectMan::AllLanded) landed = true;
+        });
+        for (int frame = 0; frame < 600 && !landed; ++frame) {
+            session.Frame();
+            samples.Add(session.LastTimes(), session.LastGfx());
+        }
+        if (!landed) return Failure("a flight never landed");
+    }
+    return {{"ok", true}, {"flights", Flights}, {"frames", samples.Summary()}};
+}
+
+json LevelLoads(int width, int height, int levels) {
+    BenchSession session;
+    if (!session.Start({width, height, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
+    if (!WaitForPlay(session)) return Failure("level 1 never came into play");
+    std::vector<double> loads;
+    for (int32_t level = 1; level <= levels; ++level) {
+        game::PlayerMan* player = game::PlayerMan::Instance();
+        if (!player) return Failure("no player record");
+        player->ForceSetLevel(level);
+        const eng::Ref<game::TavrinGameView> before(BenchSession::View());
+        const int64_t begin = eng::DriverTime::WallNanoseconds();
+        session.Engine().GetScene().LoadScene(GameScene);
+        const bool shown = session.FramesUntil(
+            [&] {
+                const game::TavrinGameView* view = BenchSession::View();
+                return !before.Get() && view && view->levelComp.Get();
+            },
+            600);
+        if (!shown) return Failure("level " + std::to_string(level) + " did not load");
+        loads.push_back(Ms(eng::DriverTime::WallNanoseconds() - begin));
+        for (int i = 0; i < 30; ++i) session.Frame();
+    }
+    return {{"ok", true}, {"levels", levels}, {"load", Spread(loads)}};
+}
+
+json Saves() {
+    BenchSession session;
+    if (!session.Start({360, 640, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
+    if (!WaitForPlay(session, 5)) return Failure("the level never came into play");
+    game::PlayerMan* player = game::PlayerMan::Instance();
+    if (!player) return Failure("no player record");
+    // A record some weeks into the game: most skins of both catalogues owned.
+    for (int32_t id = 1; id <= 60; ++id) {
+        player->SetClaimedSkin(id, game::ItemType::SKIN);
+        player->SetClaimedSkin(id, game::ItemType::EGG_SKIN);
+    }
+    std::vector<double> saves;
+    for (int i = 0; i < 400; ++i) {
+        player->SetLevel(10 + i % 2);  // a real change each time
+        const int64_t begin = eng::DriverTime::WallNanoseconds();
+        player->FlushToStorage();
+        saves.push_back(Ms(eng::DriverTime::WallNanoseconds() - begin));
+    }
+    return {{"ok", true}, {"save", Spread(saves)}};
+}
+
+json StartupChild() {
+    BenchSession session;
+    BenchSession::Options options;
+    options.frameSeconds = 0;  // real frame times, as on a phone
+    if (!session.Start(options)) return Failure("the game did not start");
+    if (!session.FramesUntil([] { return BenchSession::InPlay(); }, 2000))
+        return Failure("the level never came into play");
+    return {{"ok", true}, {"interactiveAt", eng::DriverTime::WallNanoseconds()}};
+}
+
+json BotRun(int width, int height, int levels) {
+    BenchSession session;
+    if (!session.Start({width, height, 1, 0.033f, true})) return Failure("the game did not start");
+    game::AutoPlayer* bot = session.Bot();
+    if (!bot) return Failure("no bot");
+    const int64_t begin = eng::DriverTime::WallNanoseconds();
+    // Resident memory as each level is won shows whether anything piles up from level to level.
+    std::vector<double> residentAfterLevel;
+    const bool done = session.FramesUntil(
+        [&] {
+            while (static_cast<int>(residentAfterLevel.size()) < bot->LevelsWon())
+                residentAfterLevel.push_back(ResidentMegabytes());
+            return bot->LevelsWon() >= levels;
+        },
+        FramesPerLevelCap * levels);
+    if (!done) return Failure("the bot won only " + std::to_string(bot->LevelsWon()) + " levels");
+    return {{"ok", true},
+            {"levels", bot->LevelsWon()},
+            {"seconds", Ms(eng::DriverTime::WallNanoseconds() - begin) / 1000.0},
+            {"peakMB", PeakMegabytes()},
+            {"residentAfterLevelMB", residentAfterLevel}};
+}
+
+}  // namespace scenarios

@@ -1,0 +1,26 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+// Each measurement runs in a process of its own (so memory and caches start cold and the peak
+// belongs to one measurement) and answers JSON with "ok" and, when not ok, "error".
+namespace scenarios {
+
+// The bot plays `levels` levels from level 1; frames in play are grouped by stage.
+nlohmann::json Stages(int width, int height, int levels);
+// Spraying one patch of the pane for `seconds` (a minute in the full run), then the frames
+// after it, bubbles and all.
+nlohmann::json Spray(int width, int height, float seconds);
+// Reward flights of ten diamond icons over the game screen, one after the other.
+nlohmann::json Flight(int width, int height);
+// The game scene reloaded on each of the levels in turn, from the request to the first frame
+// that shows the new level.
+nlohmann::json LevelLoads(int width, int height, int levels);
+// The player record saved again and again: serialisation and the committed write.
+nlohmann::json Saves();
+// Starts the game as the player's copy does and reports the monotonic clock at the end of the
+// first frame in which the level takes touches.
+nlohmann::json StartupChild();
+// The bot plays the levels in order; reports what it won and the process's peak memory.
+nlohmann::json BotRun(int width, int height, int levels);
+
+}  // namespace scenarios

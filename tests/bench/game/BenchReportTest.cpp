@@ -1,0 +1,109 @@
+#include "bench/game/BenchReport.h"
+
+#include <gtest/gtest.h>
+
+#include "bench/game/FrameSamples.h"
+#include "bench/game/Percentiles.h"
+
+namespace {
+
+using nlohmann::json;
+
+TEST(PercentilesTest, NearestRankOnUnsortedSamples) {
+    std::vector<double> samples;
+    for (int i = 100; i >= 1; --i) samples.push_back(i);
+    EXPECT_EQ(Percentiles::Median(samples), 50);
+    EXPECT_EQ(Percentiles::P99(samples), 99);
+    EXPECT_EQ(Percentiles::Max(samples), 100);
+    EXPECT_EQ(Percentiles::P99({3, 1, 2}), 3);
+    EXPECT_EQ(Percentiles::Median({}), 0);
+}
+
+// Frames of play whose own time (update + draw) is `own` ms but for one slow frame in 50.
+json Frames(double own, double slow, int drawCalls) {
+    FrameSamples samples;
+    for (int i = 0; i < 100; ++i) {
+        const double ms = i % 50 == 0 ? slow : own;
+        eng::FrameTimes t;
+        t.update = static_cast<int64_t>(ms * 0.6e6);
+        t.draw = static_cast<int64_t>(ms * 0.4e6);
+        t.driver = 500'000;
+        t.wall = 8'000'000;
+        eng::GfxStats gfx;
+        gfx.drawCalls = i == 7 ? drawCalls : 12;
+        samples.Add(t, gfx);
+    }
+    return samples.Summary();
+}
+
+json Results(double own, double slow, int drawCalls, double worstLoad, double start, double save, double peak) {
+    json stages = {{"ok", true}, {"stages", {{"scrape", Frames(0.3, 0.5, 14)}, {"wipe", Frames(own, slow, drawCalls)}}}};
+    return {{"stages", {{"720x1280", stages}}},
+            {"spray", {{"720x1280", {{"ok", true}, {"bubbles", 300}, {"frames", Frames(0.4, 0.6, 20)}}}}},
+            {"coverage", {{"ok", true}, {"gpu", {{"real_ms", 3.0}, {"cpu_ms", 0.5}}}}},
+            {"saves", {{"ok", true}, {"save", {{"median", save}, {"max", save * 3}}}}},
+            {"loads", {{"ok", true}, {"load", {{"median", worstLoad / 2}, {"max", worstLoad}}}}},
+            {"startup", {{"ok", true}, {"start", {{"median", start}, {"max", start * 1.2}}}}},
+            {"botrun", {{"ok", true}, {"levels", 40}, {"seconds", 100}, {"peakMB", peak}}}};
+}
+
+std::vector<bool> Verdicts(const BenchReport& report) {
+    std::vector<bool> met;
+    for (const BenchReport::Budget& b : report.Budgets()) met.push_back(b.met);
+    return met;
+}
+
+TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
+    const BenchReport good(Results(0.5, 1.5, 22, 30, 300, 0.2, 90));
+    EXPECT_TRUE(good.AllMet()) << good.Table();
+    EXPECT_EQ(Verdicts(good), std::vector<bool>(7, true));
+
+    // Order: own median, own p99, draw calls, level load, cold start, save, peak memory.
+    struct Case {
+        json results;
+        size_t missed;
+    };
+    const Case cases[] = {
+        {Results(1.2, 1.5, 22, 30, 300, 0.2, 90), 0},  // a stage's median over 1 ms
+        {Results(0.5, 2.5, 22, 30, 300, 0.2, 90), 1},  // two slow frames in a hundred: the p99
+        {Results(0.5, 1.5, 31, 30, 300, 0.2, 90), 2},  // one frame with 31 draws
+        {Results(0.5, 1.5, 22, 55, 300, 0.2, 90), 3},
+        {Results(0.5, 1.5, 22, 30, 510, 0.2, 90), 4},
+        {Results(0.5, 1.5, 22, 30, 300, 1.1, 90), 5},
+        {Results(0.5, 1.5, 22, 30, 300, 0.2, 151), 6},
+    };
+    for (const Case& c : cases) {
+        const BenchReport report(c.results);
+        std::vector<bool> expected(7, true);
+        expected[c.missed] = false;
+        EXPECT_EQ(Verdicts(report), expected) << "budget " << c.missed << "\n" << report.Table();
+        EXPECT_FALSE(report.AllMet());
+        EXPECT_NE(report.Table().find("MISSED"), std::string::npos);
+    }
+}
+
+TEST(BenchReportTest, AMeasurementThatFailedMissesItsBudgetAndSaysWhy) {
+    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    results["botrun"] = {{"ok", false}, {"error", "the bot won only 12 levels"}};
+    results["stages"]["720x1280"] = {{"ok", false}, {"error", "the game did not start"}};
+    const BenchReport report(results);
+    const std::vector<bool> met = Verdicts(report);
+    EXPECT_FALSE(met[6]);
+    EXPECT_TRUE(met[0]) << "the spray row still counts";
+    const std::string table = report.Table();
+    EXPECT_NE(table.find("the bot won only 12 levels"), std::string::npos) << table;
+    EXPECT_NE(table.find("the game did not start"), std::string::npos) << table;
+}
+
+TEST(BenchReportTest, NoFramesOfPlayMeansTheFrameBudgetsAreMissed) {
+    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    results.erase("stages");
+    results.erase("spray");
+    const BenchReport report(results);
+    const std::vector<bool> met = Verdicts(report);
+    EXPECT_FALSE(met[0]);
+    EXPECT_FALSE(met[1]);
+    EXPECT_FALSE(met[2]);
+}
+
+}  // namespace
