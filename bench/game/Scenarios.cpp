@@ -5,7 +5,10 @@
 
 #include <array>
 #include <chrono>
+#include <cctype>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <cstdio>
 
 #include "bench/game/BenchSession.h"
@@ -48,6 +51,23 @@ double ResidentMegabytes() {
         std::fclose(statm);
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Resident pages of the software renderer's own code (Mesa's drivers and LLVM, which llvmpipe
+// compiles shaders with): memory a phone's GPU driver would not take from the game.
+double SoftwareRendererCodeMegabytes() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool renderer = false;
+    long kilobytes = 0;
+    while (std::getline(smaps, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            renderer = line.find("libLLVM") != std::string::npos || line.find("/dri/") != std::string::npos;
+        } else if (renderer && line.rfind("Rss:", 0) == 0) {
+            kilobytes += std::strtol(line.c_str() + 4, nullptr, 10);
+        }
+    }
+    return static_cast<double>(kilobytes) / 1024.0;
 }
 
 double PeakMegabytes() {
@@ -242,6 +262,7 @@ json BotRun(int width, int height, int levels) {
             {"levels", bot->LevelsWon()},
             {"seconds", Ms(eng::DriverTime::WallNanoseconds() - begin) / 1000.0},
             {"peakMB", PeakMegabytes()},
+            {"rendererCodeMB", SoftwareRendererCodeMegabytes()},
             {"residentAfterLevelMB", residentAfterLevel}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/core/boot/ResidentAtlases.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
@@ -49,6 +50,7 @@ void GameBoot::PrepareRun() {
     eng::SceneObject* receiver = scene->CreateObject(NativeCallBack::ObjectName);
     scene->DontDestroyOnLoad(receiver);
     receiver->AddComponent<NativeCallBack>();
+    receiver->AddComponent<ResidentAtlases>();
 
     if (AdsManager* ads = AdsManager::Instance()) ads->Init(AppConstant::DefaultAdsInterval);
     // Reward icons cross a tablet's larger screen faster.

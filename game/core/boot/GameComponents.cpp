@@ -3,6 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/cleaning/CleaningComponents.h"
 #include "game/core/boot/GameBoot.h"
+#include "game/core/boot/ResidentAtlases.h"
 #include "game/core/dialog/DialogStackComponents.h"
 #include "game/effects/EffectComponents.h"
 #include "game/screens/ScreenComponents.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void RegisterGameComponents() {
     eng::TypeRegistry::Instance().Register<GameBoot>();
+    eng::TypeRegistry::Instance().Register<ResidentAtlases>();
     RegisterCleaningComponents();
     RegisterDialogStackComponents();
     RegisterScreenComponents();
