@@ -143,13 +143,14 @@ int RunAll(const Options& o) {
     const fs::path work = fs::temp_directory_path() / ("tavrin-bench-run-" + std::to_string(getpid()));
     fs::create_directories(work);
 
-    const int levels = o.quick ? 2 : 5;
+    // Levels 1 to 3 hold every stage: 1 and 3 scrape, spray and wipe, 2 wipes only.
+    const int levels = o.quick ? 2 : 3;
     const int loadLevels = o.quick ? 3 : 40;
     const int botLevels = o.quick ? 2 : 40;
     const int startups = o.quick ? 2 : 7;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 2 + startups + 1);
+    Runner runner(self, work, 1 + 2 * static_cast<int>(sizes.size()) + 1 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
@@ -158,11 +159,12 @@ int RunAll(const Options& o) {
         results["stages"][size] = runner.Scenario("stages at " + size + ", " + std::to_string(levels) + " levels",
                                                   {"--scenario", "stages", "--size", size, "--levels",
                                                    std::to_string(levels)});
-        results["spray"][size] = runner.Scenario("spray for " + spraySeconds + " s at " + size,
-                                                 {"--scenario", "spray", "--size", size, "--seconds", spraySeconds});
         results["flight"][size] =
             runner.Scenario("reward flights at " + size, {"--scenario", "flight", "--size", size});
     }
+    // The heaviest moment of play, at the larger size only: its cost is the foam, not the screen.
+    results["spray"]["720x1280"] = runner.Scenario("spray for " + spraySeconds + " s at 720x1280",
+                                                   {"--scenario", "spray", "--size", "720x1280", "--seconds", spraySeconds});
     results["loads"] = runner.Scenario("level loads, " + std::to_string(loadLevels) + " levels",
                                        {"--scenario", "loads", "--levels", std::to_string(loadLevels)});
     results["saves"] = runner.Scenario("player record saves", {"--scenario", "saves"});

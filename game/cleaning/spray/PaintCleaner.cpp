@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
@@ -70,6 +71,7 @@ float PaintCleaner::GetProgressPercent() const {
 }
 
 void PaintCleaner::Update() {
+    RetireDrawnStamps();
     if (stopped) return;
     elpasedTime += eng::Time::DeltaTime();
     StartTouch();
@@ -136,7 +138,26 @@ void PaintCleaner::Paint(glm::vec3 cleanerPos) {
     t.SetRotation(glm::quat(1, 0, 0, 0));
     bubble->SetParent(&GetSceneObject(), true);
     t.SetPosition({cleanerPos.x, cleanerPos.y + BubbleHeight, BubbleZ});
+    if (auto* stamp = bubble->GetComponent<eng::Renderer>())
+        freshStamps_.push_back({eng::Ref<eng::Renderer>(stamp), eng::Time::FrameCount()});
     StageSounds::VibrateLight();
+}
+
+void PaintCleaner::RetireDrawnStamps() {
+    if (freshStamps_.empty()) return;
+    const TavrinGameView* view = TavrinGameView::instance.Get();
+    const eng::Camera* camera = view ? view->cleanerCamera.Get() : nullptr;
+    // Until the cleaner camera draws, nothing has reached the mask yet; a camera that clears its
+    // target every frame needs every stamp every frame.
+    if (!camera || !camera->IsActiveAndEnabled() || camera->clearFlags != eng::CameraClearFlags::Nothing) return;
+    const int64_t frame = eng::Time::FrameCount();
+    std::erase_if(freshStamps_, [frame](FreshStamp& fresh) {
+        eng::Renderer* stamp = fresh.stamp.Get();
+        if (!stamp) return true;
+        if (fresh.madeInFrame >= frame) return false;
+        stamp->SetEnabled(false);
+        return true;
+    });
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 
@@ -58,6 +62,17 @@ class PaintCleaner : public eng::Component {
 
     eng::Ref<eng::Tween> slideIn_;
     void CheckResult();
+    // A bubble's foam stamp needs drawing into the cleaner mask only once: the mask keeps what
+    // was drawn (the game's cleaner camera never clears it during a level) and the stamps blend
+    // by maximum, so drawing one again changes nothing. After the frame that drew it, the stamp is switched
+    // off; otherwise a minute of spraying would redraw hundreds of stamps every frame.
+    void RetireDrawnStamps();
+
+    struct FreshStamp {
+        eng::Ref<eng::Renderer> stamp;
+        int64_t madeInFrame = 0;
+    };
+    std::vector<FreshStamp> freshStamps_;
 };
 
 }  // namespace game

@@ -55,6 +55,13 @@ TEST(SprayStage, AHeldFingerMakesABubbleEveryFifthOfASecondAndTheMeterRises) {
     w.world.StepSeconds(0.25f);
     EXPECT_NEAR(w.cleanerProgress->currentProgress, 1.0f / 16, 2.0f / 255);
     EXPECT_FALSE(stage->ended);
+    // A stamp is drawn into the mask in the frame its bubble is made and never again; the foam
+    // stays in the mask all the same (the reading above).
+    for (size_t i = 0; i < BubbleCount(*stage); ++i) {
+        const auto* stamp = stage->GetSceneObject().Child(i)->GetComponent<eng::Renderer>();
+        ASSERT_TRUE(stamp);
+        EXPECT_FALSE(stamp->Enabled()) << "bubble " << i;
+    }
 
     // Relative steps, at most 2 units an event; lifting puts the sprayer back.
     w.world.TouchMove(w.Pixel({0, 3, 0}));

@@ -191,8 +191,9 @@ class StageWorld {
         EXPECT_TRUE(glassMask && cleanerMask);
         glassCamera = MaskCamera("GlassCamera", glassMask, game::CleaningLayers::GlassCameraMask,
                                  eng::CameraClearFlags::Nothing);
+        // Both masks keep what was drawn into them, as in the game scene; the level start clears them.
         cleanerCamera = MaskCamera("CleanerCamera", cleanerMask, game::CleaningLayers::CleanerCameraMask,
-                                   eng::CameraClearFlags::SolidColor);
+                                   eng::CameraClearFlags::Nothing);
         glassProgress = Meter("GlassProgress", "Tavrin/Materials/GlassProgress");
         cleanerProgress = Meter("CleanerProgress", "Tavrin/Materials/CleanerProgress");
         manager = scene.CreateObject("MaterialMan")->AddComponent<game::MaterialMan>();
