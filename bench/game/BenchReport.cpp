@@ -107,10 +107,11 @@ std::string BenchReport::Table() const {
     single("cold start to first interactive frame", "startup", "start", 1.0, "ms");
     const json& bot = results_.value("botrun", json::object());
     if (Ok(bot)) {
-        out += Format("  %-46s %7.1f MB  (%d levels in %.0f s; of it %.0f MB the software renderer's code)\n",
-                      "peak resident memory, bot run", Number(bot, {"peakMB"}),
-                      static_cast<int>(Number(bot, {"levels"})), Number(bot, {"seconds"}),
-                      std::max(0.0, Number(bot, {"rendererCodeMB"})));
+        out += Format("  %-46s %7.1f MB  (%d levels in %.0f s)\n", "peak resident memory, bot run",
+                      Number(bot, {"peakMB"}), static_cast<int>(Number(bot, {"levels"})), Number(bot, {"seconds"}));
+        out += Format("  %-46s %7.1f MB\n", "  of it the software renderer's code", std::max(0.0, Number(bot, {"rendererCodeMB"})));
+        out += Format("  %-46s %7.1f MB\n", "  textures and render targets at most (GPU memory)",
+                      std::max(0.0, Number(bot, {"texturesPeakMB"})));
     } else {
         out += "  peak memory over the bot run: " + Error(bot) + "\n";
     }

@@ -15,6 +15,7 @@
 #include "bench/game/FrameSamples.h"
 #include "bench/game/Percentiles.h"
 #include "engine/core/DriverTime.h"
+#include "engine/gfx/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -263,6 +264,7 @@ json BotRun(int width, int height, int levels) {
             {"seconds", Ms(eng::DriverTime::WallNanoseconds() - begin) / 1000.0},
             {"peakMB", PeakMegabytes()},
             {"rendererCodeMB", SoftwareRendererCodeMegabytes()},
+            {"texturesPeakMB", static_cast<double>(eng::Texture::PeakLiveBytes()) / (1024.0 * 1024.0)},
             {"residentAfterLevelMB", residentAfterLevel}};
 }
 

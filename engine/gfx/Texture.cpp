@@ -9,6 +9,25 @@
 namespace eng {
 namespace {
 
+// Storage of one texel of the sized formats the engine makes.
+int64_t BytesPerTexel(GLenum internalFormat) {
+    switch (internalFormat) {
+        case GL_R8:
+            return 1;
+        case GL_RG8:
+            return 2;
+        case GL_RG32UI:
+        case GL_RG32F:
+        case GL_RGBA16F:
+            return 8;
+        case GL_RGBA32UI:
+        case GL_RGBA32F:
+            return 16;
+        default:
+            return 4;
+    }
+}
+
 GLint MinFilter(const TextureOptions& options) {
     if (options.mipmaps) {
         return options.filter == TextureFilter::Linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
@@ -59,7 +78,14 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
     return texture;
 }
 
+void Texture::SetStorageBytes(int64_t bytes) {
+    liveBytes_ += bytes - storageBytes_;
+    storageBytes_ = bytes;
+    peakLiveBytes_ = std::max(peakLiveBytes_, liveBytes_);
+}
+
 Texture::~Texture() {
+    SetStorageBytes(0);
     DriverTime::Scope driver;
     if (id_ != 0) {
         GlState::ForgetTexture(id_);
@@ -88,6 +114,7 @@ std::shared_ptr<Texture> Texture::CreateStorage(int width, int height, GLenum in
     }
     texture->width_ = width;
     texture->height_ = height;
+    texture->SetStorageBytes(int64_t{width} * height * BytesPerTexel(internalFormat));
     texture->ApplySampling();
     return texture;
 }
@@ -110,7 +137,11 @@ bool Texture::Allocate(int width, int height, const uint8_t* rgba) {
     }
     width_ = width;
     height_ = height;
-    if (options_.mipmaps && rgba) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool mipmapped = options_.mipmaps && rgba;
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // A full chain of mipmaps adds a third.
+    const int64_t base = int64_t{width} * height * 4;
+    SetStorageBytes(mipmapped ? base + base / 3 : base);
     ApplySampling();
     return true;
 }
@@ -140,6 +171,7 @@ void Texture::GenerateMipmaps() {
     DriverTime::Scope driver;
     GlState::BindTextureForEdit(id_);
     glGenerateMipmap(GL_TEXTURE_2D);
+    if (!options_.mipmaps) SetStorageBytes(storageBytes_ + storageBytes_ / 3);
     options_.mipmaps = true;
     ApplySampling();
 }

@@ -63,9 +63,20 @@ class Texture {
     // The pixels as uploaded, when the texture was made with keepCpuCopy; null otherwise.
     const Image* CpuCopy() const { return cpuCopy_ ? &*cpuCopy_ : nullptr; }
 
+    // Bytes of texel storage of every live texture (render targets' colour included), now and at
+    // most so far: the graphics memory the game asks of the device.
+    static int64_t LiveBytes() { return liveBytes_; }
+    static int64_t PeakLiveBytes() { return peakLiveBytes_; }
+
   private:
     Texture() = default;
     bool Allocate(int width, int height, const uint8_t* rgba);
+    // Accounts this texture's storage as `bytes` (mipmaps included).
+    void SetStorageBytes(int64_t bytes);
+
+    static inline int64_t liveBytes_ = 0;
+    static inline int64_t peakLiveBytes_ = 0;
+    int64_t storageBytes_ = 0;
     void ApplySampling();
 
     GLuint id_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
+#include <iterator>
 #include <memory>
-#include <vector>
 
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/scene/Component.h"
@@ -10,8 +10,9 @@ namespace game {
 // Holds the sprite atlases that nearly every screen and level draws from for the whole run.
 // The level view drops every unheld asset when a level ends, and at that moment nothing holds
 // the game atlas: without this, each level would decode its 2048x2048 picture again (about
-// 85 ms on a desktop, far more on a phone) just to show the same dirt. Lives on the run's
-// persistent object, so the atlases go with the scene, before the graphics context.
+// 85 ms on a desktop, far more on a phone) just to show the same dirt. An atlas is held from
+// the first frame that something has loaded it, so holding costs the start-up nothing. Lives on
+// the run's persistent object, so the atlases go with the scene, before the graphics context.
 class ResidentAtlases : public eng::Component {
     ENG_COMPONENT("ResidentAtlases")
   public:
@@ -19,11 +20,11 @@ class ResidentAtlases : public eng::Component {
 
     static void Reflect(auto& /*t*/) {}
 
-    void Awake() override;
-    size_t HeldCount() const { return atlases_.size(); }
+    void LateUpdate() override;
+    size_t HeldCount() const;
 
   private:
-    std::vector<std::shared_ptr<eng::SpriteAtlas>> atlases_;
+    std::shared_ptr<eng::SpriteAtlas> held_[std::size(Paths)];
 };
 
 }  // namespace game

@@ -116,3 +116,32 @@ TEST_F(TextureTest, UpdateReplacesTexelsAndTheCpuCopy) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+class TextureMemoryTest : public GfxTest {};
+
+TEST_F(TextureMemoryTest, LiveBytesFollowTexturesTargetsAndMipmapsAndKeepThePeak) {
+    const int64_t before = Texture::LiveBytes();
+    {
+        Image image(64, 32);
+        auto plain = Texture::FromImage(image, {});
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(Texture::LiveBytes() - before, 64 * 32 * 4);
+        auto sums = Texture::CreateStorage(8, 8, GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, "Sums");
+        auto target = RenderTarget::Create(16, 16, false, "Counted");
+        ASSERT_TRUE(sums && target);
+        EXPECT_EQ(Texture::LiveBytes() - before, 64 * 32 * 4 + 8 * 8 * 8 + 16 * 16 * 4);
+        plain->GenerateMipmaps();
+        EXPECT_EQ(Texture::LiveBytes() - before, 64 * 32 * 4 * 4 / 3 + 8 * 8 * 8 + 16 * 16 * 4);
+        // A resize counts the new size only.
+        ASSERT_TRUE(target->Resize(32, 32));
+        EXPECT_EQ(Texture::LiveBytes() - before, 64 * 32 * 4 * 4 / 3 + 8 * 8 * 8 + 32 * 32 * 4);
+    }
+    EXPECT_EQ(Texture::LiveBytes(), before);
+    EXPECT_GE(Texture::PeakLiveBytes() - before, 64 * 32 * 4 * 4 / 3 + 8 * 8 * 8 + 32 * 32 * 4);
+}
+
+}  // namespace
+}  // namespace eng::test

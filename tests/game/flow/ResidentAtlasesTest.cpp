@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/SpriteAtlas.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Utils.h"
@@ -19,6 +20,10 @@ TEST(ResidentAtlasesTest, TheSharedAtlasesOutliveALevelsCleanUp) {
     world.Step();
     const auto* resident = world.Scene().FindObjectOfType<game::ResidentAtlases>(true);
     ASSERT_TRUE(resident);
+    EXPECT_EQ(resident->HeldCount(), 0u) << "nothing drew from them yet: nothing is loaded for them";
+    // A screen draws from them; from then on they are held.
+    for (const char* path : game::ResidentAtlases::Paths) ASSERT_TRUE(eng::Resources::Load<eng::SpriteAtlas>(path));
+    world.Step();
     EXPECT_EQ(resident->HeldCount(), std::size(game::ResidentAtlases::Paths));
 
     // Something only a level used goes with the clean-up.
