@@ -5,8 +5,8 @@
 
 namespace eng {
 
-std::map<std::pair<std::string, int>, TTF_Font*>& FontCache::Fonts() {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+std::map<std::string, FontCache::OpenFont>& FontCache::Fonts() {
+    static std::map<std::string, OpenFont> fonts;
     return fonts;
 }
 
@@ -16,8 +16,18 @@ std::map<std::string, bool>& FontCache::Failed() {
 }
 
 TTF_Font* FontCache::Get(const std::string& resourcePath, int pixelSize) {
-    const auto key = std::make_pair(resourcePath, pixelSize);
-    if (auto it = Fonts().find(key); it != Fonts().end()) return it->second;
+    if (auto it = Fonts().find(resourcePath); it != Fonts().end()) {
+        OpenFont& open = it->second;
+        if (open.pixelSize != pixelSize) {
+            if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+                Log::Warning("cannot set the font " + resourcePath + " to " + std::to_string(pixelSize) +
+                             " px: " + TTF_GetError());
+                return nullptr;
+            }
+            open.pixelSize = pixelSize;
+        }
+        return open.font;
+    }
     if (Failed().count(resourcePath)) return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
@@ -37,12 +47,12 @@ TTF_Font* FontCache::Get(const std::string& resourcePath, int pixelSize) {
         Failed()[resourcePath] = true;
         return nullptr;
     }
-    Fonts()[key] = font;
+    Fonts()[resourcePath] = {font, pixelSize};
     return font;
 }
 
 void FontCache::Clear() {
-    for (auto& [key, font] : Fonts()) TTF_CloseFont(font);
+    for (auto& [path, open] : Fonts()) TTF_CloseFont(open.font);
     Fonts().clear();
     Failed().clear();
     if (TTF_WasInit()) TTF_Quit();

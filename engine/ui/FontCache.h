@@ -3,12 +3,13 @@
 
 #include <map>
 #include <string>
-#include <utility>
 
 namespace eng {
 
-// Open SDL_ttf fonts by resource path and pixel size. Labels render at the size they cover on
-// screen, so a font is opened once for each size in use and kept for the run.
+// Open SDL_ttf fonts by resource path, at the pixel size asked for. Labels render at the size
+// they cover on screen, so many sizes are in use; each opening of the CJK collection costs a few
+// megabytes of face tables, so a path is opened once and kept for the run, and its size is
+// switched for each label that draws with it. The font answered is only good until the next Get.
 class FontCache {
   public:
     // The face with Simplified Chinese forms in a CJK collection (the first face otherwise).
@@ -16,11 +17,17 @@ class FontCache {
 
     // None (logged once per path) when the font cannot be found or opened.
     static TTF_Font* Get(const std::string& resourcePath, int pixelSize);
+    // Fonts open now, one per path.
+    static size_t OpenCount() { return Fonts().size(); }
     // Closes every font; labels open them again when they next draw.
     static void Clear();
 
   private:
-    static std::map<std::pair<std::string, int>, TTF_Font*>& Fonts();
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    static std::map<std::string, OpenFont>& Fonts();
     static std::map<std::string, bool>& Failed();
 };
 

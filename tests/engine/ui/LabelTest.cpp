@@ -46,6 +46,24 @@ INSTANTIATE_TEST_SUITE_P(Scripts, LabelDrawTest,
                          CaseName());
 
 // Text is drawn at the size it covers on screen: half the screen width, half the pixels.
+// The CJK collection costs megabytes each time it is opened, so every size shares one opening.
+TEST_F(UiTest, EverySizeOfAFontSharesOneOpening) {
+    TTF_Font* small = eng::FontCache::Get(eng::Label::DefaultFont, 20);
+    ASSERT_TRUE(small);
+    const int smallHeight = TTF_FontHeight(small);
+    const int smallWidth = eng::TextRasterizer::Width(small, "Level 12 擦玻璃");
+    TTF_Font* large = eng::FontCache::Get(eng::Label::DefaultFont, 40);
+    EXPECT_EQ(large, small);
+    EXPECT_EQ(eng::FontCache::OpenCount(), 1u);
+    EXPECT_NEAR(TTF_FontHeight(large), 2 * smallHeight, 2);
+    // Hinting rounds each glyph to whole pixels, so widths scale only nearly.
+    EXPECT_NEAR(eng::TextRasterizer::Width(large, "Level 12 擦玻璃"), 2 * smallWidth, 0.03 * 2 * smallWidth);
+    // Back to the first size, the same measures as before.
+    TTF_Font* again = eng::FontCache::Get(eng::Label::DefaultFont, 20);
+    EXPECT_EQ(TTF_FontHeight(again), smallHeight);
+    EXPECT_EQ(eng::TextRasterizer::Width(again, "Level 12 擦玻璃"), smallWidth);
+}
+
 TEST_F(UiTest, TextScalesWithTheCanvas) {
     auto* label = MakeRect(canvas, "Title", {0, 0}, {600, 100})->AddComponent<eng::Label>();
     label->text = "Tavrin";
