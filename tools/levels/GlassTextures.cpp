@@ -14,13 +14,13 @@
 
 namespace levels {
 
-std::optional<std::vector<GlassTextures::Named>> GlassTextures::All(const SpriteCatalog& gameAtlas,
+std::optional<std::vector<GlassTextures::Named>> GlassTextures::All(const SpriteCatalog& glassAtlas,
                                                                     std::string& error) {
     std::vector<Named> all;
     std::vector<std::string> frames = LevelDescription::GrimeKinds();
     frames.emplace_back(ShineFrame);
     for (const auto& name : frames) {
-        auto image = CutFrame(gameAtlas, name, error);
+        auto image = CutFrame(glassAtlas, name, error);
         if (!image) return std::nullopt;
         all.push_back({name, std::move(*image)});
     }

@@ -9,8 +9,9 @@
 namespace levels {
 
 // The textures every glass material shares, baked with the levels:
-//  grime_* and glass_shine: the game atlas's frames of those names, cut out as textures of
-//  their own, since a material samples a whole texture (the grime tiles, the shine does not);
+//  grime_* and glass_shine: the glass atlas's frames of those names, cut out as textures of
+//  their own, since a material samples a whole texture (the grime tiles, the shine does not).
+//  That atlas is baked for this tool only: the game loads the cut textures, never the atlas;
 //  foam_cells: r the rims between bubbles, g their highlights, b their fill; it tiles;
 //  stamp_soft: a round stamp, full in its middle, fading at its rim (rgb = alpha, so it marks a
 //  mask the same way under alpha blending and under Max blending).
@@ -22,10 +23,11 @@ class GlassTextures {
     };
 
     static constexpr const char* ShineFrame = "glass_shine";
+    static constexpr const char* SourceAtlas = "Tavrin/Glass";
 
     // Answers none with the reason when a frame is missing from the atlas or its PNG cannot be
     // read.
-    static std::optional<std::vector<Named>> All(const SpriteCatalog& gameAtlas, std::string& error);
+    static std::optional<std::vector<Named>> All(const SpriteCatalog& glassAtlas, std::string& error);
 
     static std::optional<atlas::Image> CutFrame(const SpriteCatalog& catalog, const std::string& name,
                                                 std::string& error);

@@ -125,9 +125,9 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
 }
 
 bool LevelBaker::BakeShared(const BakeOptions& options, std::string& error) {
-    const SpriteCatalog* game = Atlas(options, "Tavrin/Game", error);
-    if (!game) return false;
-    auto textures = GlassTextures::All(*game, error);
+    const SpriteCatalog* glass = Atlas(options, GlassTextures::SourceAtlas, error);
+    if (!glass) return false;
+    auto textures = GlassTextures::All(*glass, error);
     if (!textures) return false;
     const fs::path outputDir = options.outputDir;
     for (const auto& texture : *textures) {

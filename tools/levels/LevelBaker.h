@@ -12,7 +12,7 @@ namespace levels {
 struct BakeOptions {
     std::filesystem::path outputDir;  // the assets folder (resource paths below it)
     std::map<std::string, SpriteCatalog>
-        atlases;  // by resource path: "Tavrin/Game", "Tavrin/Views", "Tavrin/UI"
+        atlases;  // by resource path: "Tavrin/Game", "Tavrin/Glass", "Tavrin/Views", "Tavrin/UI"
     std::vector<std::filesystem::path> descriptions;
 };
 

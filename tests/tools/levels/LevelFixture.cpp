@@ -13,16 +13,21 @@ void LevelFixture::SetUp() {
     std::filesystem::create_directories(dir / "atlases");
     options.outputDir = dir / "out";
 
-    // The game atlas: dirt frames, plus the glass pictures cut out of its page.
+    // The game atlas: dirt frames.
     nlohmann::json game = {
         {"texture", "Game.png"}, {"width", 64}, {"height", 64}, {"frames", nlohmann::json::object()}};
     for (const char* name : {"mud_1", "mud_2", "leaf_1"}) game["frames"][name] = {{"rect", {0, 0, 100, 80}}};
-    for (const auto& name : levels::LevelDescription::GrimeKinds())
-        game["frames"][name] = {{"rect", {0, 0, 32, 32}}};
-    game["frames"]["glass_shine"] = {{"rect", {32, 32, 32, 32}}};
     Write("atlases/Game.json", game.dump());
     std::vector<unsigned char> page(64 * 64 * 4, 200);
     stbi_write_png((dir / "atlases/Game.png").string().c_str(), 64, 64, 4, page.data(), 64 * 4);
+    // The glass atlas: the pictures the glass textures are cut out of.
+    nlohmann::json glass = {
+        {"texture", "Glass.png"}, {"width", 64}, {"height", 64}, {"frames", nlohmann::json::object()}};
+    for (const auto& name : levels::LevelDescription::GrimeKinds())
+        glass["frames"][name] = {{"rect", {0, 0, 32, 32}}};
+    glass["frames"]["glass_shine"] = {{"rect", {32, 32, 32, 32}}};
+    Write("atlases/Glass.json", glass.dump());
+    stbi_write_png((dir / "atlases/Glass.png").string().c_str(), 64, 64, 4, page.data(), 64 * 4);
     // The view: red over its top half, blue under it, so a crop shows which part it took.
     Write(
         "atlases/Views.json",
@@ -39,7 +44,7 @@ void LevelFixture::SetUp() {
     stbi_write_png((dir / "atlases/Views.png").string().c_str(), 40, 100, 4, view.data(), 40 * 4);
     Write("atlases/UI.json", R"({"frames": {"white": {"rect": [0, 0, 16, 16]}}})");
     std::string error;
-    for (const char* atlas : {"Game", "Views", "UI"}) {
+    for (const char* atlas : {"Game", "Glass", "Views", "UI"}) {
         auto catalog =
             levels::SpriteCatalog::Load(std::string("Tavrin/") + atlas,
                                         (dir / "atlases" / (std::string(atlas) + ".json")).string(), error);
