@@ -13,7 +13,7 @@ class FrameSamples {
     size_t Count() const { return update_.size(); }
 
     // {"frames", "update", "draw", "own", "driver" (CPU time), "wall" (each {"median","p99","max"} in ms),
-    //  "drawCalls", "stateChanges" (each {"median","max"})}
+    //  "drawCalls", "stateChanges" (each {"median","p99","max"})}
     nlohmann::json Summary() const;
 
   private:

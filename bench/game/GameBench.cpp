@@ -183,7 +183,7 @@ int RunAll(const Options& o) {
     } else {
         results["startup"] = {{"ok", true},
                               {"runs", starts.size()},
-                              {"start", {{"median", Percentiles::Median(starts)}, {"max", Percentiles::Max(starts)}}}};
+                              {"start", Percentiles::Spread(starts)}};
     }
     results["botrun"] = runner.Scenario("bot run, " + std::to_string(botLevels) + " levels at 720x1280",
                                         {"--scenario", "botrun", "--levels", std::to_string(botLevels)});

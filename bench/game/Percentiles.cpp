@@ -14,3 +14,7 @@ double Percentiles::Rank(std::vector<double> samples, double percent) {
     const size_t index = static_cast<size_t>(std::clamp(rank, 1.0, static_cast<double>(samples.size()))) - 1;
     return samples[index];
 }
+
+nlohmann::json Percentiles::Spread(const std::vector<double>& samples) {
+    return {{"median", Median(samples)}, {"p99", P99(samples)}, {"max", Max(samples)}};
+}

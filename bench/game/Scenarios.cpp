@@ -38,11 +38,6 @@ constexpr int64_t FramesPerLevelCap = 20000;
 
 json Failure(const std::string& why) { return {{"ok", false}, {"error", why}}; }
 
-double Ms(int64_t ns) { return static_cast<double>(ns) / 1e6; }
-
-json Spread(const std::vector<double>& v) {
-    return {{"median", Percentiles::Median(v)}, {"p99", Percentiles::P99(v)}, {"max", Percentiles::Max(v)}};
-}
 
 // Resident memory now, from the kernel's page counts.
 double ResidentMegabytes() {
@@ -206,10 +201,10 @@ json LevelLoads(int width, int height, int levels) {
             },
             600);
         if (!shown) return Failure("level " + std::to_string(level) + " did not load");
-        loads.push_back(Ms(eng::DriverTime::WallNanoseconds() - begin));
+        loads.push_back(Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin));
         for (int i = 0; i < 30; ++i) session.Frame();
     }
-    return {{"ok", true}, {"levels", levels}, {"load", Spread(loads)}};
+    return {{"ok", true}, {"levels", levels}, {"load", Percentiles::Spread(loads)}};
 }
 
 json Saves() {
@@ -228,9 +223,9 @@ json Saves() {
         player->SetLevel(10 + i % 2);  // a real change each time
         const int64_t begin = eng::DriverTime::WallNanoseconds();
         player->FlushToStorage();
-        saves.push_back(Ms(eng::DriverTime::WallNanoseconds() - begin));
+        saves.push_back(Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin));
     }
-    return {{"ok", true}, {"save", Spread(saves)}};
+    return {{"ok", true}, {"save", Percentiles::Spread(saves)}};
 }
 
 json StartupChild() {
@@ -261,7 +256,7 @@ json BotRun(int width, int height, int levels) {
     if (!done) return Failure("the bot won only " + std::to_string(bot->LevelsWon()) + " levels");
     return {{"ok", true},
             {"levels", bot->LevelsWon()},
-            {"seconds", Ms(eng::DriverTime::WallNanoseconds() - begin) / 1000.0},
+            {"seconds", Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin) / 1000.0},
             {"peakMB", PeakMegabytes()},
             {"rendererCodeMB", SoftwareRendererCodeMegabytes()},
             {"texturesPeakMB", static_cast<double>(eng::Texture::PeakLiveBytes()) / (1024.0 * 1024.0)},
