@@ -1,7 +1,7 @@
 #include "game/cleaning/StageSounds.h"
 
 #include "engine/scene/Scene.h"
-#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "game/core/boot/GameComponents.h"
+#include "game/boot/GameComponents.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/desktop/MakeDesktopSdk.h"

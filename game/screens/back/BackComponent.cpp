@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 
 namespace game {
 

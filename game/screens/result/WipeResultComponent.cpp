@@ -2,7 +2,7 @@
 
 #include "engine/text/Loc.h"
 #include "engine/tween/Tweens.h"
-#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/rules/GameMan.h"
 
 namespace game {

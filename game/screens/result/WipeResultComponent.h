@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "game/core/dialog/DialogComponent.h"
+#include "game/dialog/DialogComponent.h"
 
 namespace game {
 

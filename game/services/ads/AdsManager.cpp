@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/services/ads/InterstitialReturnInfo.h"
 #include "game/services/ads/VideoReturnInfo.h"
 #include "game/services/analytics/AnalyseManager.h"

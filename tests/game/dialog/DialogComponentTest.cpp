@@ -7,7 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/core/dialog/DialogComponent.h"
+#include "game/dialog/DialogComponent.h"
 #include "tests/game/dialog/DialogFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/core/dialog/DialogManager.h"
+#include "game/dialog/DialogManager.h"
 #include "game/core/events/TTEventDispatcher.h"
 #include "tests/support/TestWorld.h"
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/dialog/DialogManager.h"
+#include "game/dialog/DialogManager.h"
 #include "tests/game/dialog/DialogFixture.h"
 
 using game::DialogManager;

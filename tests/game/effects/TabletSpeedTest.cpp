@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/boot/GameBoot.h"
+#include "game/boot/GameBoot.h"
 #include "game/effects/EffectMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"

@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/Utils.h"
-#include "game/core/boot/GameComponents.h"
+#include "game/boot/GameComponents.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"

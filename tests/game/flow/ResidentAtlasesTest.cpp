@@ -5,8 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Utils.h"
-#include "game/core/boot/GameBoot.h"
-#include "game/core/boot/ResidentAtlases.h"
+#include "game/boot/GameBoot.h"
+#include "game/boot/ResidentAtlases.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {

@@ -5,7 +5,7 @@
 
 #include "RulesFixture.h"
 #include "game/services/remote/RemoteConfigManager.h"
-#include "game/services/sdk/NativeCallBack.h"
+#include "game/services/callback/NativeCallBack.h"
 
 namespace {
 

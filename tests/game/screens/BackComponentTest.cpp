@@ -6,7 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/screens/back/BackComponent.h"
 #include "tests/game/screens/ScreenFixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/text/Loc.h"
 #include "engine/ui/Label.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/rules/GameMan.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "tests/game/screens/ScreenFixture.h"

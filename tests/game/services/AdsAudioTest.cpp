@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/dialogs/audio/AudioPlayer.h"
-#include "tests/game/dialogs/GameSoundsRig.h"
+#include "game/audio/AudioPlayer.h"
+#include "tests/game/audio/GameSoundsRig.h"
 #include "tests/game/services/AdsFixture.h"
 
 using game::AudioPlayer;

@@ -1,11 +1,11 @@
-#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 
 #include <algorithm>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/dialogs/audio/AudioData.h"
+#include "game/audio/AudioData.h"
 #include "game/services/sdk/AndroidUtils.h"
 
 namespace game {

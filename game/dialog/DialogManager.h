@@ -4,7 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/dialog/DialogOptions.h"
+#include "game/dialog/DialogOptions.h"
 #include "game/core/singleton/SceneSingleton.h"
 
 namespace game {

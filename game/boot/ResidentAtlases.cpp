@@ -1,4 +1,4 @@
-#include "game/core/boot/ResidentAtlases.h"
+#include "game/boot/ResidentAtlases.h"
 
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"

@@ -1,10 +1,10 @@
-#include "game/core/boot/GameComponents.h"
+#include "game/boot/GameComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/cleaning/CleaningComponents.h"
-#include "game/core/boot/GameBoot.h"
-#include "game/core/boot/ResidentAtlases.h"
-#include "game/core/dialog/DialogStackComponents.h"
+#include "game/boot/GameBoot.h"
+#include "game/boot/ResidentAtlases.h"
+#include "game/dialog/DialogStackComponents.h"
 #include "game/effects/EffectComponents.h"
 #include "game/screens/ScreenComponents.h"
 

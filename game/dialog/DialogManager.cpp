@@ -1,4 +1,4 @@
-#include "game/core/dialog/DialogManager.h"
+#include "game/dialog/DialogManager.h"
 
 #include <algorithm>
 

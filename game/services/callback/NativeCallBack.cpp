@@ -1,4 +1,4 @@
-#include "game/services/sdk/NativeCallBack.h"
+#include "game/services/callback/NativeCallBack.h"
 
 #include "engine/core/Log.h"
 #include "game/services/ads/AdsManager.h"

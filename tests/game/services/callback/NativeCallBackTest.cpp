@@ -9,7 +9,7 @@
 #include "game/services/ads/AdsManager.h"
 #include "game/services/remote/RemoteConfigManager.h"
 #include "game/services/sdk/AndroidUtils.h"
-#include "game/services/sdk/NativeCallBack.h"
+#include "game/services/callback/NativeCallBack.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/LogCapture.h"
 

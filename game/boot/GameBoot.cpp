@@ -1,18 +1,18 @@
-#include "game/core/boot/GameBoot.h"
+#include "game/boot/GameBoot.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/core/boot/ResidentAtlases.h"
+#include "game/boot/ResidentAtlases.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
-#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/effects/EffectMan.h"
 #include "game/rules/GameMan.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyseManager.h"
 #include "game/services/sdk/AndroidUtils.h"
-#include "game/services/sdk/NativeCallBack.h"
+#include "game/services/callback/NativeCallBack.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/core/dialog/DialogStackComponents.h"
+#include "game/dialog/DialogStackComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
-#include "game/core/dialog/DialogManager.h"
+#include "game/dialog/DialogManager.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/core/dialog/DialogComponent.h"
+#include "game/dialog/DialogComponent.h"
 
 #include "engine/scene/Instantiate.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/core/dialog/DialogManager.h"
+#include "game/dialog/DialogManager.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/dialog/DialogOptions.h"
+#include "game/dialog/DialogOptions.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/dialogs/audio/AudioData.h"
-#include "game/dialogs/audio/AudioPlayer.h"
+#include "game/audio/AudioData.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
-#include "tests/game/dialogs/GameSoundsRig.h"
+#include "tests/game/audio/GameSoundsRig.h"
 #include "tests/support/LogCapture.h"
 
 using game::AudioPlayer;
