@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EnumNames.h"

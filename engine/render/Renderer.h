@@ -3,7 +3,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/gfx/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/Component.h"
 
