@@ -64,10 +64,19 @@ void Canvas::UpdateLayout() {
     for (const auto& child : object.Children()) SyncTree(*child);
 }
 
+void Canvas::JoinLists(ComponentLists& lists) {
+    lists.Of<Canvas>().Add(*this);
+}
+
+void Canvas::LeaveLists(ComponentLists& lists) {
+    lists.Of<Canvas>().Remove(*this);
+}
+
 std::vector<Canvas*> Canvas::InDrawOrder() {
     Scene* scene = Scene::Current();
     if (!scene) return {};
-    std::vector<Canvas*> canvases = scene->FindObjectsOfType<Canvas>();
+    // The enabled canvases in tree order, which equal sortingOrders keep.
+    std::vector<Canvas*> canvases = scene->Lists().Of<Canvas>().Snapshot<Canvas>();
     std::erase_if(canvases, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -78,9 +87,9 @@ void Canvas::UpdateAllLayouts() {
     RefreshScreen();
     Scene* scene = Scene::Current();
     if (!scene) return;
-    for (Canvas* canvas : scene->FindObjectsOfType<Canvas>()) {
-        if (canvas->IsRoot()) canvas->UpdateLayout();
-    }
+    scene->Lists().Of<Canvas>().ForEach<Canvas>([](Canvas& canvas) {
+        if (canvas.IsRoot()) canvas.UpdateLayout();
+    });
 }
 
 }  // namespace eng

@@ -45,6 +45,10 @@ class Canvas : public Component {
     // renderer run it before they look at rectangles.
     static void UpdateAllLayouts();
 
+  protected:
+    void JoinLists(ComponentLists& lists) override;
+    void LeaveLists(ComponentLists& lists) override;
+
   private:
     static inline glm::vec2 screen_{0.0f, 0.0f};
 };
