@@ -76,6 +76,16 @@ std::string BenchReport::Table() const {
     out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s\n", "", "frames", "update",
                   "draw", "own", "driver", "wall", "draws", "states");
     for (const auto& [name, frames] : PlayRows()) out += FrameRow(name, *frames);
+    // The engine at scale, outside play: shown for comparison, held to no budget of play.
+    const json& large = results_.value("largescene", json::object());
+    if (Ok(large)) {
+        out += FrameRow("large scene: " + std::to_string(large.value("objects", 0)) + " objects, " +
+                            std::to_string(large.value("sprites", 0)) + " sprites, " +
+                            std::to_string(large.value("widgets", 0)) + " widgets",
+                        large["frames"]);
+    } else if (results_.contains("largescene")) {
+        out += "  large scene: " + Error(large) + "\n";
+    }
     for (const char* group : {"stages", "spray", "flight"}) {
         if (!results_.contains(group)) continue;
         for (const auto& [size, run] : results_[group].items()) {

@@ -12,6 +12,7 @@
 
 #include "bench/game/BenchReport.h"
 #include "bench/game/ChildRun.h"
+#include "bench/game/LargeScene.h"
 #include "bench/game/Percentiles.h"
 #include "bench/game/Scenarios.h"
 
@@ -26,7 +27,7 @@ constexpr const char* Usage =
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --json FILE  also writes every result as JSON\n"
     "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
-    "  one measurement: stages spray flight loads saves startup botrun\n";
+    "  one measurement: stages spray flight loads saves startup botrun largescene\n";
 
 struct Options {
     bool quick = false;
@@ -74,6 +75,7 @@ json RunScenario(const Options& o) {
     if (o.scenario == "saves") return scenarios::Saves();
     if (o.scenario == "startup") return scenarios::StartupChild();
     if (o.scenario == "botrun") return scenarios::BotRun(o.width, o.height, o.levels);
+    if (o.scenario == "largescene") return scenarios::LargeScene(o.width, o.height);
     return {{"ok", false}, {"error", "unknown scenario " + o.scenario}};
 }
 
@@ -150,7 +152,7 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : 7;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work, 1 + 2 * static_cast<int>(sizes.size()) + 1 + 2 + startups + 1);
+    Runner runner(self, work, 1 + 2 * static_cast<int>(sizes.size()) + 1 + 1 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
@@ -165,6 +167,8 @@ int RunAll(const Options& o) {
     // The heaviest moment of play, at the larger size only: its cost is the foam, not the screen.
     results["spray"]["720x1280"] = runner.Scenario("spray for " + spraySeconds + " s at 720x1280",
                                                    {"--scenario", "spray", "--size", "720x1280", "--seconds", spraySeconds});
+    results["largescene"] = runner.Scenario("large scene, 2,000 objects at 720x1280",
+                                            {"--scenario", "largescene", "--size", "720x1280"});
     results["loads"] = runner.Scenario("level loads, " + std::to_string(loadLevels) + " levels",
                                        {"--scenario", "loads", "--levels", std::to_string(loadLevels)});
     results["saves"] = runner.Scenario("player record saves", {"--scenario", "saves"});

@@ -16,7 +16,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/InstallUi.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/text/Loc.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -28,6 +30,16 @@ namespace {
 // Hook order inside a frame phase: input first, then whatever reads it.
 constexpr int InputOrder = -1000;
 constexpr int NetworkOrder = -900;
+
+// The interface: the component types, the event system (EarlyUpdate, right after Input) and the
+// canvas renderer (late in Render, after the cameras).
+void InstallUi(Engine& engine) {
+    RegisterUiComponents();
+    // The canvases draw through the GL layer, which must be up before the first frame renders.
+    if (!GfxDevice::IsReady()) GfxDevice::Init();
+    engine.AddService(std::make_shared<EventSystem>(), EventSystem::HookOrder);
+    engine.AddService(std::make_shared<UiRenderer>(), UiRenderer::HookOrder);
+}
 
 // The language tables ship as "Localization/<language>.json" among the assets.
 void LoadLanguageTables() {

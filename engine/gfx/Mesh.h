@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/gfx/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/gfx/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/scene/Component.h"
 

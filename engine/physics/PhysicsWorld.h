@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/physics/QueryTriggers.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/FrameHook.h"
 

@@ -20,15 +20,24 @@ const std::vector<std::pair<std::string_view, CameraClearFlags>>& EnumNames<Came
     return names;
 }
 
+void Camera::JoinLists(ComponentLists& lists) {
+    lists.Of<Camera>().Add(*this);
+}
+
+void Camera::LeaveLists(ComponentLists& lists) {
+    lists.Of<Camera>().Remove(*this);
+}
+
 Camera* Camera::Main() {
     Scene* scene = Scene::Current();
     if (!scene) return nullptr;
-    for (SceneObject* object : scene->FindAllWithTag(MainCameraTag)) {
-        for (Camera* camera : object->GetComponents<Camera>()) {
-            if (camera->IsActiveAndEnabled()) return camera;
-        }
-    }
-    return nullptr;
+    // The enabled cameras are listed in tree order, as the tagged objects would be found.
+    Camera* main = nullptr;
+    scene->Lists().Of<Camera>().ForEach<Camera>([&](Camera& camera) {
+        if (!main && camera.GetSceneObject().Tag() == MainCameraTag && camera.IsActiveAndEnabled())
+            main = &camera;
+    });
+    return main;
 }
 
 void Camera::Render() {

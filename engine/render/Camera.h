@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EnumNames.h"
@@ -88,6 +88,10 @@ class Camera : public Component {
     // x, y from 0 to 1 across the view; z the depth in front of the camera.
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+
+  protected:
+    void JoinLists(ComponentLists& lists) override;
+    void LeaveLists(ComponentLists& lists) override;
 };
 
 }  // namespace eng

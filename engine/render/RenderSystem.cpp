@@ -52,7 +52,8 @@ void RenderSystem::RequestScreenshot(std::string path) {
 bool RenderSystem::RenderCameras() {
     Scene* scene = Scene::Current();
     if (!GfxDevice::IsReady() || !scene) return false;
-    std::vector<Camera*> cameras = scene->FindObjectsOfType<Camera>();
+    // Enabled cameras in tree order; equal depths keep that order.
+    std::vector<Camera*> cameras = scene->Lists().Of<Camera>().Snapshot<Camera>();
     std::erase_if(cameras, [](const Camera* c) { return !c->IsActiveAndEnabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -119,17 +120,17 @@ void RenderSystem::Collect(const Camera& camera, std::vector<Item>& opaque,
     const Transform& view = camera.GetTransform();
     const glm::vec3 eye = view.Position();
     const glm::vec3 forward = view.Forward();
-    for (Renderer* renderer : scene->FindObjectsOfType<Renderer>()) {
-        if (!renderer->IsActiveAndEnabled() || !camera.DrawsLayer(renderer->GetSceneObject().Layer()))
-            continue;
-        std::shared_ptr<Material> material = renderer->DrawMaterial();
-        if (!material || !material->GetShader()) continue;
-        if (!renderer->HasGeometry()) continue;
-        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
-        const float depth = glm::dot(renderer->Bounds().Center() - eye, forward);
-        Item item{renderer, std::move(material), depth, sprite != nullptr};
+    // The enabled renderers, in tree order (the order equal sorting keys draw in).
+    scene->Lists().Of<Renderer>().ForEach<Renderer>([&](Renderer& renderer) {
+        if (!renderer.IsActiveAndEnabled() || !camera.DrawsLayer(renderer.GetSceneObject().Layer())) return;
+        std::shared_ptr<Material> material = renderer.DrawMaterial();
+        if (!material || !material->GetShader()) return;
+        if (!renderer.HasGeometry()) return;
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
+        const float depth = glm::dot(renderer.Bounds().Center() - eye, forward);
+        Item item{&renderer, std::move(material), depth, sprite != nullptr};
         (item.material->Blend() == BlendMode::None ? opaque : blended).push_back(std::move(item));
-    }
+    });
 }
 
 void RenderSystem::Draw(const std::vector<Item>& items, const glm::mat4& viewProj) {

@@ -2,9 +2,18 @@
 
 #include <glm/common.hpp>
 
+#include "engine/scene/ComponentLists.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
+
+void Renderer::JoinLists(ComponentLists& lists) {
+    lists.Of<Renderer>().Add(*this);
+}
+
+void Renderer::LeaveLists(ComponentLists& lists) {
+    lists.Of<Renderer>().Remove(*this);
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     sharedMaterial_ = std::move(material);

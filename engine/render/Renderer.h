@@ -3,7 +3,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/gfx/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/Component.h"
 
@@ -48,6 +48,8 @@ class Renderer : public Component {
     virtual std::shared_ptr<Material> DefaultMaterial() const { return nullptr; }
     // The world box around a local one under this object's transform.
     ::eng::Bounds WorldBoxAround(const ::eng::Bounds& local) const;
+    void JoinLists(ComponentLists& lists) override;
+    void LeaveLists(ComponentLists& lists) override;
 
   private:
     std::shared_ptr<Material> sharedMaterial_;

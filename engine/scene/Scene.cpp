@@ -2,20 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateBuilder.h"
+#include "engine/scene/TreeOrder.h"
 #include "engine/time/Time.h"
 
 namespace eng {
-namespace {
-// Past this many fixed steps in one frame the simulation gives up catching up.
-constexpr int MaxFixedStepsPerFrame = 5;
-}  // namespace
 
-Scene::Scene() { current_ = this; }
+Scene::Scene() {
+    current_ = this;
+}
 
 Scene::~Scene() {
     Clear();
@@ -35,6 +32,7 @@ SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_ ? parent->scene_ : this;
         parent->children_.push_back(std::move(object));
+        TreeOrder::StructureChanged();
     } else {
         AdoptRoot(std::move(object));
     }
@@ -45,6 +43,7 @@ void Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
     root->parent_ = nullptr;
     root->SetSceneRecursive(this);
     roots_.push_back(std::move(root));
+    TreeOrder::StructureChanged();
 }
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* root) {
@@ -52,6 +51,7 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* root) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
     roots_.erase(it);
+    TreeOrder::StructureChanged();
     auto p = std::find(persistentRoots_.begin(), persistentRoots_.end(), root);
     if (p != persistentRoots_.end()) persistentRoots_.erase(p);
     return owned;
@@ -120,9 +120,8 @@ bool Scene::IsPersistentRoot(const SceneObject* root) const {
 }
 
 SceneObject* Scene::Find(const std::string& nameOrPath) const {
-    if (nameOrPath.find('/') != std::string::npos) {
-        size_t slash = nameOrPath.find('/');
-        std::string rootName = nameOrPath.substr(0, slash);
+    if (const size_t slash = nameOrPath.find('/'); slash != std::string::npos) {
+        const std::string rootName = nameOrPath.substr(0, slash);
         for (const auto& root : roots_) {
             if (root->Name() != rootName || !root->ActiveInHierarchy()) continue;
             SceneObject* found = root->FindChild(nameOrPath.substr(slash + 1));
@@ -130,28 +129,21 @@ SceneObject* Scene::Find(const std::string& nameOrPath) const {
         }
         return nullptr;
     }
-    std::function<SceneObject*(SceneObject*)> search = [&](SceneObject* o) -> SceneObject* {
-        if (!o->ActiveSelf()) return nullptr;
-        if (o->Name() == nameOrPath) return o;
-        for (const auto& child : o->Children()) {
-            if (SceneObject* f = search(child.get())) return f;
-        }
-        return nullptr;
-    };
-    for (const auto& root : roots_) {
-        if (SceneObject* f = search(root.get())) return f;
-    }
-    return nullptr;
+    SceneObject* found = nullptr;
+    Walk(false, [&](SceneObject& o, int) {
+        if (o.Name() != nameOrPath) return WalkStep::Into;
+        found = &o;
+        return WalkStep::Stop;
+    });
+    return found;
 }
 
 std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
-    std::function<void(SceneObject*)> search = [&](SceneObject* o) {
-        if (!o->ActiveSelf()) return;
-        if (o->Tag() == tag) out.push_back(o);
-        for (const auto& child : o->Children()) search(child.get());
-    };
-    for (const auto& root : roots_) search(root.get());
+    Walk(false, [&](SceneObject& o, int) {
+        if (o.Tag() == tag) out.push_back(&o);
+        return WalkStep::Into;
+    });
     return out;
 }
 
@@ -162,190 +154,49 @@ SceneObject* Scene::FindWithTag(const std::string& tag) const {
 
 std::string Scene::DumpHierarchy(bool includeHidden) const {
     std::string out;
-    std::function<void(const SceneObject*, int)> dump = [&](const SceneObject* o, int depth) {
-        if (o->HiddenInHierarchy() && !includeHidden) return;
-        out += std::string(static_cast<size_t>(depth) * 2, ' ') + o->Name();
-        if (!o->ActiveSelf()) out += " (inactive)";
-        for (const auto& c : o->Components()) out += std::string(" [") + c->TypeName() + "]";
+    Walk(true, [&](SceneObject& o, int depth) {
+        if (o.HiddenInHierarchy() && !includeHidden) return WalkStep::Over;
+        out += std::string(static_cast<size_t>(depth) * 2, ' ') + o.Name();
+        if (!o.ActiveSelf()) out += " (inactive)";
+        for (const auto& c : o.Components()) out += std::string(" [") + c->TypeName() + "]";
         out += "\n";
-        for (const auto& child : o->Children()) dump(child.get(), depth + 1);
-    };
-    for (const auto& root : roots_) dump(root.get(), 0);
+        return WalkStep::Into;
+    });
+    return out;
+}
+
+std::vector<Ref<Component>> Scene::LiveComponents() const {
+    std::vector<Ref<Component>> out;
+    Walk(false, [&](SceneObject& o, int) {
+        for (const auto& c : o.Components()) {
+            if (c->Enabled()) out.emplace_back(c.get());
+        }
+        return WalkStep::Into;
+    });
     return out;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Scenes
+// Scenes and the end of the frame
 
-void Scene::LoadScene(const std::string& name) {
-    pendingScene_ = name;
-    pendingSceneTemplate_.reset();
-}
-
-std::shared_ptr<SceneLoad> Scene::LoadSceneAsync(const std::string& name) {
-    auto load = std::make_shared<SceneLoad>();
-    load->sceneName = name;
-    loads_.push_back(load);
-    return load;
-}
-
-bool Scene::LoadSceneNow(const std::string& name) {
-    auto scene = Resources::Load<Template>("Scenes/" + name);
-    if (!scene) return false;
-    SwitchTo(name, scene);
-    return true;
-}
-
-void Scene::AdvanceLoads() {
-    // One step per frame: read and parse the scene, then preload the templates it nests, then
-    // wait for activation.
-    for (auto it = loads_.begin(); it != loads_.end();) {
-        SceneLoad& load = **it;
-        auto scene = Resources::Load<Template>("Scenes/" + load.sceneName);
-        if (!scene) {
-            load.failed = true;
-            load.isDone = true;
-            it = loads_.erase(it);
-            continue;
-        }
-        if (load.progress < 0.9f) {
-            size_t total = scene->NestedTemplates().size() + 1;
-            size_t done = 1;
-            for (const std::string& nested : scene->NestedTemplates()) {
-                bool cached = Resources::IsCached<Template>(nested);
-                if (!cached) {
-                    Resources::Load<Template>(nested);
-                    ++done;
-                    break;
-                }
-                ++done;
-            }
-            load.progress = std::min(0.9f, 0.9f * static_cast<float>(done) / static_cast<float>(total));
-            if (done >= total) load.progress = 0.9f;
-            ++it;
-            continue;
-        }
-        if (!load.allowSceneActivation) {
-            ++it;
-            continue;
-        }
-        SwitchTo(load.sceneName, scene);
-        load.progress = 1;
-        load.isDone = true;
-        it = loads_.erase(it);
-    }
-}
-
-void Scene::SwitchTo(const std::string& name, const std::shared_ptr<Template>& scene) {
+void Scene::SwitchTo(const std::string& name, const Template& scene) {
     // Persistent roots stay, everything else goes.
     for (size_t i = roots_.size(); i-- > 0;) {
         if (i < roots_.size() && !IsPersistentRoot(roots_[i].get())) DestroyObjectNow(roots_[i].get());
     }
-    pendingDestroys_.erase(std::remove_if(pendingDestroys_.begin(), pendingDestroys_.end(),
-                                          [](const PendingDestroy& p) { return !p.target; }),
-                           pendingDestroys_.end());
-    ForEachHook([](FrameHook* h) { h->OnSceneUnloaded(); });
+    std::erase_if(pendingDestroys_, [](const PendingDestroy& p) { return !p.target; });
+    loop_.NotifySceneUnloaded();
     sceneName_ = name;
-    TemplateBuilder::BuildScene(*this, *scene);
+    TemplateBuilder::BuildScene(*this, scene);
     if (sceneLoaded_) sceneLoaded_(name);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Frame
-
-void Scene::AddHook(FrameHook* hook, int order) {
-    RemoveHook(hook);
-    auto at = std::find_if(hooks_.begin(), hooks_.end(), [&](const HookEntry& e) { return e.order > order; });
-    hooks_.insert(at, HookEntry{hook, order});
+void Scene::FinishFrame() {
+    RunDestroys();
+    loader_.EndOfFrame();
 }
 
-void Scene::RemoveHook(FrameHook* hook) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const HookEntry& e) { return e.hook == hook; }),
-                 hooks_.end());
-}
-
-void Scene::CollectLive(std::vector<Ref<Component>>& out) const {
-    out.clear();
-    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
-        if (!o->ActiveSelf()) return;
-        for (const auto& c : o->Components()) {
-            if (c->Enabled()) out.emplace_back(c.get());
-        }
-        for (const auto& child : o->Children()) walk(child.get());
-    };
-    for (const auto& root : roots_) walk(root.get());
-}
-
-void Scene::Step(float realSeconds) {
-    const int64_t begin = DriverTime::ThreadCpuNanoseconds();
-    const int64_t driverAtBegin = DriverTime::TotalNanoseconds();
-    Time::BeginFrame(realSeconds);
-    ForEachHook([](FrameHook* h) { h->EarlyUpdate(); });
-
-    // Fixed steps: physics and contacts, then FixedUpdate, 0.02 s of scaled time each.
-    float& accumulator = Time::FixedTimeAccumulator();
-    accumulator += Time::DeltaTime();
-    int steps = 0;
-    while (accumulator >= Time::FixedDeltaTime - 1e-6f && steps < MaxFixedStepsPerFrame) {
-        accumulator -= Time::FixedDeltaTime;
-        ++steps;
-        ForEachHook([](FrameHook* h) { h->FixedStep(); });
-        CollectLive(scratch_);
-        for (auto& ref : scratch_) {
-            Component* c = ref.Get();
-            if (c && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
-        }
-    }
-    if (steps == MaxFixedStepsPerFrame && accumulator > Time::FixedDeltaTime) accumulator = 0;
-
-    // Start runs on a component's first active frame, before its first Update.
-    CollectLive(scratch_);
-    auto live = scratch_;
-    for (auto& ref : live) {
-        Component* c = ref.Get();
-        if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
-    for (auto& ref : live) {
-        Component* c = ref.Get();
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update();
-    }
-    ForEachHook([](FrameHook* h) { h->AfterUpdate(); });
-    CollectLive(scratch_);
-    for (auto& ref : scratch_) {
-        Component* c = ref.Get();
-        if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
-    }
-    const int64_t drawBegin = DriverTime::ThreadCpuNanoseconds();
-    const int64_t driverAtDraw = DriverTime::TotalNanoseconds();
-    ForEachHook([](FrameHook* h) { h->Render(); });
-    const int64_t drawEnd = DriverTime::ThreadCpuNanoseconds();
-    const int64_t driverAfterDraw = DriverTime::TotalNanoseconds();
-
-    RunDestroys(true);
-    AdvanceLoads();
-    if (!pendingScene_.empty()) {
-        std::string name = std::move(pendingScene_);
-        pendingScene_.clear();
-        auto scene = Resources::Load<Template>("Scenes/" + name);
-        if (scene) {
-            SwitchTo(name, scene);
-        } else {
-            Log::Error("cannot load scene \"" + name + "\"");
-        }
-    }
-    ForEachHook([](FrameHook* h) { h->EndOfFrame(); });
-
-    const int64_t end = DriverTime::ThreadCpuNanoseconds();
-    const int64_t driverAtEnd = DriverTime::TotalNanoseconds();
-    lastFrameTimes_.draw = (drawEnd - drawBegin) - (driverAfterDraw - driverAtDraw);
-    lastFrameTimes_.driver = driverAtEnd - driverAtBegin;
-    lastFrameTimes_.update = (end - begin) - lastFrameTimes_.draw - lastFrameTimes_.driver;
-}
-
-void Scene::RunDestroys(bool /*endOfFrame*/) {
+void Scene::RunDestroys() {
     float now = Time::TimeSinceStart();
     std::vector<PendingDestroy> due;
     for (auto it = pendingDestroys_.begin(); it != pendingDestroys_.end();) {
@@ -364,25 +215,19 @@ void Scene::RunDestroys(bool /*endOfFrame*/) {
 }
 
 void Scene::BroadcastPause(bool paused) {
-    CollectLive(scratch_);
-    auto live = scratch_;
-    for (auto& ref : live) {
+    for (auto& ref : LiveComponents()) {
         if (Component* c = ref.Get(); c && c->awoken_) c->OnApplicationPause(paused);
     }
 }
 
 void Scene::BroadcastFocus(bool focused) {
-    CollectLive(scratch_);
-    auto live = scratch_;
-    for (auto& ref : live) {
+    for (auto& ref : LiveComponents()) {
         if (Component* c = ref.Get(); c && c->awoken_) c->OnApplicationFocus(focused);
     }
 }
 
 void Scene::BroadcastQuit() {
-    CollectLive(scratch_);
-    auto live = scratch_;
-    for (auto& ref : live) {
+    for (auto& ref : LiveComponents()) {
         if (Component* c = ref.Get(); c && c->awoken_) c->OnApplicationQuit();
     }
 }

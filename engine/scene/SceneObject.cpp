@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeOrder.h"
 
 namespace eng {
 
@@ -66,10 +67,12 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
     children_.erase(it);
+    TreeOrder::StructureChanged();
     owned->parent_ = nullptr;
     return owned;
 }
@@ -101,6 +104,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     } else if (scene_) {
         scene_->AdoptRoot(std::move(owned));
     }
+    TreeOrder::Moved();
     transform_.MarkDirty();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
@@ -115,7 +119,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
 }
 
 int SceneObject::SiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->RootList();
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == this) return static_cast<int>(i);
     }
@@ -123,7 +127,7 @@ int SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : scene_->RootList();
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
     int current = SiblingIndex();
     if (current < 0) return;
     int last = static_cast<int>(list.size()) - 1;
@@ -132,9 +136,25 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> owned = std::move(list[static_cast<size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(owned));
+    TreeOrder::Moved();
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+int SceneObject::CachedSiblingIndex() const {
+    const uint64_t now = TreeOrder::Structure();
+    if (siblingIndexAt_ == now) return siblingIndex_;
+    if (!parent_ && !scene_) return 0;
+    // Reading one index numbers all the siblings at once.
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        list[i]->siblingIndex_ = static_cast<int>(i);
+        list[i]->siblingIndexAt_ = now;
+    }
+    return siblingIndex_;
+}
+
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 SceneObject* SceneObject::FindChild(const std::string& path) const {
     const SceneObject* node = this;

@@ -16,7 +16,7 @@ class Scene;
 // children and the components it owns. Objects belong to the scene; create them through
 // Scene::CreateObject or Instantiate, destroy them through Scene::Destroy.
 class SceneObject : public Object {
-public:
+  public:
     explicit SceneObject(std::string name = "Object");
     ~SceneObject() override;
 
@@ -43,11 +43,15 @@ public:
     SceneObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     size_t ChildCount() const { return children_.size(); }
-    SceneObject* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    SceneObject* Child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     // Re-parents (nullptr makes it a root of its scene). With worldPositionStays the object keeps
     // its place in the world; otherwise its local values are kept.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
     int SiblingIndex() const;
+    // The same, remembered until a list of children changes (tree order reads it often).
+    int CachedSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -115,7 +119,7 @@ public:
 
     Scene* GetScene() const { return scene_; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     friend class TemplateBuilder;
@@ -139,6 +143,8 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable int siblingIndex_ = 0;
+    mutable uint64_t siblingIndexAt_ = 0;  // TreeOrder::Structure() when it was read
 };
 
 }  // namespace eng

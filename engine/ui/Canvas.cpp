@@ -13,10 +13,14 @@ namespace {
 // Without a window (tools, tests without GL) the interface is laid out for a reference phone.
 constexpr glm::vec2 FallbackScreen{720.0f, 1280.0f};
 
-void SyncTree(SceneObject& object) {
-    if (!object.ActiveSelf()) return;
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
-    for (const auto& child : object.Children()) SyncTree(*child);
+// Whether one of the canvases lies above the object (its rect transform is laid out by the
+// interface). There are few canvases, so comparing objects is cheaper than asking each
+// ancestor for a Canvas.
+bool BelowCanvas(const SceneObject& object, const std::vector<const SceneObject*>& canvases) {
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+        if (std::find(canvases.begin(), canvases.end(), o) != canvases.end()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -47,27 +51,32 @@ bool Canvas::IsRoot() const {
     return true;
 }
 
-void Canvas::UpdateLayout() {
+void Canvas::PlaceOverScreen() {
     SceneObject& object = GetSceneObject();
-    if (IsRoot()) {
-        const glm::vec2 screen = ScreenSize();
-        const float scale = ScaleFactor();
-        Transform& transform = object.GetTransform();
-        const glm::vec3 position(screen * 0.5f, 0.0f);
-        const glm::vec3 scaling(scale, scale, 1.0f);
-        if (transform.LocalPosition() != position) transform.SetLocalPosition(position);
-        if (transform.LocalScale() != scaling) transform.SetLocalScale(scaling);
-        if (transform.LocalRotation() != glm::quat(1, 0, 0, 0))
-            transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
-        if (auto* rect = object.GetComponent<RectTransform>()) rect->SetPivot({0.5f, 0.5f});
-    }
-    for (const auto& child : object.Children()) SyncTree(*child);
+    const glm::vec2 screen = ScreenSize();
+    const float scale = ScaleFactor();
+    Transform& transform = object.GetTransform();
+    const glm::vec3 position(screen * 0.5f, 0.0f);
+    const glm::vec3 scaling(scale, scale, 1.0f);
+    if (transform.LocalPosition() != position) transform.SetLocalPosition(position);
+    if (transform.LocalScale() != scaling) transform.SetLocalScale(scaling);
+    if (transform.LocalRotation() != glm::quat(1, 0, 0, 0)) transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->SetPivot({0.5f, 0.5f});
+}
+
+void Canvas::JoinLists(ComponentLists& lists) {
+    lists.Of<Canvas>().Add(*this);
+}
+
+void Canvas::LeaveLists(ComponentLists& lists) {
+    lists.Of<Canvas>().Remove(*this);
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
     Scene* scene = Scene::Current();
     if (!scene) return {};
-    std::vector<Canvas*> canvases = scene->FindObjectsOfType<Canvas>();
+    // The enabled canvases in tree order, which equal sortingOrders keep.
+    std::vector<Canvas*> canvases = scene->Lists().Of<Canvas>().Snapshot<Canvas>();
     std::erase_if(canvases, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -78,9 +87,16 @@ void Canvas::UpdateAllLayouts() {
     RefreshScreen();
     Scene* scene = Scene::Current();
     if (!scene) return;
-    for (Canvas* canvas : scene->FindObjectsOfType<Canvas>()) {
-        if (canvas->IsRoot()) canvas->UpdateLayout();
-    }
+    std::vector<const SceneObject*> canvases;
+    scene->Lists().Of<Canvas>().ForEach<Canvas>([&](Canvas& canvas) {
+        canvases.push_back(&canvas.GetSceneObject());
+        if (canvas.IsRoot()) canvas.PlaceOverScreen();
+    });
+    if (canvases.empty()) return;
+    // The rect transforms are listed in tree order, so a parent is laid out before its children.
+    scene->Lists().Of<RectTransform>().ForEach<RectTransform>([&](RectTransform& rect) {
+        if (BelowCanvas(rect.GetSceneObject(), canvases)) rect.Sync();
+    });
 }
 
 }  // namespace eng

@@ -37,15 +37,20 @@ class Canvas : public Component {
 
     // No canvas above it: it is placed over the screen.
     bool IsRoot() const;
-    // Places a root canvas over the screen and brings every rect transform below it up to date.
-    void UpdateLayout();
     // Every active and enabled canvas of the current scene, in drawing order.
     static std::vector<Canvas*> InDrawOrder();
-    // Refreshes the screen size and lays out every root canvas; the event system and the
+    // Refreshes the screen size, places every root canvas over the screen and brings every rect
+    // transform below a canvas up to date, parents first; the event system and the
     // renderer run it before they look at rectangles.
     static void UpdateAllLayouts();
 
+  protected:
+    void JoinLists(ComponentLists& lists) override;
+    void LeaveLists(ComponentLists& lists) override;
+
   private:
+    void PlaceOverScreen();
+
     static inline glm::vec2 screen_{0.0f, 0.0f};
 };
 

@@ -39,6 +39,10 @@ class Graphic : public Component {
     const Color& Tint() const { return tint_; }
     glm::vec4 VertexColor() const;
 
+  protected:
+    void JoinLists(ComponentLists& lists) override;
+    void LeaveLists(ComponentLists& lists) override;
+
   private:
     Color tint_ = Color::White();
 };

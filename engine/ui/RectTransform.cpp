@@ -5,10 +5,19 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/scene/ComponentLists.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
+
+void RectTransform::JoinLists(ComponentLists& lists) {
+    lists.Of<RectTransform>().Add(*this);
+}
+
+void RectTransform::LeaveLists(ComponentLists& lists) {
+    lists.Of<RectTransform>().Remove(*this);
+}
 
 void RectTransform::SetAnchorMin(const glm::vec2& anchor) {
     AnchoredPosition();

@@ -65,6 +65,10 @@ class RectTransform : public Component {
     void Sync();
     void Awake() override { Sync(); }
 
+  protected:
+    void JoinLists(ComponentLists& lists) override;
+    void LeaveLists(ComponentLists& lists) override;
+
   private:
     // The anchor point in the parent's space: where the pivot sits at anchored position zero.
     glm::vec2 AnchorReference() const;

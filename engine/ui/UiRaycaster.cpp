@@ -1,5 +1,6 @@
 #include "engine/ui/UiRaycaster.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,40 +29,39 @@ bool MaskedOut(const SceneObject& object, const glm::vec2& screenPoint) {
 
 Graphic* UiRaycaster::Raycast(const glm::vec2& screenPoint) {
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        SceneObject& object = (*it)->GetSceneObject();
-        if (!(*it)->IsRoot() && !AncestorsAllow(object, screenPoint)) continue;
-        if (Graphic* hit = Hit(object, screenPoint, true)) return hit;
+    Scene* scene = Scene::Current();
+    if (canvases.empty() || !scene) return nullptr;
+    // Every enabled graphic with the canvas it draws in (the nearest enabled one above it), in
+    // tree order.
+    std::vector<std::pair<Graphic*, const Canvas*>> graphics;
+    scene->Lists().Of<Graphic>().ForEach<Graphic>([&](Graphic& graphic) {
+        for (const SceneObject* o = &graphic.GetSceneObject(); o; o = o->Parent()) {
+            const Canvas* canvas = o->GetComponent<Canvas>();
+            if (canvas && canvas->Enabled()) {
+                graphics.emplace_back(&graphic, canvas);
+                return;
+            }
+        }
+    });
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            if (it->second != *canvas || !it->first->raycastTarget) continue;
+            const SceneObject& object = it->first->GetSceneObject();
+            const RectTransform* rect = object.GetComponent<RectTransform>();
+            if (!rect || !rect->ContainsScreenPoint(screenPoint)) continue;
+            if (Reaches(object, **canvas, screenPoint)) return it->first;
+        }
     }
     return nullptr;
 }
 
-bool UiRaycaster::AncestorsAllow(const SceneObject& canvasObject, const glm::vec2& screenPoint) {
-    for (const SceneObject* o = canvasObject.Parent(); o; o = o->Parent()) {
+bool UiRaycaster::Reaches(const SceneObject& object, const Canvas& canvas, const glm::vec2& screenPoint) {
+    const SceneObject* stop = canvas.IsRoot() ? &canvas.GetSceneObject() : nullptr;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
         if (LetsThrough(*o) || MaskedOut(*o, screenPoint)) return false;
+        if (o == stop) break;
     }
     return true;
-}
-
-Graphic* UiRaycaster::Hit(SceneObject& object, const glm::vec2& screenPoint, bool canvasRoot) {
-    if (!object.ActiveSelf()) return nullptr;
-    if (!canvasRoot) {
-        // A nested canvas is searched in its own turn, by its sortingOrder.
-        const Canvas* nested = object.GetComponent<Canvas>();
-        if (nested && nested->Enabled()) return nullptr;
-    }
-    if (LetsThrough(object) || MaskedOut(object, screenPoint)) return nullptr;
-    const auto& children = object.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (Graphic* hit = Hit(**it, screenPoint, false)) return hit;
-    }
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (!rect) return nullptr;
-    const std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        if ((*it)->Enabled() && (*it)->raycastTarget && rect->ContainsScreenPoint(screenPoint)) return *it;
-    }
-    return nullptr;
 }
 
 }  // namespace eng

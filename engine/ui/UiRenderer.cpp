@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -83,43 +84,47 @@ void UiRenderer::Render() {
     if (!GfxDevice::IsReady()) return;
     Canvas::UpdateAllLayouts();
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
-    if (canvases.empty() || !EnsureMaterial()) return;
+    Scene* scene = Scene::Current();
+    if (canvases.empty() || !scene || !EnsureMaterial()) return;
     const glm::vec2 screen = Canvas::ScreenSize();
     GfxDevice::SetTarget(nullptr);
     const glm::mat4 viewProj = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
-    for (Canvas* canvas : canvases) {
-        SceneObject& root = canvas->GetSceneObject();
-        float alpha = 1.0f;
-        std::optional<Rect> clip;
-        // A nested canvas still fades and clips with what lies above it.
-        for (const SceneObject* o = root.Parent(); o; o = o->Parent()) alpha *= GroupAlpha(*o);
-        std::vector<const SceneObject*> above;
-        for (const SceneObject* o = root.Parent(); o; o = o->Parent()) above.push_back(o);
-        for (auto it = above.rbegin(); it != above.rend(); ++it) clip = MaskRect(**it, clip);
 
+    // Each enabled graphic goes to the canvas it draws in, in tree order.
+    inherited_.clear();
+    graphicsOf_.clear();
+    scene->Lists().Of<Graphic>().ForEach<Graphic>([&](Graphic& graphic) {
+        if (const Canvas* canvas = InheritedAt(graphic.GetSceneObject()).canvas)
+            graphicsOf_[canvas].push_back(&graphic);
+    });
+    for (Canvas* canvas : canvases) {
         elements_.clear();
         vertices_.clear();
         indices_.clear();
-        Collect(root, alpha, clip, true);
+        for (Graphic* graphic : graphicsOf_[canvas]) {
+            const SceneObject& object = graphic->GetSceneObject();
+            // An object's groups fade its own graphics; its masks clip only what lies below it.
+            const float alpha = InheritedAt(object).alpha;
+            if (alpha <= 0.0f) continue;
+            const std::optional<Rect> clip =
+                object.Parent() ? InheritedAt(*object.Parent()).clip : std::nullopt;
+            if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) continue;
+            Emit(*graphic, alpha, clip);
+        }
         lastElements_ += static_cast<int>(elements_.size());
         DrawCanvas(viewProj);
     }
 }
 
-void UiRenderer::Collect(SceneObject& object, float alpha, std::optional<Rect> clip, bool canvasRoot) {
-    if (!object.ActiveSelf()) return;
-    if (!canvasRoot) {
-        const Canvas* nested = object.GetComponent<Canvas>();
-        if (nested && nested->Enabled()) return;  // drawn in its own turn
-    }
-    alpha *= GroupAlpha(object);
-    if (alpha <= 0.0f) return;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->Enabled()) Emit(*graphic, alpha, clip);
-    }
-    clip = MaskRect(object, clip);
-    if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) return;
-    for (const auto& child : object.Children()) Collect(*child, alpha, clip, false);
+UiRenderer::Inherited UiRenderer::InheritedAt(const SceneObject& object) {
+    if (auto it = inherited_.find(&object); it != inherited_.end()) return it->second;
+    Inherited at = object.Parent() ? InheritedAt(*object.Parent()) : Inherited{};
+    at.alpha *= GroupAlpha(object);
+    at.clip = MaskRect(object, at.clip);
+    const Canvas* own = object.GetComponent<Canvas>();
+    if (own && own->Enabled()) at.canvas = own;
+    inherited_[&object] = at;
+    return at;
 }
 
 void UiRenderer::Emit(Graphic& graphic, float alpha, const std::optional<Rect>& clip) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx/Material.h"
@@ -17,8 +18,9 @@ class Canvas;
 class Graphic;
 class SceneObject;
 
-// Draws the canvases over the screen in the Render phase, after the cameras. Each canvas is
-// walked in tree order (later siblings on top); its elements become screen-pixel triangles,
+// Draws the canvases over the screen in the Render phase, after the cameras. Each canvas draws
+// the enabled graphics it holds (those of a nested canvas draw in that canvas's turn) from the
+// scene's list of graphics, in tree order (later siblings on top); they become screen-pixel triangles,
 // clipped by RectMasks and faded by CanvasGroups, and are then grouped by texture: an element
 // may join an earlier draw of its texture as long as nothing drawn in between overlaps it, so a
 // screen of sprites from one atlas and labels costs a handful of draws. Alpha blending, no depth.
@@ -52,8 +54,17 @@ class UiRenderer : public FrameHook {
         std::unique_ptr<Mesh> mesh;
     };
 
+    // What an object passes on to what it holds: the fade of its groups and those above, the
+    // clip of its masks and those above, and the canvas it draws in.
+    struct Inherited {
+        float alpha = 1.0f;
+        std::optional<Rect> clip;
+        const Canvas* canvas = nullptr;
+    };
+
     bool EnsureMaterial();
-    void Collect(SceneObject& object, float alpha, std::optional<Rect> clip, bool canvasRoot);
+    // Worked out once per object and frame, from the parent's.
+    Inherited InheritedAt(const SceneObject& object);
     void Emit(Graphic& graphic, float alpha, const std::optional<Rect>& clip);
     void DrawCanvas(const glm::mat4& viewProj);
 
@@ -61,6 +72,8 @@ class UiRenderer : public FrameHook {
     std::unique_ptr<Material> material_;
     bool shaderFailed_ = false;
     UiGeometry scratch_;
+    std::unordered_map<const SceneObject*, Inherited> inherited_;
+    std::unordered_map<const Canvas*, std::vector<Graphic*>> graphicsOf_;
     std::vector<Element> elements_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
