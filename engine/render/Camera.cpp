@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,7 @@ const std::vector<std::pair<std::string_view, CameraClearFlags>>& EnumNames<Came
 }
 
 Camera* Camera::Main() {
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!scene) return nullptr;
     for (SceneObject* object : scene->FindAllWithTag(MainCameraTag)) {
         for (Camera* camera : object->GetComponents<Camera>()) {

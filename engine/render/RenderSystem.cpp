@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
@@ -50,7 +51,7 @@ void RenderSystem::RequestScreenshot(std::string path) {
 }
 
 bool RenderSystem::RenderCameras() {
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!GfxDevice::IsReady() || !scene) return false;
     std::vector<Camera*> cameras = scene->FindObjectsOfType<Camera>();
     std::erase_if(cameras, [](const Camera* c) { return !c->IsActiveAndEnabled(); });
@@ -114,7 +115,7 @@ void RenderSystem::Collect(const Camera& camera, std::vector<Item>& opaque,
                            std::vector<Item>& blended) const {
     opaque.clear();
     blended.clear();
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!scene) return;
     const Transform& view = camera.GetTransform();
     const glm::vec3 eye = view.Position();

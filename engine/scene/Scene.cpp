@@ -15,11 +15,10 @@ namespace {
 constexpr int MaxFixedStepsPerFrame = 5;
 }  // namespace
 
-Scene::Scene() { current_ = this; }
+Scene::Scene() = default;
 
 Scene::~Scene() {
     Clear();
-    if (current_ == this) current_ = nullptr;
 }
 
 void Scene::Clear() {

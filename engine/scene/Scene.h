@@ -26,15 +26,13 @@ struct SceneLoad {
 };
 
 // The live world: the loaded scene's objects plus the persistent ones, the frame loop, destroys
-// and scene switches. There is one current scene per engine run.
+// and scene switches. There is one scene per engine run, reached through eng::Services.
 class Scene {
 public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
-
-    static Scene* Current() { return current_; }
 
     // ---- objects
     SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
@@ -119,7 +117,6 @@ private:
         for (auto& h : snapshot) fn(h.hook);
     }
 
-    static inline Scene* current_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<const SceneObject*> persistentRoots_;
     std::vector<PendingDestroy> pendingDestroys_;

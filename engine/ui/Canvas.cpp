@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -65,7 +66,7 @@ void Canvas::UpdateLayout() {
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!scene) return {};
     std::vector<Canvas*> canvases = scene->FindObjectsOfType<Canvas>();
     std::erase_if(canvases, [](Canvas* c) { return !c->IsActiveAndEnabled(); });
@@ -76,7 +77,7 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
 
 void Canvas::UpdateAllLayouts() {
     RefreshScreen();
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!scene) return;
     for (Canvas* canvas : scene->FindObjectsOfType<Canvas>()) {
         if (canvas->IsRoot()) canvas->UpdateLayout();

@@ -1,5 +1,6 @@
 #include "game/cleaning/StageSounds.h"
 
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "game/dialogs/audio/AudioPlayer.h"
 
@@ -7,7 +8,7 @@ namespace game {
 namespace {
 
 AudioPlayer* LivePlayer() {
-    eng::Scene* scene = eng::Scene::Current();
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
     return scene ? scene->FindObjectOfType<AudioPlayer>(true) : nullptr;
 }
 

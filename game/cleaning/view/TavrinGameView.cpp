@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/Texture.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
@@ -37,7 +38,7 @@ void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
 // The live manager without making one: while the scene is being torn down no object may be added.
 template <class T>
 T* LiveManager() {
-    eng::Scene* scene = eng::Scene::Current();
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
     return scene ? scene->FindObjectOfType<T>(true) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/dialog/DialogComponent.h"
 
+#include "engine/core/Services.h"
 #include "engine/scene/Instantiate.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/dialog/DialogManager.h"
@@ -22,7 +23,7 @@ std::function<void()> DialogComponent::TakeCloseAction() {
 }
 
 eng::SceneObject* DialogComponent::InstantiateTemplate(const std::string& viewPath) {
-    eng::Scene* scene = eng::Scene::Current();
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
     if (!scene) {
         eng::Log::Error("no scene to show " + viewPath + " in");
         return nullptr;

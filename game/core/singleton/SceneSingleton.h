@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -19,7 +20,7 @@ class SceneSingleton : public eng::Component {
     // when no scene exists yet, which is a boot-order mistake and is logged.
     static T* Instance() {
         if (T* live = _instance.Get()) return live;
-        eng::Scene* scene = eng::Scene::Current();
+        eng::Scene* scene = eng::Services::Get<eng::Scene>();
         if (!scene) {
             eng::Log::Error(std::string("SceneSingleton: no scene to hold ") + T::StaticTypeName());
             return nullptr;

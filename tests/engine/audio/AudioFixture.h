@@ -13,6 +13,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -85,6 +86,7 @@ class AudioTest : public ::testing::Test {
     bool openDevice = true;
     TempDir dir;
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     std::unique_ptr<eng::AudioDevice> device;
 };
 

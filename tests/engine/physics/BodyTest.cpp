@@ -2,6 +2,8 @@
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include "engine/core/Services.h"
+
 using namespace test;
 using eng::SceneObject;
 
@@ -118,6 +120,7 @@ TEST_F(BodyTest, ForcesImpulsesDragAndConstraints) {
 
 TEST(PhysicsWorldTest, TakesInCollidersMadeBeforeIt) {
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     ASSERT_EQ(eng::PhysicsWorld::Current(), nullptr);
     SceneObject* early = scene.CreateObject("Early");
     early->AddComponent<eng::BoxCollider>();

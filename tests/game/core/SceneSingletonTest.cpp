@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/singleton/SceneSingleton.h"
@@ -29,6 +30,7 @@ class SceneSingletonTest : public ::testing::Test {
     void TearDown() override { eng::Time::SetFixedFrameTime(0); }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
 };
 
 TEST_F(SceneSingletonTest, FirstUseCreatesOneHiddenPersistentInstanceAndInitsItOnce) {
@@ -86,7 +88,7 @@ TEST_F(SceneSingletonTest, DestroyedInstanceCountsAsAbsent) {
 }
 
 TEST(SceneSingletonWithoutScene, AnswersNoneAndSaysWhy) {
-    ASSERT_EQ(eng::Scene::Current(), nullptr);
+    ASSERT_EQ(eng::Services::Get<eng::Scene>(), nullptr);
     test::LogCapture log;
     EXPECT_EQ(ProbeMan::Instance(), nullptr);
     EXPECT_TRUE(log.Contains("SceneSingleton: no scene to hold ProbeMan"));
