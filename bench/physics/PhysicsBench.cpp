@@ -61,6 +61,7 @@ class BenchLevel {
     eng::Scene scene_;
     eng::ServiceScope<eng::Scene> sceneService_{scene_};
     eng::PhysicsWorld world_;
+    eng::ServiceScope<eng::PhysicsWorld> worldService_{world_};
 };
 
 void BM_FixedStep(benchmark::State& state) {

@@ -78,6 +78,7 @@ class PhysicsTest : public ::testing::Test {
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::PhysicsWorld world;  // after the scene: it leaves the scene's frame before the scene goes
+    eng::ServiceScope<eng::PhysicsWorld> worldService{world};
 };
 
 }  // namespace test
