@@ -33,7 +33,7 @@ Camera* Camera::Main() {
 }
 
 void Camera::Render() {
-    RenderSystem* system = RenderSystem::Current();
+    RenderSystem* system = Services::Get<RenderSystem>();
     if (!system) {
         Log::Warning("Camera " + GetSceneObject().Name() + ": no render system to draw with");
         return;

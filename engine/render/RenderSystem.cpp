@@ -13,13 +13,11 @@
 namespace eng {
 
 RenderSystem::RenderSystem() {
-    current_ = this;
     RegisterRenderComponents();
 }
 
 RenderSystem::~RenderSystem() {
     Release();
-    if (current_ == this) current_ = nullptr;
 }
 
 void RenderSystem::Release() {
