@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/TempDir.h"
 #include "tools/sounds/synth/Sound.h"
 #include "tools/sounds/wav/WavFile.h"
@@ -37,7 +38,7 @@ class AudioTest : public ::testing::Test {
         eng::Resources::SetRoots({dir.Path()});
         eng::Time::Reset();
         eng::Time::SetFixedFrameTime(FrameTime);
-        device = std::make_unique<eng::AudioDevice>();
+        device.Make();
         if (openDevice) {
             ASSERT_TRUE(device->Open());
         }
@@ -87,7 +88,7 @@ class AudioTest : public ::testing::Test {
     TempDir dir;
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
-    std::unique_ptr<eng::AudioDevice> device;
+    InstalledService<eng::AudioDevice> device;
 };
 
 }  // namespace test
