@@ -1,5 +1,7 @@
 #include "tests/engine/tween/TweenFixture.h"
 
+#include "engine/core/Services.h"
+
 using eng::Ease;
 using eng::Tweens;
 using namespace test;
@@ -152,6 +154,7 @@ TEST_F(TweenTest, KillTweensOfOneTargetAndKillAll) {
 
 TEST_F(TweenTest, WithoutAManagerTweensAreMadeButNeverPlay) {
     tweens.Uninstall();
+    eng::Services::Remove(tweens);
     auto& idle = Tweens::MoveX(T(), 1, 0.1f);
     EXPECT_EQ(Warnings(), 1);
     Step(30);
@@ -159,4 +162,5 @@ TEST_F(TweenTest, WithoutAManagerTweensAreMadeButNeverPlay) {
     EXPECT_EQ(Tweens::KillAll(), 0);
     idle.Kill();
     tweens.Install(scene);
+    eng::Services::Install(tweens);
 }

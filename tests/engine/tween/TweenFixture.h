@@ -51,6 +51,7 @@ class TweenTest : public ::testing::Test {
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::TweenManager tweens;
+    eng::ServiceScope<eng::TweenManager> tweenService{tweens};
     eng::SceneObject* object = nullptr;
     std::vector<std::string> warnings;
 

@@ -113,6 +113,7 @@ TEST(DoGC, EndsTweensOnlyWhenAskedAndDropsUnheldAssets) {
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::TweenManager tweens;
+    eng::ServiceScope<eng::TweenManager> tweenService{tweens};
     tweens.Install(scene);
     eng::SceneObject* mover = scene.CreateObject("mover");
     eng::Tweens::MoveX(mover->GetTransform(), 5.0f, 10.0f);
