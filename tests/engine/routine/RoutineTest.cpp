@@ -143,6 +143,7 @@ class RoutineTest : public ::testing::Test {
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::RoutineRunner runner;
+    eng::ServiceScope<eng::RoutineRunner> runnerService{runner};
     Worker* worker = nullptr;
 };
 
@@ -280,9 +281,11 @@ TEST_F(RoutineTest, AwaitsAnythingThatIsDone) {
 
 TEST_F(RoutineTest, WithoutARunnerNothingStarts) {
     runner.Uninstall();
+    eng::Services::Remove(runner);
     eng::Log::SetQuiet(true);
     EXPECT_FALSE(eng::StartRoutine(*worker, worker->Delayed(0.1f)));
     eng::Log::SetQuiet(false);
     EXPECT_TRUE(Journal().empty());
     runner.Install(scene);
+    eng::Services::Install(runner);
 }
