@@ -118,7 +118,6 @@ bool Engine::InitVideo() {
 
 bool Engine::Init(const EngineConfig& config) {
     config_ = config;
-    current_ = this;
     signalQuit_ = false;
     quitRequested_ = false;
     if (!InitDataDir()) return false;
@@ -224,7 +223,6 @@ void Engine::Shutdown() {
     SDL_Quit();
     Log::CloseFile();
     Services::Remove(Input::Instance());
-    if (current_ == this) current_ = nullptr;
     Services::Remove(*this);
 }
 

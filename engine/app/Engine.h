@@ -33,8 +33,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current() { return current_; }
-
     // Answers false with a log line when SDL or GL cannot start.
     bool Init(const EngineConfig& config);
     void Shutdown();
@@ -97,7 +95,6 @@ private:
         if (service) Services::Remove(*service);
     }
 
-    static inline Engine* current_ = nullptr;
     static inline std::atomic<bool> signalQuit_{false};
     EngineConfig config_;
     std::string dataDir_;
