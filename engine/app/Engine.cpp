@@ -150,6 +150,7 @@ bool Engine::Init(const EngineConfig& config) {
 // and nowhere else; Shutdown empties each slot just before its service goes.
 void Engine::InstallServices() {
     Services::Install(*this);
+    Services::Install(Prefs::Store());
     Services::Install(Input::Instance());
     scene_ = std::make_unique<Scene>();
     Services::Install(*scene_);
@@ -215,6 +216,7 @@ void Engine::Shutdown() {
     pacer_.Release();
     GfxDevice::Shutdown();
     Input::Reset();
+    Services::Remove(Prefs::Store());
     Prefs::Close();
     if (gl_) SDL_GL_DeleteContext(gl_);
     gl_ = nullptr;
