@@ -1,18 +1,8 @@
 #include "game/cleaning/StageSounds.h"
 
-#include "engine/core/Services.h"
-#include "engine/scene/Scene.h"
 #include "game/dialogs/audio/AudioPlayer.h"
 
 namespace game {
-namespace {
-
-AudioPlayer* LivePlayer() {
-    eng::Scene* scene = eng::Services::Get<eng::Scene>();
-    return scene ? scene->FindObjectOfType<AudioPlayer>(true) : nullptr;
-}
-
-}  // namespace
 
 void StageSounds::Play(const std::string& key) {
     if (AudioPlayer* player = AudioPlayer::Instance()) player->PlayEffectByKey(key);
@@ -23,7 +13,7 @@ void StageSounds::PlayLooped(const std::string& key) {
 }
 
 void StageSounds::Stop(const std::string& key) {
-    if (AudioPlayer* player = LivePlayer()) player->StopEffectByKey(key, true);
+    if (AudioPlayer* player = AudioPlayer::Existing()) player->StopEffectByKey(key, true);
 }
 
 void StageSounds::VibrateLight() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Services.h"
 #include "engine/gfx/Texture.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
@@ -33,13 +32,6 @@ namespace {
 
 void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
     if (eng::SceneObject* o = object.Get()) o->SetActive(active);
-}
-
-// The live manager without making one: while the scene is being torn down no object may be added.
-template <class T>
-T* LiveManager() {
-    eng::Scene* scene = eng::Services::Get<eng::Scene>();
-    return scene ? scene->FindObjectOfType<T>(true) : nullptr;
 }
 
 void ShowBanner() {
@@ -189,9 +181,10 @@ void TavrinGameView::Update() {
 
 void TavrinGameView::OnDestroy() {
     if (instance == this) instance.Reset();
-    if (AudioPlayer* audio = LiveManager<AudioPlayer>()) audio->ClearAll();
+    // Existing, not Instance: while the scene is torn down no object may be added.
+    if (AudioPlayer* audio = AudioPlayer::Existing()) audio->ClearAll();
     // The dialogs hang under this scene's interface; none may outlive it on the stack.
-    if (DialogManager* dialogs = LiveManager<DialogManager>()) dialogs->CloseAll();
+    if (DialogManager* dialogs = DialogManager::Existing()) dialogs->CloseAll();
     Utils::DoGC(false);
 }
 

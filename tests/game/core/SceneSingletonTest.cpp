@@ -65,6 +65,17 @@ TEST_F(SceneSingletonTest, LaterCopyDestroysItsObjectAndTheFirstStays) {
     EXPECT_EQ(scene.FindObjectsOfType<ProbeMan>(true).size(), 1u);
 }
 
+TEST_F(SceneSingletonTest, ExistingAnswersOnlyALiveInstanceAndNeverMakesOne) {
+    EXPECT_EQ(ProbeMan::Existing(), nullptr);
+    EXPECT_TRUE(scene.FindObjectsOfType<ProbeMan>(true).empty());
+    ProbeMan* live = ProbeMan::Instance();
+    EXPECT_EQ(ProbeMan::Existing(), live);
+    scene.Destroy(&live->GetSceneObject());
+    scene.Step(0);
+    EXPECT_EQ(ProbeMan::Existing(), nullptr);
+    EXPECT_EQ(ProbeMan::totalInits, 1);
+}
+
 TEST_F(SceneSingletonTest, InstancePlacedInASceneBeforeFirstUseIsTheOne) {
     eng::SceneObject* holder = scene.CreateObject("Managers");
     ProbeMan* placed = holder->AddComponent<ProbeMan>();
