@@ -1,5 +1,8 @@
 #pragma once
 #include <concepts>
+#include <string_view>
+
+#include "engine/core/Wiring.h"
 
 namespace eng {
 
@@ -28,8 +31,8 @@ concept EngineService =
 // The one way to reach an engine service: Services::Get<PhysicsWorld>(). The engine fills every
 // slot at start-up and empties them at shutdown; nothing else writes here except a test rig that
 // builds a bare scene without an engine (through ServiceScope). A slot is empty while its service
-// is not running (no sound device, a scene without physics): callers that can do without it check,
-// callers that cannot report a wiring error (engine/core/Wiring.h). The services are forward
+// is not running (no sound device, a scene without physics): callers that can do without it use
+// Get and check, callers that cannot use Require. The services are forward
 // declared, so this header sits below all of them; a caller includes the service's own header.
 // Main thread only, like the services themselves. Time and Random stay static facades.
 class Services {
@@ -37,6 +40,14 @@ class Services {
     template <EngineService T>
     static T* Get() {
         return Slot<T>::service;
+    }
+    // For a caller that cannot do without the service: a missing one is a wiring error
+    // (engine/core/Wiring.h), named by `what`, and answers none in release.
+    template <EngineService T>
+    static T* Require(std::string_view what) {
+        T* service = Slot<T>::service;
+        if (!service) Wiring::Error(what);
+        return service;
     }
     template <EngineService T>
     static void Install(T& service) {

@@ -33,11 +33,9 @@ Camera* Camera::Main() {
 }
 
 void Camera::Render() {
-    RenderSystem* system = Services::Get<RenderSystem>();
-    if (!system) {
-        Log::Warning("Camera " + GetSceneObject().Name() + ": no render system to draw with");
-        return;
-    }
+    RenderSystem* system = Services::Require<RenderSystem>("Camera " + GetSceneObject().Name() +
+                                                           ": no render system to draw with");
+    if (!system) return;
     system->RenderCamera(*this);
 }
 

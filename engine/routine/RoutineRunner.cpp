@@ -181,11 +181,9 @@ void RoutineRunner::Sweep() {
 }
 
 RoutineHandle StartRoutine(Component& owner, Routine routine) {
-    RoutineRunner* runner = Services::Get<RoutineRunner>();
-    if (!runner) {
-        Log::Error("routine: no routine runner is installed; the routine does not run");
-        return {};
-    }
+    RoutineRunner* runner =
+        Services::Require<RoutineRunner>("routine: no routine runner is installed; the routine does not run");
+    if (!runner) return {};
     return runner->Start(owner, std::move(routine));
 }
 

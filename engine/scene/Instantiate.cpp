@@ -10,11 +10,10 @@
 namespace eng {
 
 SceneObject* Instantiate(const Template& source, SceneObject* parent) {
-    Scene* scene = parent && parent->GetScene() ? parent->GetScene() : Services::Get<Scene>();
-    if (!scene) {
-        Log::Error("Instantiate: no scene is running");
-        return nullptr;
-    }
+    Scene* scene = parent && parent->GetScene()
+                       ? parent->GetScene()
+                       : Services::Require<Scene>("Instantiate: no scene is running");
+    if (!scene) return nullptr;
     return TemplateBuilder::Instantiate(*scene, source, parent);
 }
 

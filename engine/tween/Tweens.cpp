@@ -126,10 +126,11 @@ ValueTween<glm::vec3>& Punch(Transform& transform, const glm::vec3& punch, float
 }  // namespace
 
 TweenManager& Tweens::Manager() {
-    if (TweenManager* current = Services::Get<TweenManager>()) return *current;
+    if (TweenManager* current =
+            Services::Require<TweenManager>("tweens: no tween manager is installed; the tween will not play"))
+        return *current;
     // Tweens made with no manager installed are kept here, where nothing ever advances them.
     static TweenManager idle;
-    Log::Warning("tweens: no tween manager is installed; the tween will not play");
     return idle;
 }
 

@@ -24,8 +24,9 @@ constexpr float CardMargin = 240.0f;
 // A persistent, hidden root of the current scene built from the layout, its canvas sorted at
 // sortingOrder; none (logged) when there is no scene to build it in.
 eng::SceneObject* Build(const std::shared_ptr<eng::Template>& layout, int sortingOrder) {
-    eng::Scene* scene = eng::Services::Get<eng::Scene>();
-    if (!scene || !layout) {
+    eng::Scene* scene = eng::Services::Require<eng::Scene>("UiAdPresenter: no scene to show the ad in");
+    if (!scene) return nullptr;
+    if (!layout) {
         eng::Log::Error("UiAdPresenter: no scene to show the ad in");
         return nullptr;
     }

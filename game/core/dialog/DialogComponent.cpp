@@ -23,11 +23,8 @@ std::function<void()> DialogComponent::TakeCloseAction() {
 }
 
 eng::SceneObject* DialogComponent::InstantiateTemplate(const std::string& viewPath) {
-    eng::Scene* scene = eng::Services::Get<eng::Scene>();
-    if (!scene) {
-        eng::Log::Error("no scene to show " + viewPath + " in");
-        return nullptr;
-    }
+    eng::Scene* scene = eng::Services::Require<eng::Scene>("no scene to show " + viewPath + " in");
+    if (!scene) return nullptr;
     // Made on the interface root from the start, so its layout is right from its first Awake.
     eng::SceneObject* canvas = scene->Find(DialogManager::CanvasName);
     return eng::Instantiate(AppConstant::GamePrefix + viewPath, canvas);

@@ -18,14 +18,12 @@ class SceneSingleton : public eng::Component {
   public:
     // The live instance, created on a hidden persistent object on first use. An instance a scene
     // brings along registers itself when it wakes, so there is nothing to search for. Answers none
-    // only when no scene exists yet, which is a boot-order mistake and is logged.
+    // only when no scene exists yet, which is a boot-order mistake: a wiring error.
     static T* Instance() {
         if (T* live = _instance.Get()) return live;
-        eng::Scene* scene = eng::Services::Get<eng::Scene>();
-        if (!scene) {
-            eng::Log::Error(std::string("SceneSingleton: no scene to hold ") + T::StaticTypeName());
-            return nullptr;
-        }
+        eng::Scene* scene = eng::Services::Require<eng::Scene>(
+            std::string("SceneSingleton: no scene to hold ") + T::StaticTypeName());
+        if (!scene) return nullptr;
         eng::SceneObject* holder = scene->CreateObject(T::StaticTypeName());
         holder->SetHiddenInHierarchy(true);
         scene->DontDestroyOnLoad(holder);

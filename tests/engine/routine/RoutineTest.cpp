@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/Wiring.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -283,7 +284,9 @@ TEST_F(RoutineTest, WithoutARunnerNothingStarts) {
     runner.Uninstall();
     eng::Services::Remove(runner);
     eng::Log::SetQuiet(true);
+    eng::Wiring::Expect wiringError;
     EXPECT_FALSE(eng::StartRoutine(*worker, worker->Delayed(0.1f)));
+    EXPECT_EQ(wiringError.Count(), 1);
     eng::Log::SetQuiet(false);
     EXPECT_TRUE(Journal().empty());
     runner.Install(scene);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Services.h"
+#include "engine/core/Wiring.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/singleton/SceneSingleton.h"
@@ -101,7 +102,9 @@ TEST_F(SceneSingletonTest, DestroyedInstanceCountsAsAbsent) {
 TEST(SceneSingletonWithoutScene, AnswersNoneAndSaysWhy) {
     ASSERT_EQ(eng::Services::Get<eng::Scene>(), nullptr);
     test::LogCapture log;
+    eng::Wiring::Expect wiringError;
     EXPECT_EQ(ProbeMan::Instance(), nullptr);
+    EXPECT_EQ(wiringError.Count(), 1);
     EXPECT_TRUE(log.Contains("SceneSingleton: no scene to hold ProbeMan"));
 }
 
