@@ -30,7 +30,8 @@ const char* CommandLine::Usage() {
            "  --scene NAME        first scene to open (default: Boot)\n"
            "  --level N           start at level N (sets the player's level, as the debug panel does)\n"
            "  --autoplay          the game plays itself, level after level, through injected touches\n"
-           "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n";
+           "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n"
+           "  --sdk-log           log every SDK call as a debug line (also TAVRIN_SDK_LOG=1)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -87,6 +88,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             }
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--sdk-log") {
+            cl.sdkLog = true;
         } else if (a == "--fixed-dt") {
             auto v = value(i, a);
             float seconds = 0;

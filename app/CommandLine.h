@@ -14,6 +14,7 @@ struct CommandLine {
     std::string scene = "Boot";
     int32_t level = 0;  // 0: the player's stored level
     bool autoplay = false;
+    bool sdkLog = false;  // the SDK's calls as debug lines in the log
     bool help = false;
     std::string error;  // set when the flags could not be read
 

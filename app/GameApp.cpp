@@ -1,5 +1,8 @@
 #include "app/GameApp.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/bot/AutoPlayer.h"
@@ -10,10 +13,21 @@
 #include "platform/desktop/AdLayouts.h"
 #include "platform/desktop/MakeDesktopSdk.h"
 
+namespace {
+
+// TAVRIN_SDK_LOG=1 (any value but empty or 0) turns the SDK's call log on without the flag, for
+// runs started by scripts.
+bool SdkLogFromEnvironment() {
+    const char* value = std::getenv("TAVRIN_SDK_LOG");
+    return value && *value && std::string_view(value) != "0";
+}
+
+}  // namespace
+
 bool GameApp::Start(const CommandLine& cl) {
     if (!engine_.Init(cl.engine)) return false;
     started_ = true;
-    game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_));
+    game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
     game::RegisterGameComponents();
     if (!engine_.GetScene().LoadSceneNow(cl.scene)) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");

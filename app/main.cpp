@@ -5,6 +5,7 @@
 #include "app/DemoComponents.h"
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/render/RenderSystem.h"
 
 namespace {
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // A screenshot is of the last frame: frame N with --frames N, else the first one.
-    eng::RenderSystem* render = engine.FindService<eng::RenderSystem>();
+    eng::RenderSystem* render = eng::Services::Get<eng::RenderSystem>();
     const int64_t frames = cl.frames > 0 ? cl.frames : 1;
     if (render && frames == 1) render->RequestScreenshot(cl.screenshot);
     engine.Run(frames, [&](int64_t done) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/DriverTime.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "game/bot/AutoPlayer.h"
@@ -45,7 +46,7 @@ bool BenchSession::FramesUntil(const std::function<bool()>& done, int64_t maxFra
 }
 
 eng::GfxStats BenchSession::LastGfx() {
-    const eng::RenderSystem* render = Engine().FindService<eng::RenderSystem>();
+    const eng::RenderSystem* render = eng::Services::Get<eng::RenderSystem>();
     return render ? render->LastFrameStats() : eng::GfxStats{};
 }
 

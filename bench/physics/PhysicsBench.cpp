@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Services.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -58,7 +59,9 @@ class BenchLevel {
 
   private:
     eng::Scene scene_;
+    eng::ServiceScope<eng::Scene> sceneService_{scene_};
     eng::PhysicsWorld world_;
+    eng::ServiceScope<eng::PhysicsWorld> worldService_{world_};
 };
 
 void BM_FixedStep(benchmark::State& state) {

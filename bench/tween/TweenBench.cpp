@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,7 @@ void BM_AdvanceMoveTweens(benchmark::State& state) {
     eng::Time::SetFixedFrameTime(1.0f / 60.0f);
     auto scene = std::make_unique<eng::Scene>();
     eng::TweenManager tweens;
+    eng::ServiceScope<eng::TweenManager> tweenService{tweens};
     tweens.Install(*scene);
     for (int i = 0; i < count; ++i) {
         eng::SceneObject* object = scene->CreateObject("Icon");

@@ -130,7 +130,6 @@ bool Engine::InitVideo() {
 
 bool Engine::Init(const EngineConfig& config) {
     config_ = config;
-    current_ = this;
     signalQuit_ = false;
     quitRequested_ = false;
     if (!InitDataDir()) return false;
@@ -153,29 +152,43 @@ bool Engine::Init(const EngineConfig& config) {
     Input::Reset();
 
     RegisterEngineTypes();
-    scene_ = std::make_unique<Scene>();
-    scene_->AddHook(&Input::Instance(), InputOrder);
-    AddService(std::make_shared<HttpService>(), NetworkOrder);
-    physics_ = std::make_unique<PhysicsWorld>();
-    physics_->Install(*scene_);
-    routines_ = std::make_unique<RoutineRunner>();
-    routines_->Install(*scene_);
-    tweens_ = std::make_unique<TweenManager>();
-    tweens_->Install(*scene_);
-    if (config_.audio) {
-        // Without a sound device the game still runs, silently.
-        audio_ = std::make_unique<AudioDevice>();
-        audio_->Open();
-        audio_->Install(*scene_);
-    }
-    AddService(std::make_shared<RenderSystem>(), RenderSystem::HookOrder);
-    InstallUi(*this);
+    InstallServices();
     lastCounter_ = SDL_GetPerformanceCounter();
     initialized_ = true;
     return true;
 }
 
-void Engine::AddService(std::shared_ptr<FrameHook> service, int order) {
+// Every service of a run is made, hooked into the frame and put into the services holder here,
+// and nowhere else; Shutdown empties each slot just before its service goes.
+void Engine::InstallServices() {
+    Services::Install(*this);
+    Services::Install(Prefs::Store());
+    Services::Install(Input::Instance());
+    scene_ = std::make_unique<Scene>();
+    Services::Install(*scene_);
+    scene_->AddHook(&Input::Instance(), InputOrder);
+    AddService(std::make_shared<HttpService>(), NetworkOrder);
+    physics_ = std::make_unique<PhysicsWorld>();
+    physics_->Install(*scene_);
+    Services::Install(*physics_);
+    routines_ = std::make_unique<RoutineRunner>();
+    routines_->Install(*scene_);
+    Services::Install(*routines_);
+    tweens_ = std::make_unique<TweenManager>();
+    tweens_->Install(*scene_);
+    Services::Install(*tweens_);
+    if (config_.audio) {
+        // Without a sound device the game still runs, silently.
+        audio_ = std::make_unique<AudioDevice>();
+        audio_->Open();
+        audio_->Install(*scene_);
+        Services::Install(*audio_);
+    }
+    AddService(std::make_shared<RenderSystem>(), RenderSystem::HookOrder);
+    InstallUi(*this);
+}
+
+void Engine::AddHook(std::shared_ptr<FrameHook> service, int order) {
     if (scene_) scene_->AddHook(service.get(), order);
     services_.push_back(std::move(service));
 }
@@ -193,21 +206,29 @@ void Engine::Shutdown() {
         scene_->RemoveHook(&Input::Instance());
     }
     // Services may hold GL objects: they go while the context is still current.
+    for (auto& withdraw : withdrawHooked_) withdraw();
+    withdrawHooked_.clear();
     services_.clear();
     if (audio_) {
         audio_->Uninstall();
         audio_->Close();
+        Withdraw(audio_);
         audio_.reset();
     }
+    Withdraw(scene_);
     scene_.reset();
+    Withdraw(routines_);
     routines_.reset();
+    Withdraw(tweens_);
     tweens_.reset();
+    Withdraw(physics_);
     physics_.reset();
     Resources::Clear();
     RenderTargetRegistry::Shared().Clear();
     pacer_.Release();
     GfxDevice::Shutdown();
     Input::Reset();
+    Services::Remove(Prefs::Store());
     Prefs::Close();
     if (gl_) SDL_GL_DeleteContext(gl_);
     gl_ = nullptr;
@@ -215,7 +236,8 @@ void Engine::Shutdown() {
     window_ = nullptr;
     SDL_Quit();
     Log::CloseFile();
-    if (current_ == this) current_ = nullptr;
+    Services::Remove(Input::Instance());
+    Services::Remove(*this);
 }
 
 glm::vec2 Engine::ToPixels(float x, float y) const {

@@ -11,6 +11,7 @@
 
 #include "engine/app/EngineConfig.h"
 #include "engine/core/FrameTimes.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/FramePacer.h"
 #include "engine/scene/FrameHook.h"
 #include "engine/scene/Scene.h"
@@ -31,8 +32,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine* Current() { return current_; }
 
     // Answers false with a log line when SDL or GL cannot start.
     bool Init(const EngineConfig& config);
@@ -57,8 +56,18 @@ public:
     int Height() const { return height_; }
     SDL_Window* Window() const { return window_; }
 
-    // Services that live as long as the engine and take part in the frame.
-    void AddService(std::shared_ptr<FrameHook> service, int order);
+    // Services that live as long as the engine and take part in the frame. One of the engine's
+    // own services (a render system, an event system) also goes into the services holder.
+    template <class T>
+    T& AddService(std::shared_ptr<T> service, int order) {
+        T& added = *service;
+        AddHook(std::move(service), order);
+        if constexpr (EngineService<T>) {
+            Services::Install(added);
+            withdrawHooked_.push_back([&added] { Services::Remove(added); });
+        }
+        return added;
+    }
     template <class T>
     T* FindService() const {
         for (const auto& s : services_) {
@@ -79,8 +88,13 @@ private:
     void PumpEvents();
     void HandleEvent(const SDL_Event& e);
     glm::vec2 ToPixels(float x, float y) const;
+    void InstallServices();
+    void AddHook(std::shared_ptr<FrameHook> service, int order);
+    template <EngineService T>
+    static void Withdraw(const std::unique_ptr<T>& service) {
+        if (service) Services::Remove(*service);
+    }
 
-    static inline Engine* current_ = nullptr;
     static inline std::atomic<bool> signalQuit_{false};
     EngineConfig config_;
     std::string dataDir_;
@@ -102,6 +116,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::vector<std::shared_ptr<FrameHook>> services_;
     std::function<void(const SDL_Event&)> eventFilter_;
+    std::vector<std::function<void()>> withdrawHooked_;  // empties the slots AddService filled
 };
 
 }  // namespace eng

@@ -39,14 +39,11 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-AudioDevice::AudioDevice() {
-    current_ = this;
-}
+AudioDevice::AudioDevice() = default;
 
 AudioDevice::~AudioDevice() {
     Uninstall();
     Close();
-    if (current_ == this) current_ = nullptr;
 }
 
 bool AudioDevice::Open() {

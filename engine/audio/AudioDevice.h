@@ -13,8 +13,8 @@ namespace eng {
 class AudioClip;
 class Scene;
 
-// The mixer and every sound playing on it. One device is current per process; sources play
-// through it.
+// The mixer and every sound playing on it. Sources play through the device the engine installed
+// in eng::Services.
 //
 // A sound's end is judged by the frame clock (unscaled time, stopped while paused): a one-shot
 // counts as playing until its length at its pitch has passed in frames, or until the mixer
@@ -44,9 +44,6 @@ class AudioDevice final : public FrameHook {
     ~AudioDevice() override;
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
-
-    // The device sources play through (the last one made); none when there is none.
-    static AudioDevice* Current() { return current_; }
 
     // Opens SDL audio (SDL_AUDIODRIVER picks the driver) and the mixer: 44100 Hz, 16-bit stereo,
     // 1024-sample buffers. Answers whether sound will be heard; otherwise it logs once and stays
@@ -106,7 +103,6 @@ class AudioDevice final : public FrameHook {
     // The voice still holds its mixer channel and the mixer has not finished it.
     bool ChannelSounding(VoiceId id, const Voice& voice) const;
 
-    static inline AudioDevice* current_ = nullptr;
     static inline uint64_t openSession_ = 0;
     static inline uint64_t nextSession_ = 0;
     static inline VoiceId nextVoice_ = 0;

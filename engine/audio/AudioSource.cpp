@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 
 namespace eng {
 namespace {
 
 AudioDevice* DeviceFor(const char* action) {
-    AudioDevice* device = AudioDevice::Current();
+    AudioDevice* device = Services::Get<AudioDevice>();
     if (!device) {
         static bool logged = false;
         if (!logged) Log::Warning(std::string("AudioSource: no audio device to ") + action);
@@ -34,7 +35,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    AudioDevice* device = AudioDevice::Current();
+    AudioDevice* device = Services::Get<AudioDevice>();
     if (!device) return;
     device->Stop(voice_);
     for (const OneShot& shot : oneShots_) device->Stop(shot.voice);
@@ -43,21 +44,21 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-    if (AudioDevice* device = AudioDevice::Current()) {
+    if (AudioDevice* device = Services::Get<AudioDevice>()) {
         device->Pause(voice_);
         for (const OneShot& shot : oneShots_) device->Pause(shot.voice);
     }
 }
 
 void AudioSource::UnPause() {
-    if (AudioDevice* device = AudioDevice::Current()) {
+    if (AudioDevice* device = Services::Get<AudioDevice>()) {
         device->Resume(voice_);
         for (const OneShot& shot : oneShots_) device->Resume(shot.voice);
     }
 }
 
 bool AudioSource::IsPlaying() const {
-    const AudioDevice* device = AudioDevice::Current();
+    const AudioDevice* device = Services::Get<AudioDevice>();
     if (!device) return false;
     if (device->IsPlaying(voice_)) return true;
     return std::any_of(oneShots_.begin(), oneShots_.end(),
@@ -65,7 +66,7 @@ bool AudioSource::IsPlaying() const {
 }
 
 bool AudioSource::IsPaused() const {
-    const AudioDevice* device = AudioDevice::Current();
+    const AudioDevice* device = Services::Get<AudioDevice>();
     return device && device->IsPaused(voice_);
 }
 
@@ -82,7 +83,7 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::Update() {
-    AudioDevice* device = AudioDevice::Current();
+    AudioDevice* device = Services::Get<AudioDevice>();
     if (!device) return;
     std::erase_if(oneShots_, [device](const OneShot& shot) { return !device->IsPlaying(shot.voice); });
     const float target = EffectiveVolume();

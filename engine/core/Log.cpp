@@ -26,6 +26,8 @@ LogState& State() {
 
 const char* LevelName(Log::Level level) {
     switch (level) {
+        case Log::Level::Debug:
+            return "debug";
         case Log::Level::Info: return "info";
         case Log::Level::Warning: return "warning";
         case Log::Level::Error: return "error";
@@ -47,6 +49,9 @@ std::string Stamp() {
 
 }  // namespace
 
+void Log::Debug(std::string_view line) {
+    Write(Level::Debug, line);
+}
 void Log::Info(std::string_view line) { Write(Level::Info, line); }
 void Log::Warning(std::string_view line) { Write(Level::Warning, line); }
 void Log::Error(std::string_view line) { Write(Level::Error, line); }

@@ -8,8 +8,11 @@ namespace eng {
 // Lines written before the file is opened are kept and flushed into it when it opens.
 class Log {
 public:
-    enum class Level { Info, Warning, Error };
+    // Debug lines are traces a developer turns on for one part (the SDK's calls with --sdk-log);
+    // the part decides whether to write them, the level marks them in the log.
+    enum class Level { Debug, Info, Warning, Error };
 
+    static void Debug(std::string_view line);
     static void Info(std::string_view line);
     static void Warning(std::string_view line);
     static void Error(std::string_view line);

@@ -5,15 +5,13 @@
 namespace eng {
 
 // The engine's one HTTP client, polled at the start of every frame so answers arrive on the
-// main thread and the frame never waits on the network.
+// main thread and the frame never waits on the network. Reached through eng::Services.
 class HttpService : public FrameHook {
-public:
-    HttpService();
-    ~HttpService() override;
-    static HttpClient* Client();  // none when no engine runs
+  public:
+    HttpClient& Client() { return client_; }
     void EarlyUpdate() override { client_.Poll(); }
 
-private:
+  private:
     HttpClient client_;
 };
 

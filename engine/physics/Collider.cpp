@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +17,7 @@ void Collider::SetIsTrigger(bool trigger) {
 
 void Collider::ShapeChanged() {
     ++shapeRevision_;
-    if (PhysicsWorld* world = PhysicsWorld::Current(); world && IsActiveAndEnabled())
+    if (PhysicsWorld* world = Services::Get<PhysicsWorld>(); world && IsActiveAndEnabled())
         world->ColliderChanged(*this);
 }
 
@@ -45,11 +46,11 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->AddCollider(*this);
+    if (PhysicsWorld* world = Services::Get<PhysicsWorld>()) world->AddCollider(*this);
 }
 
 void Collider::OnDisable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->RemoveCollider(*this);
+    if (PhysicsWorld* world = Services::Get<PhysicsWorld>()) world->RemoveCollider(*this);
 }
 
 }  // namespace eng

@@ -1,12 +1,13 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 namespace {
 PhysicsWorld* World() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = Services::Get<PhysicsWorld>();
     static bool warned = false;
     if (!world && !warned) {
         warned = true;
@@ -34,7 +35,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, u
 }
 
 glm::vec3 Physics::Gravity() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = Services::Get<PhysicsWorld>();
     return world ? world->Gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
 }
 

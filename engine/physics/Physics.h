@@ -10,7 +10,7 @@
 
 namespace eng {
 
-// Queries on the current physics world. Without a world every query answers no hit.
+// Queries on the physics world in eng::Services. Without a world every query answers no hit.
 class Physics {
   public:
     static constexpr uint32_t AllLayers = 0xFFFFFFFFu;

@@ -67,13 +67,11 @@ PhysicsWorld::PhysicsWorld()
     types.Register<SphereCollider>();
     types.Register<MeshCollider>();
     types.Register<Rigidbody>();
-    current_ = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
     Uninstall();
     objects_.clear();
-    if (current_ == this) current_ = nullptr;
 }
 
 void PhysicsWorld::Install(Scene& scene, int order) {

@@ -28,7 +28,7 @@ class SceneObject;
 // The simulation behind the colliders and bodies of the running scene. Each fixed step it
 // brings the simulation up to date with the transforms, advances it by exactly one fixed step,
 // writes the moving bodies back to their transforms and reports the contacts that began.
-// The newest world is the current one, which the components and the Physics facade use.
+// The components and the Physics facade use the world installed in eng::Services.
 class PhysicsWorld : public FrameHook {
   public:
     static constexpr int HookOrder = -500;
@@ -37,8 +37,6 @@ class PhysicsWorld : public FrameHook {
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-    static PhysicsWorld* Current() { return current_; }
 
     // Joins the scene's frame and takes in the colliders and bodies already in it. Uninstall
     // (or destroy the world) before the scene goes.
@@ -78,7 +76,6 @@ class PhysicsWorld : public FrameHook {
     template <class Callback, class Read>
     void CastRay(const Ray& ray, float maxDistance, uint32_t layerMask, QueryTriggers triggers, Read&& read);
 
-    static inline PhysicsWorld* current_ = nullptr;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

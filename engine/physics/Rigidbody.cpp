@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
 
@@ -9,7 +10,7 @@ namespace eng {
 
 void Rigidbody::SettingsChanged() {
     ++settingsRevision_;
-    if (PhysicsWorld* world = PhysicsWorld::Current(); world && IsActiveAndEnabled())
+    if (PhysicsWorld* world = Services::Get<PhysicsWorld>(); world && IsActiveAndEnabled())
         world->RigidbodyChanged(*this);
 }
 
@@ -102,11 +103,11 @@ void Rigidbody::MoveRotation(const glm::quat& rotation) {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->AddRigidbody(*this);
+    if (PhysicsWorld* world = Services::Get<PhysicsWorld>()) world->AddRigidbody(*this);
 }
 
 void Rigidbody::OnDisable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->RemoveRigidbody(*this);
+    if (PhysicsWorld* world = Services::Get<PhysicsWorld>()) world->RemoveRigidbody(*this);
 }
 
 }  // namespace eng

@@ -3,11 +3,12 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 
 namespace eng {
 namespace {
 
-Preferences& Store() {
+Preferences& SessionStore() {
     static Preferences store;
     return store;
 }
@@ -36,7 +37,12 @@ bool Prefs::IsPersistent() {
     return Store().IsOpen() && !Store().IsInMemory();
 }
 
-Preferences& Prefs::Current() {
+Preferences& Prefs::Store() {
+    return SessionStore();
+}
+
+Preferences& Prefs::Active() {
+    if (Preferences* installed = Services::Get<Preferences>()) return *installed;
     Preferences& store = Store();
     if (!store.IsOpen()) {
         Log::Warning("Prefs: no preferences store is open; keeping preferences in memory for this session");
@@ -46,39 +52,39 @@ Preferences& Prefs::Current() {
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
-    return Current().GetInt(key, defaultValue);
+    return Active().GetInt(key, defaultValue);
 }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
-    return Current().GetFloat(key, defaultValue);
+    return Active().GetFloat(key, defaultValue);
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-    return Current().GetString(key, defaultValue);
+    return Active().GetString(key, defaultValue);
 }
 
 bool Prefs::SetInt(const std::string& key, int value) {
-    return Current().SetInt(key, value);
+    return Active().SetInt(key, value);
 }
 
 bool Prefs::SetFloat(const std::string& key, float value) {
-    return Current().SetFloat(key, value);
+    return Active().SetFloat(key, value);
 }
 
 bool Prefs::SetString(const std::string& key, const std::string& value) {
-    return Current().SetString(key, value);
+    return Active().SetString(key, value);
 }
 
 bool Prefs::HasKey(const std::string& key) {
-    return Current().HasKey(key);
+    return Active().HasKey(key);
 }
 
 bool Prefs::DeleteKey(const std::string& key) {
-    return Current().DeleteKey(key);
+    return Active().DeleteKey(key);
 }
 
 bool Prefs::DeleteAll() {
-    return Current().DeleteAll();
+    return Active().DeleteAll();
 }
 
 }  // namespace eng

@@ -30,8 +30,12 @@ class Prefs {
     static bool DeleteKey(const std::string& key);
     static bool DeleteAll();
 
+    // The session's store, which the engine installs in eng::Services at start-up. The calls
+    // above go to the installed store, or to this one when no engine runs (tools, test rigs).
+    static Preferences& Store();
+
   private:
-    static Preferences& Current();
+    static Preferences& Active();
 };
 
 }  // namespace eng

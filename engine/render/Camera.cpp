@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
@@ -29,7 +30,7 @@ void Camera::LeaveLists(ComponentLists& lists) {
 }
 
 Camera* Camera::Main() {
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!scene) return nullptr;
     // The enabled cameras are listed in tree order, as the tagged objects would be found.
     Camera* main = nullptr;
@@ -41,11 +42,9 @@ Camera* Camera::Main() {
 }
 
 void Camera::Render() {
-    RenderSystem* system = RenderSystem::Current();
-    if (!system) {
-        Log::Warning("Camera " + GetSceneObject().Name() + ": no render system to draw with");
-        return;
-    }
+    RenderSystem* system = Services::Require<RenderSystem>("Camera " + GetSceneObject().Name() +
+                                                           ": no render system to draw with");
+    if (!system) return;
     system->RenderCamera(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
@@ -12,13 +13,11 @@
 namespace eng {
 
 RenderSystem::RenderSystem() {
-    current_ = this;
     RegisterRenderComponents();
 }
 
 RenderSystem::~RenderSystem() {
     Release();
-    if (current_ == this) current_ = nullptr;
 }
 
 void RenderSystem::Release() {
@@ -50,7 +49,7 @@ void RenderSystem::RequestScreenshot(std::string path) {
 }
 
 bool RenderSystem::RenderCameras() {
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!GfxDevice::IsReady() || !scene) return false;
     // Enabled cameras in tree order; equal depths keep that order.
     std::vector<Camera*> cameras = scene->Lists().Of<Camera>().Snapshot<Camera>();
@@ -115,7 +114,7 @@ void RenderSystem::Collect(const Camera& camera, std::vector<Item>& opaque,
                            std::vector<Item>& blended) const {
     opaque.clear();
     blended.clear();
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!scene) return;
     const Transform& view = camera.GetTransform();
     const glm::vec3 eye = view.Position();

@@ -27,9 +27,6 @@ class RenderSystem : public FrameHook {
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
-    // The installed system, or none.
-    static RenderSystem* Current() { return current_; }
-
     void EarlyUpdate() override;
     void Render() override;
     void EndOfFrame() override;
@@ -64,7 +61,6 @@ class RenderSystem : public FrameHook {
     void Collect(const Camera& camera, std::vector<Item>& opaque, std::vector<Item>& blended) const;
     void Draw(const std::vector<Item>& items, const glm::mat4& viewProj);
 
-    static inline RenderSystem* current_ = nullptr;
     SpriteBatcher batcher_;
     std::vector<Item> opaque_;
     std::vector<Item> blended_;

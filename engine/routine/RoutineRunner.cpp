@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -23,13 +24,11 @@ void RoutineRunner::Install(Scene& scene, int order) {
     if (scene_ && scene_ != &scene) scene_->RemoveHook(this);
     scene_ = &scene;
     scene.AddHook(this, order);
-    current_ = this;
 }
 
 void RoutineRunner::Uninstall() {
     if (scene_) scene_->RemoveHook(this);
     scene_ = nullptr;
-    if (current_ == this) current_ = nullptr;
     for (size_t i = 0; i < entries_.size(); ++i) End(*entries_[i]);
     Sweep();
 }
@@ -182,24 +181,22 @@ void RoutineRunner::Sweep() {
 }
 
 RoutineHandle StartRoutine(Component& owner, Routine routine) {
-    RoutineRunner* runner = RoutineRunner::Current();
-    if (!runner) {
-        Log::Error("routine: no routine runner is installed; the routine does not run");
-        return {};
-    }
+    RoutineRunner* runner =
+        Services::Require<RoutineRunner>("routine: no routine runner is installed; the routine does not run");
+    if (!runner) return {};
     return runner->Start(owner, std::move(routine));
 }
 
 void StopRoutine(RoutineHandle handle) {
-    if (RoutineRunner* runner = RoutineRunner::Current()) runner->Stop(handle);
+    if (RoutineRunner* runner = Services::Get<RoutineRunner>()) runner->Stop(handle);
 }
 
 void StopAllRoutines(const Component& owner) {
-    if (RoutineRunner* runner = RoutineRunner::Current()) runner->StopAll(owner);
+    if (RoutineRunner* runner = Services::Get<RoutineRunner>()) runner->StopAll(owner);
 }
 
 bool IsRoutineRunning(RoutineHandle handle) {
-    RoutineRunner* runner = RoutineRunner::Current();
+    RoutineRunner* runner = Services::Get<RoutineRunner>();
     return runner && runner->IsRunning(handle);
 }
 

@@ -29,8 +29,6 @@ class RoutineRunner : public FrameHook, public Object {
     RoutineRunner() = default;
     ~RoutineRunner() override;
 
-    static RoutineRunner* Current() { return current_; }
-
     void Install(Scene& scene, int order = DefaultOrder);
     // Leaves the frame and destroys every routine frame.
     void Uninstall();
@@ -62,7 +60,6 @@ class RoutineRunner : public FrameHook, public Object {
     static bool Due(RoutineState& state);
     void Sweep();
 
-    static inline RoutineRunner* current_ = nullptr;
     static inline uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_set<uint64_t> watchedOwners_;

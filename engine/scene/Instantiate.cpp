@@ -1,6 +1,7 @@
 #include "engine/scene/Instantiate.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -9,11 +10,10 @@
 namespace eng {
 
 SceneObject* Instantiate(const Template& source, SceneObject* parent) {
-    Scene* scene = parent && parent->GetScene() ? parent->GetScene() : Scene::Current();
-    if (!scene) {
-        Log::Error("Instantiate: no scene is running");
-        return nullptr;
-    }
+    Scene* scene = parent && parent->GetScene()
+                       ? parent->GetScene()
+                       : Services::Require<Scene>("Instantiate: no scene is running");
+    if (!scene) return nullptr;
     return TemplateBuilder::Instantiate(*scene, source, parent);
 }
 

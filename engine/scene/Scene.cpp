@@ -10,13 +10,10 @@
 
 namespace eng {
 
-Scene::Scene() {
-    current_ = this;
-}
+Scene::Scene() = default;
 
 Scene::~Scene() {
     Clear();
-    if (current_ == this) current_ = nullptr;
 }
 
 void Scene::Clear() {

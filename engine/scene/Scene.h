@@ -22,16 +22,14 @@ enum class WalkStep { Into, Over, Stop };
 
 // The live world: the loaded scene's objects plus the persistent ones, the destroys, the finders
 // and the lists of enabled components by kind. The frame loop and the scene switches are parts
-// of their own (Loop(), and the loader behind LoadScene). There is one current scene per engine
-// run.
+// of their own (Loop(), and the loader behind LoadScene). There is one scene per engine run,
+// reached through eng::Services.
 class Scene {
   public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
-
-    static Scene* Current() { return current_; }
 
     // ---- objects
     SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
@@ -145,7 +143,6 @@ class Scene {
     // broadcasts, not for frames).
     std::vector<Ref<Component>> LiveComponents() const;
 
-    static inline Scene* current_ = nullptr;
     // Declared first so that they go last: the objects leave them as they are destroyed.
     ComponentLists lists_;
     FrameLoop loop_{*this};

@@ -16,13 +16,11 @@ void TweenManager::Install(Scene& scene, int order) {
     if (scene_ && scene_ != &scene) scene_->RemoveHook(this);
     scene_ = &scene;
     scene.AddHook(this, order);
-    current_ = this;
 }
 
 void TweenManager::Uninstall() {
     if (scene_) scene_->RemoveHook(this);
     scene_ = nullptr;
-    if (current_ == this) current_ = nullptr;
     for (auto& t : roots_) {
         if (t) t->killed_ = true;
     }

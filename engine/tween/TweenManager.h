@@ -25,9 +25,6 @@ class TweenManager : public FrameHook {
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The installed manager, or none.
-    static TweenManager* Current() { return current_; }
-
     void Install(Scene& scene, int order = DefaultOrder);
     // Leaves the frame and drops every tween without running anything.
     void Uninstall();
@@ -56,7 +53,6 @@ class TweenManager : public FrameHook {
   private:
     void Sweep();
 
-    static inline TweenManager* current_ = nullptr;
     std::vector<std::unique_ptr<Tween>> roots_;
     Scene* scene_ = nullptr;
     int depth_ = 0;  // > 0 while tweens run, so nothing is deleted under them

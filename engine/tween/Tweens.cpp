@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Random.h"
 
@@ -125,10 +126,11 @@ ValueTween<glm::vec3>& Punch(Transform& transform, const glm::vec3& punch, float
 }  // namespace
 
 TweenManager& Tweens::Manager() {
-    if (TweenManager* current = TweenManager::Current()) return *current;
+    if (TweenManager* current =
+            Services::Require<TweenManager>("tweens: no tween manager is installed; the tween will not play"))
+        return *current;
     // Tweens made with no manager installed are kept here, where nothing ever advances them.
     static TweenManager idle;
-    Log::Warning("tweens: no tween manager is installed; the tween will not play");
     return idle;
 }
 
@@ -254,12 +256,12 @@ ValueTween<glm::vec4>& Tweens::To(Object& target, std::function<Color()> getter,
 }
 
 int Tweens::KillTweensOf(const Object& target, bool complete) {
-    TweenManager* current = TweenManager::Current();
+    TweenManager* current = Services::Get<TweenManager>();
     return current ? current->KillTweensOf(target, complete) : 0;
 }
 
 int Tweens::KillAll(bool complete) {
-    TweenManager* current = TweenManager::Current();
+    TweenManager* current = Services::Get<TweenManager>();
     return current ? current->KillAll(complete) : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -73,7 +74,7 @@ void Canvas::LeaveLists(ComponentLists& lists) {
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!scene) return {};
     // The enabled canvases in tree order, which equal sortingOrders keep.
     std::vector<Canvas*> canvases = scene->Lists().Of<Canvas>().Snapshot<Canvas>();
@@ -85,7 +86,7 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
 
 void Canvas::UpdateAllLayouts() {
     RefreshScreen();
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (!scene) return;
     std::vector<const SceneObject*> canvases;
     scene->Lists().Of<Canvas>().ForEach<Canvas>([&](Canvas& canvas) {

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -41,18 +42,15 @@ SceneObject* HitObject(const glm::vec2& screenPoint) {
 
 }  // namespace
 
-EventSystem::EventSystem() {
-    current_ = this;
-}
+EventSystem::EventSystem() = default;
 
-EventSystem::~EventSystem() {
-    if (current_ == this) current_ = nullptr;
-}
+EventSystem::~EventSystem() = default;
 
 bool EventSystem::IsPointerOverUI(int fingerId) {
     // Input keeps the claim through the frame the finger lifts in, so game code running later in
     // that frame still sees the finger as the interface's.
-    return (current_ && current_->pointers_.count(fingerId) > 0) || Input::IsClaimed(fingerId);
+    const EventSystem* events = Services::Get<EventSystem>();
+    return (events && events->pointers_.count(fingerId) > 0) || Input::IsClaimed(fingerId);
 }
 
 EventSystem::Pointer* EventSystem::Find(int fingerId) {

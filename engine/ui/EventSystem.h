@@ -29,7 +29,6 @@ class EventSystem : public FrameHook {
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    static EventSystem* Current() { return current_; }
     // The finger went down on the interface and has not lifted since.
     static bool IsPointerOverUI(int fingerId);
 
@@ -54,7 +53,6 @@ class EventSystem : public FrameHook {
     void ReleasePress(int fingerId);
     Pointer* Find(int fingerId);
 
-    static inline EventSystem* current_ = nullptr;
     std::map<int, Pointer> pointers_;
 };
 

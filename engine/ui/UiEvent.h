@@ -6,36 +6,25 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace eng {
 
 // What a control calls when something happens to it: the handlers a template binds by method
-// name ({"target": "Panel#SettingComponent", "method": "MusicClicked"}) and the listeners code
-// adds. A value (a toggle's state, a slider's value) reaches bound methods that take a text
-// argument as "true"/"false" or a number; methods without an argument are called as they are.
+// name ({"target": "Panel#SettingComponent", "method": "MusicClicked"}), then the listeners code
+// adds (a Signal). A value (a toggle's state, a slider's value) reaches bound methods that take a
+// text argument as "true"/"false" or a number; methods without an argument are called as they are.
 template <class... Args>
-class UiEvent {
+class UiEvent : public Signal<Args...> {
   public:
-    using Listener = std::function<void(Args...)>;
-
     std::vector<MethodBinding> bindings;
 
-    // Answers an id for RemoveListener.
-    int AddListener(Listener listener) {
-        listeners_.emplace_back(++lastId_, std::move(listener));
-        return lastId_;
-    }
-    void RemoveListener(int id) {
-        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-    }
-    void RemoveAllListeners() { listeners_.clear(); }
-    size_t ListenerCount() const { return listeners_.size(); }
-
     void Invoke(Args... args) const {
-        // Copies, so a handler may add or remove listeners, or destroy the control.
+        // Copies of both lists first, so a handler may add or remove listeners, rebind the event
+        // or destroy the control.
         const std::vector<MethodBinding> bound = bindings;
-        const auto listeners = listeners_;
+        const Signal<Args...> listeners = *this;
         for (const MethodBinding& binding : bound) {
             if constexpr (sizeof...(Args) == 0) {
                 binding.Invoke();
@@ -43,9 +32,7 @@ class UiEvent {
                 binding.Invoke(ArgumentText(args...));
             }
         }
-        for (const auto& entry : listeners) {
-            if (entry.second) entry.second(args...);
-        }
+        listeners.Invoke(args...);
     }
 
   private:
@@ -58,9 +45,6 @@ class UiEvent {
         std::snprintf(text, sizeof(text), "%g", static_cast<double>(value));
         return text;
     }
-
-    std::vector<std::pair<int, Listener>> listeners_;
-    int lastId_ = 0;
 };
 
 // In templates an event is a list of bindings, or a single one.

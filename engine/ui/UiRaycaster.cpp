@@ -1,5 +1,6 @@
 #include "engine/ui/UiRaycaster.h"
 
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -29,7 +30,7 @@ bool MaskedOut(const SceneObject& object, const glm::vec2& screenPoint) {
 
 Graphic* UiRaycaster::Raycast(const glm::vec2& screenPoint) {
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (canvases.empty() || !scene) return nullptr;
     // Every enabled graphic with the canvas it draws in (the nearest enabled one above it), in
     // tree order.

@@ -1,5 +1,6 @@
 #include "engine/ui/UiRenderer.h"
 
+#include "engine/core/Services.h"
 #include <algorithm>
 #include <numeric>
 
@@ -84,7 +85,7 @@ void UiRenderer::Render() {
     if (!GfxDevice::IsReady()) return;
     Canvas::UpdateAllLayouts();
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
-    Scene* scene = Scene::Current();
+    Scene* scene = Services::Get<Scene>();
     if (canvases.empty() || !scene || !EnsureMaterial()) return;
     const glm::vec2 screen = Canvas::ScreenSize();
     GfxDevice::SetTarget(nullptr);

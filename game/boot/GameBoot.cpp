@@ -1,6 +1,7 @@
 #include "game/boot/GameBoot.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "game/boot/ResidentAtlases.h"
 #include "game/core/constants/AppConstant.h"
@@ -40,12 +41,12 @@ PlayerHooks MakePlayerHooks() {
 bool GameBoot::IsPrepared() {
     // The receiver lives as long as the run, so it marks a run that is set up; a new engine run
     // (a test's fresh world) starts without one.
-    eng::Scene* scene = eng::Scene::Current();
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
     return scene && scene->FindObjectOfType<NativeCallBack>(true) != nullptr;
 }
 
 void GameBoot::PrepareRun() {
-    eng::Scene* scene = eng::Scene::Current();
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
     if (!scene || IsPrepared()) return;
     eng::SceneObject* receiver = scene->CreateObject(NativeCallBack::ObjectName);
     scene->DontDestroyOnLoad(receiver);

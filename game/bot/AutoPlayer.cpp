@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,7 +65,7 @@ void AutoPlayer::OnDestroy() {
 }
 
 bool AutoPlayer::PressCloseButton() {
-    eng::Scene* scene = eng::Scene::Current();
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
     eng::SceneObject* shown = nullptr;
     for (const std::string& path : closeButtons) {
         eng::SceneObject* button = scene ? scene->Find(path) : nullptr;
@@ -77,7 +78,7 @@ bool AutoPlayer::PressCloseButton() {
 }
 
 bool AutoPlayer::PressWinDialog() {
-    eng::Scene* scene = eng::Scene::Current();
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
     auto* dialog = scene ? scene->FindObjectOfType<WipeResultComponent>() : nullptr;
     return PressOnceSettled(dialog ? dialog->btnNext.Get() : nullptr, dialogTime_);
 }

@@ -1,17 +1,8 @@
 #include "game/cleaning/StageSounds.h"
 
-#include "engine/scene/Scene.h"
 #include "game/audio/AudioPlayer.h"
 
 namespace game {
-namespace {
-
-AudioPlayer* LivePlayer() {
-    eng::Scene* scene = eng::Scene::Current();
-    return scene ? scene->FindObjectOfType<AudioPlayer>(true) : nullptr;
-}
-
-}  // namespace
 
 void StageSounds::Play(const std::string& key) {
     if (AudioPlayer* player = AudioPlayer::Instance()) player->PlayEffectByKey(key);
@@ -22,7 +13,7 @@ void StageSounds::PlayLooped(const std::string& key) {
 }
 
 void StageSounds::Stop(const std::string& key) {
-    if (AudioPlayer* player = LivePlayer()) player->StopEffectByKey(key, true);
+    if (AudioPlayer* player = AudioPlayer::Existing()) player->StopEffectByKey(key, true);
 }
 
 void StageSounds::VibrateLight() {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <regex>
 
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/UnitHelper.h"
@@ -84,7 +85,7 @@ void Utils::SetClockForTests(std::optional<int64_t> unixMillis) {
 
 void Utils::DoGC(bool clearTween) {
     if (clearTween) {
-        if (eng::TweenManager* tweens = eng::TweenManager::Current()) tweens->KillAll();
+        if (eng::TweenManager* tweens = eng::Services::Get<eng::TweenManager>()) tweens->KillAll();
     }
     eng::Resources::UnloadUnused();
 }

@@ -1,5 +1,6 @@
 #include "game/dialog/DialogComponent.h"
 
+#include "engine/core/Services.h"
 #include "engine/scene/Instantiate.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/dialog/DialogManager.h"
@@ -22,11 +23,8 @@ std::function<void()> DialogComponent::TakeCloseAction() {
 }
 
 eng::SceneObject* DialogComponent::InstantiateTemplate(const std::string& viewPath) {
-    eng::Scene* scene = eng::Scene::Current();
-    if (!scene) {
-        eng::Log::Error("no scene to show " + viewPath + " in");
-        return nullptr;
-    }
+    eng::Scene* scene = eng::Services::Require<eng::Scene>("no scene to show " + viewPath + " in");
+    if (!scene) return nullptr;
     // Made on the interface root from the start, so its layout is right from its first Awake.
     eng::SceneObject* canvas = scene->Find(DialogManager::CanvasName);
     return eng::Instantiate(AppConstant::GamePrefix + viewPath, canvas);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
@@ -94,7 +95,7 @@ bool DialogManager::IsTopestDialog(const eng::SceneObject* view) {
 }
 
 void DialogManager::AttachScene(eng::SceneObject& view) {
-    eng::Scene* scene = view.GetScene() ? view.GetScene() : eng::Scene::Current();
+    eng::Scene* scene = view.GetScene() ? view.GetScene() : eng::Services::Get<eng::Scene>();
     eng::SceneObject* canvas = scene ? scene->Find(CanvasName) : nullptr;
     if (!canvas) {
         eng::Log::Error(std::string("DialogManager: no \"") + CanvasName + "\" to show " + view.Name() +
@@ -120,7 +121,7 @@ void DialogManager::ForgetDestroyed() {
 }
 
 void DialogManager::CreateOverLay() {
-    eng::Scene* scene = eng::Scene::Current();
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
     if (!scene) return;
     eng::SceneObject* layer = scene->CreateObject(OverLayName);
     auto* rect = layer->AddComponent<eng::RectTransform>();

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,7 @@ namespace game {
 namespace {
 
 eng::SceneObject* FindCanvas() {
-    eng::Scene* scene = eng::Scene::Current();
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
     return scene ? scene->Find(EffectMan::CanvasName) : nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -23,8 +24,9 @@ constexpr float CardMargin = 240.0f;
 // A persistent, hidden root of the current scene built from the layout, its canvas sorted at
 // sortingOrder; none (logged) when there is no scene to build it in.
 eng::SceneObject* Build(const std::shared_ptr<eng::Template>& layout, int sortingOrder) {
-    eng::Scene* scene = eng::Scene::Current();
-    if (!scene || !layout) {
+    eng::Scene* scene = eng::Services::Require<eng::Scene>("UiAdPresenter: no scene to show the ad in");
+    if (!scene) return nullptr;
+    if (!layout) {
         eng::Log::Error("UiAdPresenter: no scene to show the ad in");
         return nullptr;
     }

@@ -113,7 +113,8 @@ const std::map<std::string, DesktopSdk::Method>& DesktopSdk::Methods() {
 }
 
 DesktopSdk::Answer DesktopSdk::Dispatch(const std::string& method, const SdkArgs& args) {
-    eng::Log::Info("DesktopSdk: " + BridgeClass() + "." + method + "(" + DescribeArgs(args) + ")");
+    if (options_.logCalls)
+        eng::Log::Debug("DesktopSdk: " + BridgeClass() + "." + method + "(" + DescribeArgs(args) + ")");
     auto found = Methods().find(method);
     if (found == Methods().end()) {
         eng::Log::Warning("DesktopSdk: unknown method " + method);
@@ -241,17 +242,17 @@ DesktopSdk::Answer DesktopSdk::SendEmail(const SdkArgs& args) {
 }
 
 DesktopSdk::Answer DesktopSdk::Vibrate(const SdkArgs& args) {
-    eng::Log::Info("DesktopSdk: vibrate " + args[0].Text());
+    if (options_.logCalls) eng::Log::Debug("DesktopSdk: vibrate " + args[0].Text());
     return {};
 }
 
 DesktopSdk::Answer DesktopSdk::VibrateShort(const SdkArgs&) {
-    eng::Log::Info("DesktopSdk: vibrate short");
+    if (options_.logCalls) eng::Log::Debug("DesktopSdk: vibrate short");
     return {};
 }
 
 DesktopSdk::Answer DesktopSdk::VibrateLong(const SdkArgs&) {
-    eng::Log::Info("DesktopSdk: vibrate long");
+    if (options_.logCalls) eng::Log::Debug("DesktopSdk: vibrate long");
     return {};
 }
 

@@ -16,6 +16,10 @@ struct DesktopSdkOptions {
     std::shared_ptr<AdPresenter> presenter;
     // Store, share and e-mail requests are only logged (CI, headless runs).
     bool headless = false;
+    // Every call and every vibration is written to the log as a debug line (--sdk-log,
+    // TAVRIN_SDK_LOG=1); off, the log keeps what matters: the game's own lines and the SDK's
+    // warnings, ads and requests.
+    bool logCalls = false;
     // Takes the place of the system's URL handler when set; answers whether the URL was opened.
     std::function<bool(const std::string& url)> openUrl;
 };

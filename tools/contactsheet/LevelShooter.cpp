@@ -5,6 +5,7 @@
 
 #include <stb_image.h>
 
+#include "engine/core/Services.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/cleaning/glass/MaterialMan.h"
@@ -29,7 +30,7 @@ void LevelShooter::StepSeconds(float seconds) {
 }
 
 std::optional<atlas::Image> LevelShooter::Capture(const std::string& name, std::string& error) {
-    eng::RenderSystem* render = engine_.FindService<eng::RenderSystem>();
+    eng::RenderSystem* render = eng::Services::Get<eng::RenderSystem>();
     if (!render) {
         error = "the engine renders nothing";
         return std::nullopt;

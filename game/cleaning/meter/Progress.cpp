@@ -69,9 +69,9 @@ bool Progress::Measure() {
 void Progress::Deliver(float reading) {
     currentProgress = reading;
     if (OnProgress.HasListeners()) {
-        OnProgress.Raise(reading);
+        OnProgress.Invoke(reading);
         if (reading == 1.0f) {
-            if (OnCompleted.HasListeners()) OnCompleted.Raise(1.0f);
+            if (OnCompleted.HasListeners()) OnCompleted.Invoke(1.0f);
             isCompleted = true;
         }
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Signal.h"
 #include "engine/gfx/CommandList.h"
 #include "engine/gfx/CoverageReducer.h"
 #include "engine/gfx/Material.h"
@@ -9,7 +10,6 @@
 #include "engine/gfx/PixelReadback.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/scene/Component.h"
-#include "game/cleaning/meter/ProgressEvent.h"
 
 namespace game {
 
@@ -27,8 +27,8 @@ namespace game {
 class Progress : public eng::Component {
     ENG_COMPONENT("Progress")
 public:
-    ProgressEvent OnProgress;
-    ProgressEvent OnCompleted;
+    eng::Signal<float> OnProgress;
+    eng::Signal<float> OnCompleted;
     std::shared_ptr<eng::Material> progress;
     std::shared_ptr<eng::RenderTarget> percentRenderTexture;
     eng::RenderTarget* rti = nullptr;  // how the command list addresses percentRenderTexture

@@ -34,13 +34,6 @@ void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
     if (eng::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
-// The live manager without making one: while the scene is being torn down no object may be added.
-template <class T>
-T* LiveManager() {
-    eng::Scene* scene = eng::Scene::Current();
-    return scene ? scene->FindObjectOfType<T>(true) : nullptr;
-}
-
 void ShowBanner() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(TavrinGameView::BannerPlacement);
 }
@@ -188,9 +181,10 @@ void TavrinGameView::Update() {
 
 void TavrinGameView::OnDestroy() {
     if (instance == this) instance.Reset();
-    if (AudioPlayer* audio = LiveManager<AudioPlayer>()) audio->ClearAll();
+    // Existing, not Instance: while the scene is torn down no object may be added.
+    if (AudioPlayer* audio = AudioPlayer::Existing()) audio->ClearAll();
     // The dialogs hang under this scene's interface; none may outlive it on the stack.
-    if (DialogManager* dialogs = LiveManager<DialogManager>()) dialogs->CloseAll();
+    if (DialogManager* dialogs = DialogManager::Existing()) dialogs->CloseAll();
     Utils::DoGC(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -15,19 +16,14 @@ namespace game {
 template <class T>
 class SceneSingleton : public eng::Component {
   public:
-    // The live instance, created on a hidden persistent object on first use. Answers none only
-    // when no scene exists yet, which is a boot-order mistake and is logged.
+    // The live instance, created on a hidden persistent object on first use. An instance a scene
+    // brings along registers itself when it wakes, so there is nothing to search for. Answers none
+    // only when no scene exists yet, which is a boot-order mistake: a wiring error.
     static T* Instance() {
         if (T* live = _instance.Get()) return live;
-        eng::Scene* scene = eng::Scene::Current();
-        if (!scene) {
-            eng::Log::Error(std::string("SceneSingleton: no scene to hold ") + T::StaticTypeName());
-            return nullptr;
-        }
-        if (T* found = scene->template FindObjectOfType<T>()) {
-            _instance.Reset(found);
-            return found;
-        }
+        eng::Scene* scene = eng::Services::Require<eng::Scene>(
+            std::string("SceneSingleton: no scene to hold ") + T::StaticTypeName());
+        if (!scene) return nullptr;
         eng::SceneObject* holder = scene->CreateObject(T::StaticTypeName());
         holder->SetHiddenInHierarchy(true);
         scene->DontDestroyOnLoad(holder);
@@ -36,6 +32,10 @@ class SceneSingleton : public eng::Component {
         _instance.Reset(created);
         return created;
     }
+
+    // The live instance if there is one, never creating it: for code that runs while a scene is
+    // torn down (where no object may be added) or that only acts on a manager already in use.
+    static T* Existing() { return _instance.Get(); }
 
     // A manager's one-time set-up; runs right after its instance is registered.
     virtual void SingletonInit() {}

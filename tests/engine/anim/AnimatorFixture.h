@@ -7,6 +7,7 @@
 #include "engine/anim/AnimColorTarget.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -34,7 +35,7 @@ class AnimListener : public eng::Component, public eng::AnimColorTarget {
     void Say(const std::string& text) { Record("Say " + text); }
     void Kill() {
         Record("Kill");
-        eng::Scene::Current()->DestroyImmediate(&GetSceneObject());
+        eng::Services::Get<eng::Scene>()->DestroyImmediate(&GetSceneObject());
     }
     void SetAnimColor(const eng::Color& c) override { color = c; }
 
@@ -81,6 +82,7 @@ class AnimatorTest : public ::testing::Test {
     }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::SceneObject* root = nullptr;
 };
 

@@ -98,10 +98,12 @@ TEST(CommandLineTest, FlagsAndTheirErrors) {
     EXPECT_EQ(ok.engine.dataDir, "/tmp/x");
     EXPECT_EQ(ok.engine.seed, 42u);
     EXPECT_EQ(ok.screenshot, "a.png");
+    EXPECT_FALSE(ok.sdkLog);
 
-    CommandLine bot = CommandLine::Parse({"--autoplay", "--level", "12", "--fixed-dt", "0.033"});
+    CommandLine bot = CommandLine::Parse({"--autoplay", "--level", "12", "--fixed-dt", "0.033", "--sdk-log"});
     EXPECT_TRUE(bot.error.empty()) << bot.error;
     EXPECT_TRUE(bot.autoplay);
+    EXPECT_TRUE(bot.sdkLog);
     EXPECT_EQ(bot.level, 12);
     EXPECT_FLOAT_EQ(bot.engine.fixedFrameTime, 0.033f);
 

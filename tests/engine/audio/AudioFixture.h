@@ -13,9 +13,11 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/TempDir.h"
 #include "tools/sounds/synth/Sound.h"
 #include "tools/sounds/wav/WavFile.h"
@@ -36,7 +38,7 @@ class AudioTest : public ::testing::Test {
         eng::Resources::SetRoots({dir.Path()});
         eng::Time::Reset();
         eng::Time::SetFixedFrameTime(FrameTime);
-        device = std::make_unique<eng::AudioDevice>();
+        device.Make();
         if (openDevice) {
             ASSERT_TRUE(device->Open());
         }
@@ -85,7 +87,8 @@ class AudioTest : public ::testing::Test {
     bool openDevice = true;
     TempDir dir;
     eng::Scene scene;
-    std::unique_ptr<eng::AudioDevice> device;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
+    InstalledService<eng::AudioDevice> device;
 };
 
 }  // namespace test

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "engine/core/Services.h"
 #include "engine/http/HttpService.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/time/Time.h"
@@ -20,7 +21,7 @@ struct Fetcher : eng::Component {
     int framesWaited = 0;
 
     eng::Routine Fetch() {
-        auto request = eng::HttpService::Client()->Get(url, 5);
+        auto request = eng::Services::Get<eng::HttpService>()->Client().Get(url, 5);
         int startFrame = static_cast<int>(eng::Time::FrameCount());
         co_await request;
         framesWaited = static_cast<int>(eng::Time::FrameCount()) - startFrame;

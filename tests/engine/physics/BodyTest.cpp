@@ -2,6 +2,8 @@
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include "engine/core/Services.h"
+
 using namespace test;
 using eng::SceneObject;
 
@@ -118,13 +120,15 @@ TEST_F(BodyTest, ForcesImpulsesDragAndConstraints) {
 
 TEST(PhysicsWorldTest, TakesInCollidersMadeBeforeIt) {
     eng::Scene scene;
-    ASSERT_EQ(eng::PhysicsWorld::Current(), nullptr);
+    eng::ServiceScope<eng::Scene> sceneService{scene};
+    ASSERT_EQ(eng::Services::Get<eng::PhysicsWorld>(), nullptr);
     SceneObject* early = scene.CreateObject("Early");
     early->AddComponent<eng::BoxCollider>();
     eng::RaycastHit hit;
     EXPECT_FALSE(eng::Physics::Raycast({0, 10, 0}, {0, -1, 0}, 100, hit));
 
     eng::PhysicsWorld world;
+    eng::ServiceScope<eng::PhysicsWorld> worldService{world};
     world.Install(scene);
     ASSERT_TRUE(eng::Physics::Raycast({0, 10, 0}, {0, -1, 0}, 100, hit));
     EXPECT_EQ(hit.sceneObject.Get(), early);

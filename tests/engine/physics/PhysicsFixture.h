@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -75,7 +76,9 @@ class PhysicsTest : public ::testing::Test {
     }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::PhysicsWorld world;  // after the scene: it leaves the scene's frame before the scene goes
+    eng::ServiceScope<eng::PhysicsWorld> worldService{world};
 };
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/resources/Resources.h"
@@ -21,7 +22,7 @@ void RenderFixture::TearDownTestSuite() {
 }
 
 void RenderFixture::SetUp() {
-    ASSERT_NE(RenderSystem::Current(), nullptr) << "the engine installed no render system";
+    ASSERT_NE(eng::Services::Get<RenderSystem>(), nullptr) << "the engine installed no render system";
     ASSERT_TRUE(GfxDevice::IsReady());
 }
 

@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -30,7 +31,7 @@ class RenderFixture : public ::testing::Test {
 
     static ::test::TestWorld& World() { return *world_; }
     static Scene& GetScene() { return world_->Scene(); }
-    static RenderSystem& System() { return *RenderSystem::Current(); }
+    static RenderSystem& System() { return *eng::Services::Get<RenderSystem>(); }
 
     // An orthographic camera looking along +z from z = -10; with orthographicSize 4 the 64×64
     // screen shows x and y from -4 to 4 around its position, 8 pixels a unit.

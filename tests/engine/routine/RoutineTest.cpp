@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/core/Wiring.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -140,7 +142,9 @@ class RoutineTest : public ::testing::Test {
     }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::RoutineRunner runner;
+    eng::ServiceScope<eng::RoutineRunner> runnerService{runner};
     Worker* worker = nullptr;
 };
 
@@ -278,9 +282,13 @@ TEST_F(RoutineTest, AwaitsAnythingThatIsDone) {
 
 TEST_F(RoutineTest, WithoutARunnerNothingStarts) {
     runner.Uninstall();
+    eng::Services::Remove(runner);
     eng::Log::SetQuiet(true);
+    eng::Wiring::Expect wiringError;
     EXPECT_FALSE(eng::StartRoutine(*worker, worker->Delayed(0.1f)));
+    EXPECT_EQ(wiringError.Count(), 1);
     eng::Log::SetQuiet(false);
     EXPECT_TRUE(Journal().empty());
     runner.Install(scene);
+    eng::Services::Install(runner);
 }

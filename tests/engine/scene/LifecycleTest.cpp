@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -78,7 +79,7 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndEmptiesRefs) {
     // The watcher updates after the victim in the same frame and can still find it.
     struct Probe : eng::Component {
         bool sawVictim = false;
-        void Update() override { sawVictim = eng::Scene::Current()->Find("Victim") != nullptr; }
+        void Update() override { sawVictim = eng::Services::Get<eng::Scene>()->Find("Victim") != nullptr; }
     };
     auto* probe = watcher->AddComponent<Probe>();
     (void)w;
@@ -96,7 +97,7 @@ TEST_F(SceneTest, DestroyInUpdateIsStillVisibleToLaterComponentsThatFrame) {
     auto* rec = victim->AddComponent<Recorder>();
     struct Probe : eng::Component {
         int sawVictim = 0;
-        void Update() override { sawVictim += eng::Scene::Current()->Find("Victim") != nullptr; }
+        void Update() override { sawVictim += eng::Services::Get<eng::Scene>()->Find("Victim") != nullptr; }
     };
     auto* probe = scene.CreateObject("Watcher")->AddComponent<Probe>();
     Step();

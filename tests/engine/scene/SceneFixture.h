@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
@@ -51,7 +52,7 @@ public:
     void FixedUpdate() override { ++fixedUpdates; }
     void Update() override {
         ++updates;
-        if (destroyInUpdate) eng::Scene::Current()->Destroy(&GetSceneObject());
+        if (destroyInUpdate) eng::Services::Get<eng::Scene>()->Destroy(&GetSceneObject());
     }
     void OnDisable() override { Journal().push_back("OnDisable " + label); }
     void OnDestroy() override { Journal().push_back("OnDestroy " + label); }
@@ -83,6 +84,7 @@ protected:
 
     TempDir dir;
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
 };
 
 }  // namespace test

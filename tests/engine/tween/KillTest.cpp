@@ -1,5 +1,8 @@
 #include "tests/engine/tween/TweenFixture.h"
 
+#include "engine/core/Services.h"
+#include "engine/core/Wiring.h"
+
 using eng::Ease;
 using eng::Tweens;
 using namespace test;
@@ -152,11 +155,15 @@ TEST_F(TweenTest, KillTweensOfOneTargetAndKillAll) {
 
 TEST_F(TweenTest, WithoutAManagerTweensAreMadeButNeverPlay) {
     tweens.Uninstall();
+    eng::Services::Remove(tweens);
+    eng::Wiring::Expect wiringError;
     auto& idle = Tweens::MoveX(T(), 1, 0.1f);
+    EXPECT_EQ(wiringError.Count(), 1);
     EXPECT_EQ(Warnings(), 1);
     Step(30);
     EXPECT_EQ(P().x, 0);
     EXPECT_EQ(Tweens::KillAll(), 0);
     idle.Kill();
     tweens.Install(scene);
+    eng::Services::Install(tweens);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -48,7 +49,9 @@ class TweenTest : public ::testing::Test {
     int Warnings() const { return static_cast<int>(warnings.size()); }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::TweenManager tweens;
+    eng::ServiceScope<eng::TweenManager> tweenService{tweens};
     eng::SceneObject* object = nullptr;
     std::vector<std::string> warnings;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
@@ -158,7 +159,7 @@ TEST_F(UiTest, BatchesByTextureWithoutChangingWhatIsOnTop) {
         label->text = "Play";
     }
     Frame();
-    const auto* renderer = world->Engine().FindService<eng::UiRenderer>();
+    const auto* renderer = eng::Services::Get<eng::UiRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->LastElementCount(), 12);
     EXPECT_LE(renderer->LastDrawCalls(), 7) << "the six buttons share one draw";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -50,6 +51,7 @@ class AudioPlayerTest : public ::testing::Test {
     eng::AudioSource& Effect(size_t i) const { return *audio->Effects().at(i).Get(); }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     std::unique_ptr<test::GameSoundsRig> sounds;
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
     AudioPlayer* audio = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "tests/support/InstalledService.h"
 
 namespace test {
 
@@ -21,7 +22,7 @@ class GameSoundsRig {
         eng::Resources::Clear();
         eng::Resources::SetRoots({TAVRIN_BUILD_ASSETS});
         eng::Time::SetFixedFrameTime(1.0f / 60.0f);
-        device_ = std::make_unique<eng::AudioDevice>();
+        device_.Make();
         open_ = sdlStarted_ && device_->Open();
         device_->Install(scene_);
     }
@@ -41,7 +42,7 @@ class GameSoundsRig {
 
   private:
     eng::Scene& scene_;
-    std::unique_ptr<eng::AudioDevice> device_;
+    InstalledService<eng::AudioDevice> device_;
     bool sdlStarted_ = false;
     bool open_ = false;
 };

@@ -68,8 +68,8 @@ TEST_F(ProgressTest, ReadsOnlyWhileRunningAndAtMostFiveTimesASecond) {
 
 TEST_F(ProgressTest, AFullReadingRaisesProgressThenCompletedAndIdlesTheMeter) {
     std::vector<std::string> heard;
-    meter->OnProgress.Add([&](float p) { heard.push_back("progress " + std::to_string(p)); });
-    meter->OnCompleted.Add([&](float p) { heard.push_back("completed " + std::to_string(p)); });
+    meter->OnProgress.AddListener([&](float p) { heard.push_back("progress " + std::to_string(p)); });
+    meter->OnCompleted.AddListener([&](float p) { heard.push_back("completed " + std::to_string(p)); });
     Paint(0.5);
     meter->StartWork();
     world.StepSeconds(0.21f);
@@ -86,8 +86,8 @@ TEST_F(ProgressTest, AFullReadingRaisesProgressThenCompletedAndIdlesTheMeter) {
 
 TEST_F(ProgressTest, AReadingStillOnItsWayWhenTheMeterRestartsNeverLands) {
     std::vector<std::string> heard;
-    meter->OnProgress.Add([&](float p) { heard.push_back("progress " + std::to_string(p)); });
-    meter->OnCompleted.Add([&](float p) { heard.push_back("completed " + std::to_string(p)); });
+    meter->OnProgress.AddListener([&](float p) { heard.push_back("progress " + std::to_string(p)); });
+    meter->OnCompleted.AddListener([&](float p) { heard.push_back("completed " + std::to_string(p)); });
     Paint(1.0);
     meter->StartWork();
     // The frame that takes the reading; its pixel comes back in a later frame.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Random.h"
@@ -40,6 +41,7 @@ class SceneSearchTest : public ::testing::Test {
     }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::SceneObject* root = nullptr;
     eng::SceneObject* a = nullptr;
     eng::SceneObject* a1 = nullptr;
@@ -109,7 +111,9 @@ TEST(CompareRandom, AnswersBothSignsOnly) {
 
 TEST(DoGC, EndsTweensOnlyWhenAskedAndDropsUnheldAssets) {
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::TweenManager tweens;
+    eng::ServiceScope<eng::TweenManager> tweenService{tweens};
     tweens.Install(scene);
     eng::SceneObject* mover = scene.CreateObject("mover");
     eng::Tweens::MoveX(mover->GetTransform(), 5.0f, 10.0f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
+#include "engine/core/Wiring.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/singleton/SceneSingleton.h"
@@ -29,6 +31,7 @@ class SceneSingletonTest : public ::testing::Test {
     void TearDown() override { eng::Time::SetFixedFrameTime(0); }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
 };
 
 TEST_F(SceneSingletonTest, FirstUseCreatesOneHiddenPersistentInstanceAndInitsItOnce) {
@@ -63,6 +66,17 @@ TEST_F(SceneSingletonTest, LaterCopyDestroysItsObjectAndTheFirstStays) {
     EXPECT_EQ(scene.FindObjectsOfType<ProbeMan>(true).size(), 1u);
 }
 
+TEST_F(SceneSingletonTest, ExistingAnswersOnlyALiveInstanceAndNeverMakesOne) {
+    EXPECT_EQ(ProbeMan::Existing(), nullptr);
+    EXPECT_TRUE(scene.FindObjectsOfType<ProbeMan>(true).empty());
+    ProbeMan* live = ProbeMan::Instance();
+    EXPECT_EQ(ProbeMan::Existing(), live);
+    scene.Destroy(&live->GetSceneObject());
+    scene.Step(0);
+    EXPECT_EQ(ProbeMan::Existing(), nullptr);
+    EXPECT_EQ(ProbeMan::totalInits, 1);
+}
+
 TEST_F(SceneSingletonTest, InstancePlacedInASceneBeforeFirstUseIsTheOne) {
     eng::SceneObject* holder = scene.CreateObject("Managers");
     ProbeMan* placed = holder->AddComponent<ProbeMan>();
@@ -86,9 +100,11 @@ TEST_F(SceneSingletonTest, DestroyedInstanceCountsAsAbsent) {
 }
 
 TEST(SceneSingletonWithoutScene, AnswersNoneAndSaysWhy) {
-    ASSERT_EQ(eng::Scene::Current(), nullptr);
+    ASSERT_EQ(eng::Services::Get<eng::Scene>(), nullptr);
     test::LogCapture log;
+    eng::Wiring::Expect wiringError;
     EXPECT_EQ(ProbeMan::Instance(), nullptr);
+    EXPECT_EQ(wiringError.Count(), 1);
     EXPECT_TRUE(log.Contains("SceneSingleton: no scene to hold ProbeMan"));
 }
 

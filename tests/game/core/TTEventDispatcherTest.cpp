@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/events/DiamondsUpdate.h"
@@ -68,6 +69,7 @@ class TTEventDispatcherTest : public ::testing::Test {
     using Journal = std::vector<std::string>;
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     TTEventDispatcher* bus = nullptr;
     Listener* a = nullptr;
     Listener* b = nullptr;
@@ -76,6 +78,7 @@ class TTEventDispatcherTest : public ::testing::Test {
 
 TEST(TTListenerSelectorTest, SameMethodOnSameTargetIsTheSameSelector) {
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     auto* x = scene.CreateObject("X")->AddComponent<Listener>();
     auto* y = scene.CreateObject("Y")->AddComponent<Listener>();
     auto callable = TTListenerSelector::FromCallable([](const TTEvent&) {});

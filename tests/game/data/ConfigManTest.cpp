@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/data/config/BoxConfig.h"
@@ -40,6 +41,7 @@ class ConfigManTest : public ::testing::Test {
 
     test::TempDir scratch;
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     test::LogCapture log;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Utils.h"
@@ -78,6 +79,7 @@ class PlayerFixture : public ::testing::Test {
 
     TempDir dir;
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     LogCapture log;
     std::vector<Tracked> tracked;
     std::vector<std::string> effects;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Random.h"
@@ -91,6 +92,7 @@ class RulesFixture : public ::testing::Test {
 
     TempDir dir;
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     LogCapture log;
     std::shared_ptr<RulesSdk> sdk = std::make_shared<RulesSdk>();
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -66,6 +67,7 @@ class AdsTest : public ::testing::Test {
     }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
     game::AdsManager* ads = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/services/analytics/AnalyseManager.h"
@@ -28,6 +29,7 @@ class AnalyticsTest : public ::testing::Test {
     }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
 };
 

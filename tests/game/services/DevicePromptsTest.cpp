@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
 #include "game/services/notifications/NotificationManager.h"
@@ -35,6 +36,7 @@ class DevicePromptsTest : public ::testing::Test {
     }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
 };
 

@@ -160,10 +160,24 @@ TEST_F(DesktopSdkFiles, HeadlessRequestsAreOnlyLogged) {
         world.Logged("headless, not opened): https://play.google.com/store/apps/details?id=com.tavrin.game"));
 }
 
+// A phone vibrates hundreds of times a session: by default neither the calls nor the vibrations
+// reach the log, while what the SDK has to say (an unknown method) still does.
+TEST_F(DesktopSdkFiles, CallsStayOutOfTheLogUnlessAskedFor) {
+    DesktopSdkOptions options;
+    options.dataDir = world.Dir();
+    DesktopSdk sdk(options);
+    sdk.Call("vibrate", {"light"});
+    sdk.Call("vibrateShort");
+    sdk.Call("noSuchMethod");
+    EXPECT_FALSE(world.Logged("vibrate"));
+    EXPECT_TRUE(world.Logged("DesktopSdk: unknown method noSuchMethod"));
+}
+
 TEST_F(DesktopSdkFiles, DeviceAnswersAndTheBridgeClass) {
     DesktopSdkOptions options;
     options.dataDir = world.Dir() + "/nested/data";  // made when missing
     options.bridgeClass = "org.example.Bridge";
+    options.logCalls = true;
     DesktopSdk sdk(options);
     EXPECT_EQ(sdk.CallString("getVersion"), TAVRIN_VERSION);
     EXPECT_EQ(sdk.BridgeClass(), "org.example.Bridge");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/services/ads/AdsManager.h"
@@ -34,6 +35,7 @@ class NativeCallBackTest : public ::testing::Test {
     }
 
     eng::Scene scene;
+    eng::ServiceScope<eng::Scene> sceneService{scene};
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
 };
 
