@@ -14,7 +14,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
-#include "tests/game/audio/GameSoundsRig.h"
+#include "tests/support/GameSoundsRig.h"
 #include "tests/support/LogCapture.h"
 
 using game::AudioPlayer;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/audio/AudioPlayer.h"
-#include "tests/game/audio/GameSoundsRig.h"
+#include "tests/support/GameSoundsRig.h"
 #include "tests/game/services/AdsFixture.h"
 
 using game::AudioPlayer;
