@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <SDL2/SDL.h>
 
 #include <glm/vec2.hpp>
@@ -79,6 +80,8 @@ private:
     void PumpEvents();
     void HandleEvent(const SDL_Event& e);
     glm::vec2 ToPixels(float x, float y) const;
+    // A window pixel in the game screen's pixels (the portrait column of a wide window).
+    glm::vec2 ToScreen(glm::vec2 windowPixel) const;
 
     static inline Engine* current_ = nullptr;
     static inline std::atomic<bool> signalQuit_{false};
@@ -88,6 +91,8 @@ private:
     SDL_GLContext gl_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    // Touch fingers that went down on the game's screen; the others are ignored until they lift.
+    std::set<int> fingersDown_;
     bool initialized_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
