@@ -36,6 +36,8 @@ const char* CommandLine::Usage() {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
+    // The game is made for portrait screens: a wide window plays it in a portrait column.
+    cl.engine.portraitColumn = true;
     auto value = [&](size_t& i, const std::string& flag) -> std::optional<std::string> {
         if (i + 1 >= args.size()) {
             cl.error = flag + " needs a value";

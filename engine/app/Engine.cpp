@@ -9,6 +9,7 @@
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/ScreenColumn.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/http/HttpService.h"
 #include "engine/prefs/Prefs.h"
@@ -134,6 +135,7 @@ bool Engine::Init(const EngineConfig& config) {
     quitRequested_ = false;
     if (!InitDataDir()) return false;
     if (!InitVideo()) return false;
+    ScreenColumn::SetEnabled(config_.portraitColumn);
     GfxDevice::Init();
 
     std::vector<std::string> roots = config_.assetRoots;
@@ -248,6 +250,10 @@ glm::vec2 Engine::ToPixels(float x, float y) const {
     return {x * sx, static_cast<float>(height_) - y * sy};
 }
 
+glm::vec2 Engine::ToScreen(glm::vec2 windowPixel) const {
+    return ScreenColumn::ToColumn({width_, height_}, windowPixel);
+}
+
 void Engine::NotifyPause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
@@ -270,25 +276,35 @@ void Engine::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
                 case SDL_WINDOWEVENT_MINIMIZED: NotifyPause(true); break;
                 case SDL_WINDOWEVENT_RESTORED: NotifyPause(false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: SDL_GL_GetDrawableSize(window_, &width_, &height_); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+                    const glm::ivec4 column = ScreenColumn::For({width_, height_});
+                    Log::Info("Engine window " + std::to_string(width_) + "x" + std::to_string(height_) + ", game screen " +
+                              std::to_string(column.z) + "x" + std::to_string(column.w) + " at x " +
+                              std::to_string(column.x));
+                    break;
+                }
                 default: break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                const glm::vec2 at = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                // A press on the side bars of a wide window is not the game's.
+                if (!ScreenColumn::Contains({width_, height_}, at)) break;
                 mouseDown_ = true;
-                Input::FingerDown(0, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                Input::FingerDown(0, ToScreen(at));
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                Input::FingerMove(0, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                Input::FingerMove(0, ToScreen(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                Input::FingerUp(0, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                Input::FingerUp(0, ToScreen(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
             }
             break;
         case SDL_FINGERDOWN:
@@ -296,10 +312,19 @@ void Engine::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERUP: {
             // Touch fingers are numbered after the mouse's finger 0.
             int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-            glm::vec2 p{e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)};
-            if (e.type == SDL_FINGERDOWN) Input::FingerDown(id, p);
-            if (e.type == SDL_FINGERMOTION) Input::FingerMove(id, p);
-            if (e.type == SDL_FINGERUP) Input::FingerUp(id, p);
+            glm::vec2 at{e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)};
+            if (e.type == SDL_FINGERDOWN) {
+                if (!ScreenColumn::Contains({width_, height_}, at)) break;
+                fingersDown_.insert(id);
+                Input::FingerDown(id, ToScreen(at));
+            } else if (!fingersDown_.contains(id)) {
+                break;
+            } else if (e.type == SDL_FINGERMOTION) {
+                Input::FingerMove(id, ToScreen(at));
+            } else {
+                fingersDown_.erase(id);
+                Input::FingerUp(id, ToScreen(at));
+            }
             break;
         }
         default: break;

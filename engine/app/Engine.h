@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <SDL2/SDL.h>
 
 #include <glm/vec2.hpp>
@@ -94,6 +95,8 @@ private:
     static void Withdraw(const std::unique_ptr<T>& service) {
         if (service) Services::Remove(*service);
     }
+    // A window pixel in the game screen's pixels (the portrait column of a wide window).
+    glm::vec2 ToScreen(glm::vec2 windowPixel) const;
 
     static inline std::atomic<bool> signalQuit_{false};
     EngineConfig config_;
@@ -102,6 +105,8 @@ private:
     SDL_GLContext gl_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    // Touch fingers that went down on the game's screen; the others are ignored until they lift.
+    std::set<int> fingersDown_;
     bool initialized_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;

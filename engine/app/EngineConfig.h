@@ -20,6 +20,9 @@ struct EngineConfig {
     float fixedFrameTime = 0;
     bool audio = true;
     bool vsync = true;
+    // The game is laid out for portrait screens: a window wider than 3:4 plays it in a 9:16
+    // column in its middle (ScreenColumn). Off, the whole window is the screen.
+    bool portraitColumn = false;
     // Searched in order; empty means the build's generated assets, then the source assets.
     std::vector<std::string> assetRoots;
 };

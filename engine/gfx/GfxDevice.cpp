@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/DriverTime.h"
@@ -11,6 +13,7 @@
 #include "engine/gfx/MaterialBinder.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/ScreenColumn.h"
 
 namespace eng {
 
@@ -21,6 +24,7 @@ std::shared_ptr<Texture> GfxDevice::white_;
 
 void GfxDevice::Init() {
     GlState::Invalidate();
+
     white_.reset();
     const uint8_t white[4] = {255, 255, 255, 255};
     TextureOptions options;
@@ -34,16 +38,26 @@ void GfxDevice::Init() {
 
 void GfxDevice::Shutdown() {
     white_.reset();
+
     target_ = nullptr;
     ready_ = false;
     GlState::Invalidate();
 }
 
-glm::ivec2 GfxDevice::ScreenSize() {
+glm::ivec2 GfxDevice::WindowSize() {
     DriverTime::Scope driver;
     glm::ivec2 size{0, 0};
     if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return size;
+}
+
+glm::ivec4 GfxDevice::ScreenRect() {
+    return ScreenColumn::For(WindowSize());
+}
+
+glm::ivec2 GfxDevice::ScreenSize() {
+    const glm::ivec4 rect = ScreenRect();
+    return {rect.z, rect.w};
 }
 
 void GfxDevice::SetTarget(RenderTarget* target) {
@@ -59,7 +73,20 @@ void GfxDevice::SetTarget(RenderTarget* target) {
 
 void GfxDevice::SetViewport(int x, int y, int width, int height) {
     viewport_ = {x, y, width, height};
-    GlState::SetViewport(x, y, width, height);
+    if (target_) {
+        GlState::SetScissor(false);
+        GlState::SetViewport(x, y, width, height);
+        return;
+    }
+    // On the screen everything, clears included, stays inside the game's column.
+    const glm::ivec2 window = WindowSize();
+    const glm::ivec4 column = ScreenColumn::For(window);
+    GlState::SetViewport(column.x + x, column.y + y, width, height);
+    if (ScreenColumn::HasSides(window)) {
+        GlState::SetScissor(true, column.x, column.y, column.z, column.w);
+    } else {
+        GlState::SetScissor(false);
+    }
 }
 
 void GfxDevice::Clear(ClearFlags flags, const glm::vec4& colour, float depth) {
@@ -126,13 +153,45 @@ bool GfxDevice::DrawMesh(const Mesh& mesh, const Material& material, const glm::
 
 Image GfxDevice::ReadScreen() {
     DriverTime::Scope driver;
-    const glm::ivec2 size = ScreenSize();
+    const glm::ivec2 size = WindowSize();
     Image image(size.x, size.y);
     if (image.Empty()) return image;
     GlState::BindReadFramebuffer(0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
     return image;
+}
+
+void GfxDevice::FillSides(const glm::vec4& backdrop) {
+    if (!ready_) return;
+    const glm::ivec2 window = WindowSize();
+    if (!ScreenColumn::HasSides(window)) return;
+    DriverTime::Scope driver;
+    const glm::ivec4 column = ScreenColumn::For(window);
+    // The scene's backdrop, deepening towards the bottom in soft bands, and a thin shade along
+    // both edges of the column: the bars read as the room around a phone, not as part of it.
+    constexpr int Bands = 24;
+    glEnable(GL_SCISSOR_TEST);
+    for (int band = 0; band < Bands; ++band) {
+        const int y0 = window.y * band / Bands;
+        const int y1 = window.y * (band + 1) / Bands;
+        const float shade = 0.62f + 0.18f * static_cast<float>(band) / static_cast<float>(Bands - 1);
+        glClearColor(backdrop.r * shade, backdrop.g * shade, backdrop.b * shade, 1.0f);
+        glScissor(0, y0, column.x, y1 - y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(column.x + column.z, y0, window.x - column.x - column.z, y1 - y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const int line = std::max(2, window.y / 360);
+    glClearColor(backdrop.r * 0.35f, backdrop.g * 0.35f, backdrop.b * 0.35f, 1.0f);
+    glScissor(column.x - line, 0, line, window.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(column.x + column.z, 0, line, window.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    // Scissor and clear colour were set behind the cache's back.
+    GlState::Invalidate();
+    SetTarget(target_);
 }
 
 void GfxDevice::ResetStats() {

@@ -26,13 +26,19 @@ class GfxDevice {
     static void Shutdown();
     static bool IsReady() { return ready_; }
 
-    // The drawable size of the current window (0×0 without one).
+    // The game's screen: the whole drawable of the current window, or its portrait column when
+    // the window is wider than the game's shapes (ScreenColumn). 0×0 without a window.
     static glm::ivec2 ScreenSize();
+    // The drawable size of the current window, side bars included.
+    static glm::ivec2 WindowSize();
+    // Where the game's screen sits in the window: x, y, width, height.
+    static glm::ivec4 ScreenRect();
 
     // Null draws to the screen. The viewport becomes the whole target.
     static void SetTarget(RenderTarget* target);
     static RenderTarget* Target() { return target_; }
-    // In pixels of the current target, origin at the bottom left.
+    // In pixels of the current target (for the screen: of the game's screen), origin at the
+    // bottom left.
     static void SetViewport(int x, int y, int width, int height);
     static glm::ivec4 Viewport() { return viewport_; }
     // Clears the whole current target (not only the viewport).
@@ -43,8 +49,11 @@ class GfxDevice {
     static bool DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
                          const glm::mat4& viewProj);
 
-    // The screen's pixels, rows bottom first.
+    // The whole window's pixels (side bars included), rows bottom first.
     static Image ReadScreen();
+    // In a window wider than the game's screen, fills the side bars in shades of the scene's
+    // backdrop colour; the frame's last drawing step, before it is read or presented.
+    static void FillSides(const glm::vec4& backdrop);
 
     static void ResetStats();
     static const GfxStats& Stats();

@@ -19,6 +19,8 @@ int GlState::depthWrite_ = -1;
 int GlState::cullEnabled_ = -1;
 GLenum GlState::cullFace_ = GlState::Unknown;
 std::array<int, 4> GlState::viewport_{-1, -1, -1, -1};
+int GlState::scissorEnabled_ = -1;
+std::array<int, 4> GlState::scissor_{-1, -1, -1, -1};
 GfxStats GlState::stats_{};
 
 void GlState::Invalidate() {
@@ -35,6 +37,8 @@ void GlState::Invalidate() {
     cullEnabled_ = -1;
     cullFace_ = Unknown;
     viewport_ = {-1, -1, -1, -1};
+    scissorEnabled_ = -1;
+    scissor_ = {-1, -1, -1, -1};
 }
 
 void GlState::Changed(int& counter) {
@@ -168,6 +172,29 @@ void GlState::SetViewport(int x, int y, int width, int height) {
     if (viewport_ == want) return Skipped();
     glViewport(x, y, width, height);
     viewport_ = want;
+    Changed(stats_.renderStateChanges);
+}
+
+void GlState::SetScissor(bool enabled, int x, int y, int width, int height) {
+    DriverTime::Scope driver;
+    const int want = enabled ? 1 : 0;
+    bool changed = false;
+    if (scissorEnabled_ != want) {
+        if (enabled) {
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        scissorEnabled_ = want;
+        changed = true;
+    }
+    const std::array<int, 4> rect{x, y, width, height};
+    if (enabled && scissor_ != rect) {
+        glScissor(x, y, width, height);
+        scissor_ = rect;
+        changed = true;
+    }
+    if (!changed) return Skipped();
     Changed(stats_.renderStateChanges);
 }
 

@@ -32,6 +32,8 @@ class GlState {
     static void SetDepthWrite(bool enabled);
     static void SetCull(bool enabled, GLenum face);
     static void SetViewport(int x, int y, int width, int height);
+    // Off, or on for the given window rectangle.
+    static void SetScissor(bool enabled, int x = 0, int y = 0, int width = 0, int height = 0);
 
     static GLuint Program() { return program_; }
     // An unknown binding reads as the default framebuffer, which is what a fresh context has.
@@ -58,6 +60,8 @@ class GlState {
     static int activeUnit_;
     static GLuint drawFramebuffer_;
     static GLuint readFramebuffer_;
+    static int scissorEnabled_;
+    static std::array<int, 4> scissor_;
     static GLuint vertexArray_;
     static int blendEnabled_;
     static std::array<GLenum, 5> blend_;  // equation, src colour, dst colour, src alpha, dst alpha

@@ -35,7 +35,11 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::EndOfFrame() {
-    if (GfxDevice::IsReady()) lastFrame_ = GfxDevice::Stats();
+    if (GfxDevice::IsReady()) {
+        // Everything of the frame is drawn by now; the side bars echo it.
+        GfxDevice::FillSides(backdrop_);
+        lastFrame_ = GfxDevice::Stats();
+    }
     batcher_.Variants().Prune();
     if (!screenshotPath_.empty()) {
         screenshotResult_ = ScreenCapture::WritePng(screenshotPath_);
@@ -58,6 +62,7 @@ bool RenderSystem::RenderCameras() {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     bool drewScreen = false;
     for (Camera* camera : cameras) {
+        if (!drewScreen && !camera->targetTexture) backdrop_ = camera->backgroundColor.ToVec4();
         drewScreen = drewScreen || !camera->targetTexture;
         RenderCamera(*camera);
     }

@@ -67,6 +67,8 @@ class RenderSystem : public FrameHook {
     GfxStats lastFrame_;
     std::string screenshotPath_;
     std::optional<bool> screenshotResult_;
+    // The colour the first screen camera clears to: the side bars of a wide window are shades of it.
+    glm::vec4 backdrop_{0.9f, 0.82f, 0.69f, 1.0f};
 };
 
 }  // namespace eng

@@ -37,12 +37,12 @@ void Canvas::RefreshScreen() {
 }
 
 float Canvas::ScaleFactor() {
-    return ScreenSize().x / ReferenceWidth;
+    const glm::vec2 screen = ScreenSize();
+    return std::min(screen.x / ReferenceWidth, screen.y / ReferenceHeight);
 }
 
 glm::vec2 Canvas::Size() {
-    const glm::vec2 screen = ScreenSize();
-    return {ReferenceWidth, screen.y / ScaleFactor()};
+    return ScreenSize() / ScaleFactor();
 }
 
 bool Canvas::IsRoot() const {

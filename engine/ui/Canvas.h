@@ -9,9 +9,10 @@ namespace eng {
 
 class RectTransform;
 
-// The root of a screen-space interface. Canvas units are laid out for a screen 720 units wide:
-// the scale factor is the screen's pixel width over 720, so 720 units always span the width and
-// the height in units follows the screen's shape. A canvas at the root of the scene is placed
+// The root of a screen-space interface. Canvas units are laid out for a 720 × 1280 reference
+// phone: the scale factor is the smaller of the screen's width over 720 and its height over 1280,
+// so the reference always fits. A taller phone gets more units of height, a tablet more units of
+// width; nothing grows beyond what fits the short side. A canvas at the root of the scene is placed
 // over the screen (its transform maps canvas units to screen pixels, so every element's world
 // position is in pixels); a canvas inside another one only sorts its subtree by sortingOrder.
 // Canvases draw after the cameras, lowest sortingOrder first; equal orders draw in tree order.
@@ -19,6 +20,7 @@ class Canvas : public Component {
     ENG_COMPONENT("Canvas")
   public:
     static constexpr float ReferenceWidth = 720.0f;
+    static constexpr float ReferenceHeight = 1280.0f;
     // Sprite pixels per canvas unit are sprite.pixelsPerUnit / this.
     static constexpr float ReferencePixelsPerUnit = 100.0f;
 
@@ -30,7 +32,7 @@ class Canvas : public Component {
     static glm::vec2 ScreenSize();
     // Pixels per canvas unit.
     static float ScaleFactor();
-    // The screen in canvas units: 720 wide.
+    // The screen in canvas units: at least 720 × 1280.
     static glm::vec2 Size();
     // Reads the screen size again (the layout pass does it every frame).
     static void RefreshScreen();

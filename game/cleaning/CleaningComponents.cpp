@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/cleaning/glass/MaterialMan.h"
+#include "game/cleaning/level/TavrinCameraFit.h"
 #include "game/cleaning/level/TavrinCameraFlow.h"
 #include "game/cleaning/level/TavrinCircleFlow.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
@@ -20,6 +21,7 @@ namespace game {
 void RegisterCleaningComponents() {
     auto& registry = eng::TypeRegistry::Instance();
     registry.Register<Progress>();
+    registry.Register<TavrinCameraFit>();
     registry.Register<MaterialMan>();
     registry.Register<DirtyClean>();
     registry.Register<ObstacleGroup>();

@@ -3,6 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/screens/back/BackComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
+#include "game/screens/safearea/TavrinSafeArea.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterScreenComponents() {
     auto& registry = eng::TypeRegistry::Instance();
     registry.Register<WipeResultComponent>();
     registry.Register<BackComponent>();
+    registry.Register<TavrinSafeArea>();
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ TestWorld::TestWorld(TestWorldOptions options) : options_(std::move(options)) {
     config.seed = options_.seed;
     config.fixedFrameTime = options_.frameTime;
     config.vsync = false;
+    config.portraitColumn = options_.portraitColumn;
     engine_ = std::make_unique<eng::Engine>();
     if (!engine_->Init(config)) ADD_FAILURE() << "the engine did not start headless";
 }

@@ -16,6 +16,8 @@ struct TestWorldOptions {
     float frameTime = 1.0f / 60.0f;
     // Keep the same data folder across worlds (a restart of the game); empty makes a fresh one.
     std::string dataDir;
+    // Play wide windows in a portrait column, as the game does.
+    bool portraitColumn = false;
 };
 
 // The engine booted headless: offscreen GL, dummy audio, a fresh data folder, a seeded

@@ -27,9 +27,11 @@ class LevelShooter {
 
     std::optional<Shots> Shoot(int levelId, std::string& error);
 
-  private:
     void StepSeconds(float seconds);
+    // The next frame's whole window.
     std::optional<atlas::Image> Capture(const std::string& name, std::string& error);
+
+  private:
 
     eng::Engine& engine_;
     std::string scratchDir_;

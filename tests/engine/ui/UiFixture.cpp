@@ -20,6 +20,7 @@ void UiTest::Boot(int width, int height) {
     TestWorldOptions options;
     options.width = width;
     options.height = height;
+    options.portraitColumn = true;
     world = std::make_unique<TestWorld>(options);
     eng::Canvas::RefreshScreen();
     world->Scene().AddHook(&clear, -100000);

@@ -57,14 +57,18 @@ class GameFlowTest : public ::testing::Test {
         sdk = std::make_shared<plat::ScriptedSdk>();
         game::AndroidUtils::SetSdk(sdk);
         TestWorldOptions options;
-        options.width = ShotsDir() ? 720 : 360;
-        options.height = ShotsDir() ? 1280 : 640;
+        const glm::ivec2 size = WindowSize();
+        options.width = size.x;
+        options.height = size.y;
+        options.portraitColumn = true;
         options.frameTime = Frame;
         world = std::make_unique<TestWorld>(options);
         world->Scene().AddHook(&shots, 1 << 20);
         game::RegisterGameComponents();
     }
     static const char* ShotsDir() { return std::getenv("TAVRIN_SHOTS_DIR"); }
+    // The window of each new world: a small phone, or the reference one when saving pictures.
+    virtual glm::ivec2 WindowSize() const { return ShotsDir() ? glm::ivec2(720, 1280) : glm::ivec2(360, 640); }
     void Snapshot(const std::string& name) {
         if (!ShotsDir()) return;
         shots.path = std::string(ShotsDir()) + "/" + name + ".png";
@@ -118,9 +122,8 @@ class GameFlowTest : public ::testing::Test {
             high = glm::max(high, p);
         }
         // The finger path, centred on the screen's middle.
-        const glm::vec3 middle =
-            eng::Camera::Main()->ScreenToWorldPoint({static_cast<float>(world->Engine().Width()) / 2,
-                                                     static_cast<float>(world->Engine().Height()) / 2, 0});
+        const glm::vec2 screen = eng::GfxDevice::ScreenSize();
+        const glm::vec3 middle = eng::Camera::Main()->ScreenToWorldPoint({screen.x / 2, screen.y / 2, 0});
         const glm::vec2 shift = glm::vec2(middle) - (low + high) * 0.5f;
         glm::vec2 finger = start + shift;
         world->TouchDown(Pixel(finger));

@@ -1,0 +1,125 @@
+#include <SDL.h>
+
+#include "engine/core/Bounds.h"
+#include "engine/gfx/GfxDevice.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "game/cleaning/level/TavrinCameraFit.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/cleaning/scrape/DirtyClean.h"
+#include "tests/game/flow/FlowFixture.h"
+
+namespace test {
+namespace {
+
+using game::CleanStep;
+
+// The pane's glass on the screen, in the game screen's pixels.
+eng::Rect PaneOnScreen(const game::TavrinGameView& view) {
+    const auto* renderer = view.levelComp->frame->GetComponent<eng::MeshRenderer>();
+    const eng::Bounds bounds = renderer->Bounds();
+    const glm::vec3 low = eng::Camera::Main()->WorldToScreenPoint(bounds.min);
+    const glm::vec3 high = eng::Camera::Main()->WorldToScreenPoint(bounds.max);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+struct Shape {
+    int width;
+    int height;
+};
+
+// Level 1 on every screen shape the game is played on: phones from 9:16 to 19.5:9, tablets, and a
+// desktop window turned landscape.
+class ScreenShapesTest : public GameFlowTest, public ::testing::WithParamInterface<Shape> {
+  protected:
+    glm::ivec2 WindowSize() const override { return {GetParam().width, GetParam().height}; }
+};
+
+TEST_P(ScreenShapesTest, ThePaneShowsWholeBetweenTheHeaderAndTheBannerAndADragCleansIt) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    world->Step(3);
+
+    const glm::vec2 screen = eng::GfxDevice::ScreenSize();
+    // A landscape window plays in a 9:16 column as tall as the window.
+    if (GetParam().width * 4 > GetParam().height * 3) {
+        EXPECT_NEAR(screen.x, GetParam().height * 9.0f / 16.0f, 1.0f);
+        EXPECT_EQ(screen.y, GetParam().height);
+    } else {
+        EXPECT_EQ(screen, glm::vec2(GetParam().width, GetParam().height));
+    }
+    const eng::Rect pane = PaneOnScreen(*view);
+    const eng::SceneObject* header = world->Scene().Find("Canvas/GameUI/Header");
+    ASSERT_TRUE(header);
+    const eng::Rect headerRect = header->GetComponent<eng::RectTransform>()->ScreenRect();
+    const float bannerTop = game::TavrinCameraFit::BannerReserve * eng::Canvas::ScaleFactor();
+
+    EXPECT_GE(pane.x, 0.0f);
+    EXPECT_LE(pane.XMax(), screen.x);
+    EXPECT_GE(pane.y, bannerTop) << "the pane reaches under the banner";
+    EXPECT_LE(pane.YMax(), headerRect.y) << "the header covers the pane";
+    EXPECT_LE(headerRect.YMax(), screen.y + 0.5f);
+    // The pane uses the room it has: at least half the free height or nearly the free width.
+    const float freeHeight = headerRect.y - bannerTop;
+    EXPECT_TRUE(pane.height > 0.5f * freeHeight || pane.width > 0.8f * screen.x)
+        << pane.width << "x" << pane.height << " in " << screen.x << "x" << freeHeight;
+
+    SlideIn();
+    game::DirtyClean* scrape = game::DirtyClean::Instance.Get();
+    ASSERT_TRUE(scrape);
+    StrokeTool(*view->scraper, {0, 0}, Columns({-3.1f, -4.2f}, {3.1f, 4.2f}, 0.9f), 0.5f,
+               [&] { return scrape->completedObstacleCount > 2; });
+    EXPECT_GT(scrape->completedObstacleCount, 2) << "a drag over the visible pane knocked nothing off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
+                         ::testing::Values(Shape{360, 640}, Shape{480, 1040}, Shape{720, 1280},
+                                           Shape{768, 1024}, Shape{1536, 2048}, Shape{1280, 720}),
+                         [](const ::testing::TestParamInfo<Shape>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
+
+class WindowResizeTest : public GameFlowTest {
+  protected:
+    glm::ivec2 WindowSize() const override { return {720, 1280}; }
+};
+
+// Turning the window mid-stroke keeps the stage, its reading and the stroke going.
+TEST_F(WindowResizeTest, AResizeToLandscapeAndBackMidStageKeepsTheStageAndItsReading) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    SlideIn();
+    game::DirtyClean* scrape = game::DirtyClean::Instance.Get();
+    ASSERT_TRUE(scrape);
+    StrokeTool(*view->scraper, {0, 0}, Columns({-3.1f, -4.2f}, {3.1f, 4.2f}, 0.9f), 0.5f,
+               [&] { return scrape->completedObstacleCount > 1; });
+    const int knocked = scrape->completedObstacleCount;
+    ASSERT_GT(knocked, 1);
+    const float fill = view->levelProgress->fillAmount;
+
+    SDL_SetWindowSize(world->Engine().Window(), 1280, 720);
+    world->Step(3);
+    EXPECT_EQ(eng::GfxDevice::WindowSize(), glm::ivec2(1280, 720));
+    EXPECT_NEAR(eng::GfxDevice::ScreenSize().x, 405, 1);
+    EXPECT_EQ(view, game::TavrinGameView::instance.Get());
+    EXPECT_EQ(view->cleanStep, CleanStep::Step1);
+    EXPECT_EQ(scrape->completedObstacleCount, knocked);
+    EXPECT_FLOAT_EQ(view->levelProgress->fillAmount, fill);
+    // The pane is framed for the column now, and the scraper still answers the finger.
+    const eng::Rect pane = PaneOnScreen(*view);
+    EXPECT_GE(pane.x, 0.0f);
+    EXPECT_LE(pane.XMax(), eng::GfxDevice::ScreenSize().x);
+    StrokeTool(*view->scraper, {0, 0}, Columns({-3.1f, -4.2f}, {3.1f, 4.2f}, 0.9f), 0.5f,
+               [&] { return scrape->completedObstacleCount > knocked; });
+    EXPECT_GT(scrape->completedObstacleCount, knocked);
+
+    SDL_SetWindowSize(world->Engine().Window(), 720, 1280);
+    world->Step(3);
+    EXPECT_EQ(eng::GfxDevice::ScreenSize(), glm::ivec2(720, 1280));
+    EXPECT_EQ(view->cleanStep, CleanStep::Step1);
+    EXPECT_GE(scrape->completedObstacleCount, knocked + 1);
+}
+
+}  // namespace
+}  // namespace test
