@@ -14,6 +14,7 @@ struct CommandLine {
     std::string scene = "Boot";
     int32_t level = 0;  // 0: the player's stored level
     bool autoplay = false;
+    double monkeySeconds = 0;  // 0: no monkey run
     bool help = false;
     std::string error;  // set when the flags could not be read
 

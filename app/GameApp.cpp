@@ -1,8 +1,11 @@
 #include "app/GameApp.h"
 
+#include <ctime>
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+
 #include "game/bot/AutoPlayer.h"
+#include "game/bot/Monkey.h"
 #include "game/core/boot/GameBoot.h"
 #include "game/core/boot/GameComponents.h"
 #include "game/data/player/PlayerMan.h"
@@ -31,6 +34,13 @@ bool GameApp::Start(const CommandLine& cl) {
         engine_.GetScene().DontDestroyOnLoad(bot);
         // The desktop's stand-in ads wait for their close button like a real ad.
         bot->AddComponent<game::AutoPlayer>()->closeButtons = {plat::AdLayouts::CloseButtonName};
+    }
+    if (cl.monkeySeconds > 0) {
+        game::Monkey::RegisterKnownScreens();
+        eng::SceneObject* monkey = engine_.GetScene().CreateObject(game::Monkey::ObjectName);
+        engine_.GetScene().DontDestroyOnLoad(monkey);
+        const uint64_t seed = cl.engine.seed.value_or(static_cast<uint64_t>(std::time(nullptr)));
+        monkey->AddComponent<game::Monkey>()->Configure(cl.monkeySeconds, seed);
     }
     return true;
 }
