@@ -31,7 +31,10 @@ const char* CommandLine::Usage() {
            "  --level N           start at level N (sets the player's level, as the debug panel does)\n"
            "  --autoplay          the game plays itself, level after level, through injected touches\n"
            "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n"
-           "  --sdk-log           log every SDK call as a debug line (also TAVRIN_SDK_LOG=1)\n";
+           "  --sdk-log           log every SDK call as a debug line (also TAVRIN_SDK_LOG=1)\n"
+           "  --monkey SECONDS    random touches, drags, bursts, back presses and pauses for SECONDS, then "
+           "quit\n"
+           "                      (the same run for the same --seed)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -53,14 +56,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.engine.headless = true;
         } else if (a == "--frames") {
             auto v = value(i, a);
-            if (v && (!ParseInt(*v, cl.frames) || cl.frames < 1)) cl.error = "--frames needs a positive number, not " + *v;
+            if (v && (!ParseInt(*v, cl.frames) || cl.frames < 1))
+                cl.error = "--frames needs a positive number, not " + *v;
         } else if (a == "--window") {
             auto v = value(i, a);
             if (!v) break;
             auto x = v->find('x');
             int64_t w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 8192 || h > 8192) {
+            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192) {
                 cl.error = "--window needs WIDTHxHEIGHT between 64 and 8192, not " + *v;
             } else {
                 cl.engine.width = static_cast<int>(w);
@@ -92,6 +96,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.autoplay = true;
         } else if (a == "--sdk-log") {
             cl.sdkLog = true;
+        } else if (a == "--monkey") {
+            auto v = value(i, a);
+            int64_t seconds = 0;
+            if (v && (!ParseInt(*v, seconds) || seconds < 1 || seconds > 7 * 24 * 3600)) {
+                cl.error = "--monkey needs whole seconds from 1 to a week, not " + *v;
+            } else if (v) {
+                cl.monkeySeconds = static_cast<double>(seconds);
+            }
         } else if (a == "--fixed-dt") {
             auto v = value(i, a);
             float seconds = 0;

@@ -15,6 +15,7 @@ struct CommandLine {
     int32_t level = 0;  // 0: the player's stored level
     bool autoplay = false;
     bool sdkLog = false;  // the SDK's calls as debug lines in the log
+    double monkeySeconds = 0;  // 0: no monkey run
     bool help = false;
     std::string error;  // set when the flags could not be read
 

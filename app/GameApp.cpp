@@ -1,13 +1,16 @@
 #include "app/GameApp.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+
 #include "game/bot/AutoPlayer.h"
 #include "game/boot/GameBoot.h"
 #include "game/boot/GameComponents.h"
+#include "game/bot/Monkey.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
@@ -45,6 +48,13 @@ bool GameApp::Start(const CommandLine& cl) {
         engine_.GetScene().DontDestroyOnLoad(bot);
         // The desktop's stand-in ads wait for their close button like a real ad.
         bot->AddComponent<game::AutoPlayer>()->closeButtons = {plat::AdLayouts::CloseButtonName};
+    }
+    if (cl.monkeySeconds > 0) {
+        game::Monkey::RegisterKnownScreens();
+        eng::SceneObject* monkey = engine_.GetScene().CreateObject(game::Monkey::ObjectName);
+        engine_.GetScene().DontDestroyOnLoad(monkey);
+        const uint64_t seed = cl.engine.seed.value_or(static_cast<uint64_t>(std::time(nullptr)));
+        monkey->AddComponent<game::Monkey>()->Configure(cl.monkeySeconds, seed);
     }
     return true;
 }

@@ -60,6 +60,13 @@ function(tavrin_add_subfolders)
   endforeach()
 endfunction()
 
+# Under AddressSanitizer, keeps the GL driver loaded until the leak check (cmake/GlDriverPin.cpp).
+function(tavrin_pin_gl_driver target)
+  if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/GlDriverPin.cpp)
+  endif()
+endfunction()
+
 # tavrin_test(NAME LIBS...) builds one GoogleTest executable from every .cpp below the calling
 # folder and registers its cases with CTest.
 function(tavrin_test name)
@@ -70,6 +77,7 @@ function(tavrin_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  tavrin_pin_gl_driver(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   tavrin_warnings(${name})
   target_compile_definitions(${name} PRIVATE _REENTRANT)

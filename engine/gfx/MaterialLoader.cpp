@@ -127,9 +127,11 @@ std::shared_ptr<Material> MaterialLoader::Parse(const std::string& text, const s
         if (!params->is_object()) {
             Problem(fileName, "params", "expected an object");
         } else {
-            for (const auto& [name, value] : params->items()) {
+            for (const auto& item : params->items()) {
+                // A named variable, not a structured binding: clang before 16 cannot capture those.
+                const std::string& name = item.key();
                 std::optional<Material::Value> parsed =
-                    ParseValue(value, fileName, "params." + name, resolver);
+                    ParseValue(item.value(), fileName, "params." + name, resolver);
                 if (!parsed) continue;
                 std::visit(
                     [&](auto&& v) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -31,18 +32,40 @@ bool IsRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// Another process holding the file says nothing about it; it is worth waiting for.
+constexpr int OpenAttempts = 3;
+
 // Errors that say the bytes on disk are not a store we can read; anything else (busy, out of
-// memory, an I/O error, a full disk) says nothing about the file and must not cost it.
+// memory, an I/O error, a full disk, a permission refused) says nothing about the file and must
+// not cost it.
 bool MeansUnreadable(int rc) {
     switch (rc & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
             return true;
         default:
             return false;
     }
+}
+
+bool MeansBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// SQLite's file name addresses take %XX escapes; every byte that could mean something there is one.
+std::string UriPath(const std::string& path) {
+    static const char* Hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 0xf];
+        }
+    }
+    return uri;
 }
 
 // The integrity check lists every damaged page on its own line; the log keeps one line per event.
@@ -65,8 +88,12 @@ bool Preferences::Open(const std::string& filePath) {
     Close();
     std::string reason;
     Outcome outcome = TryOpen(filePath, reason);
+    for (int attempt = 1; outcome == Outcome::Busy && attempt < OpenAttempts; ++attempt) {
+        Log::Warning("Prefs: " + filePath + " is held by another process (" + reason + "); trying again");
+        outcome = TryOpen(filePath, reason);
+    }
     if (outcome == Outcome::Ready) return true;
-    if (outcome == Outcome::Unavailable) {
+    if (outcome == Outcome::Unavailable || outcome == Outcome::Busy) {
         Log::Error("Prefs: cannot keep a store at " + filePath + ": " + reason);
         return false;
     }
@@ -86,8 +113,9 @@ bool Preferences::Open(const std::string& filePath) {
 
 bool Preferences::OpenInMemory() {
     Close();
+    std::string error;
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-        CreateSchema() && PrepareStatements()) {
+        CreateSchema(error) && PrepareStatements()) {
         return true;
     }
     Log::Error("Prefs: cannot open an in-memory store: " + LastError());
@@ -95,7 +123,48 @@ bool Preferences::OpenInMemory() {
     return false;
 }
 
+bool Preferences::OpenCopyInMemory(const std::string& filePath) {
+    Close();
+    // A plain read-only connection sees the write-ahead log too; an immutable one reads the main
+    // file alone, for a folder where not even the log's index can be made.
+    for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* source = nullptr;
+        const std::string uri = UriPath(filePath) + options;
+        if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(source, BusyTimeoutMs);
+            const bool copied = CopyFrom(source);
+            sqlite3_close_v2(source);
+            if (copied) return true;
+        } else {
+            sqlite3_close_v2(source);
+        }
+        Close();
+    }
+    OpenInMemory();
+    return false;
+}
+
+bool Preferences::CopyFrom(sqlite3* source) {
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return false;
+    // A memory copy must have the source's page size before the first page arrives.
+    SqliteStatement pageSize;
+    if (pageSize.Prepare(source, "PRAGMA page_size") != SQLITE_OK || pageSize.Step() != SQLITE_ROW)
+        return false;
+    const std::string setSize = "PRAGMA page_size = " + std::to_string(pageSize.ColumnInt64(0));
+    pageSize.Finalize();
+    if (!Exec(setSize.c_str())) return false;
+    sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main");
+    if (!backup) return false;
+    const int stepped = sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || stepped != SQLITE_DONE) return false;
+    std::string reason;
+    return CheckFile(reason) == Outcome::Ready && PrepareStatements();
+}
+
 void Preferences::Close() {
+    copy_.Finalize();
     find_.Finalize();
     store_.Finalize();
     erase_.Finalize();
@@ -118,6 +187,7 @@ Preferences::Outcome Preferences::TryOpen(const std::string& filePath, std::stri
     if (rc != SQLITE_OK) {
         reason = LastError();
         Close();
+        if (MeansBusy(rc)) return Outcome::Busy;
         return existed && MeansUnreadable(rc) ? Outcome::Corrupt : Outcome::Unavailable;
     }
     sqlite3_busy_timeout(db_, BusyTimeoutMs);
@@ -132,8 +202,9 @@ Preferences::Outcome Preferences::TryOpen(const std::string& filePath, std::stri
     // From here on the file is known to be a good store: whatever fails now is the place's fault.
     if (!UseWriteAheadLog() || !PrepareStatements()) {
         reason = LastError();
+        const bool busy = MeansBusy(sqlite3_errcode(db_));
         Close();
-        return Outcome::Unavailable;
+        return busy ? Outcome::Busy : Outcome::Unavailable;
     }
     filePath_ = filePath;
     return Outcome::Ready;
@@ -142,6 +213,7 @@ Preferences::Outcome Preferences::TryOpen(const std::string& filePath, std::stri
 Preferences::Outcome Preferences::CheckFile(std::string& reason) {
     auto fail = [&](int rc) {
         reason = LastError();
+        if (MeansBusy(rc)) return Outcome::Busy;
         return MeansUnreadable(rc) ? Outcome::Corrupt : Outcome::Unavailable;
     };
     SqliteStatement check;
@@ -156,6 +228,7 @@ Preferences::Outcome Preferences::CheckFile(std::string& reason) {
     }
     check.Finalize();
 
+    // A memory copy of a read-only file is writable; only the file itself can be read-only.
     if (sqlite3_db_readonly(db_, "main") == 1) {
         reason = "the file is read-only";
         return Outcome::Unavailable;
@@ -177,9 +250,8 @@ Preferences::Outcome Preferences::CheckFile(std::string& reason) {
     std::string columns = shape.ColumnText(3);
     shape.Finalize();
     if (objects == 0 && applicationId == 0 && version == 0) {
-        if (CreateSchema()) return Outcome::Ready;
-        reason = LastError();
-        return Outcome::Unavailable;
+        if (CreateSchema(reason)) return Outcome::Ready;
+        return MeansBusy(sqlite3_errcode(db_)) ? Outcome::Busy : Outcome::Unavailable;
     }
     if (applicationId != ApplicationId || version != SchemaVersion || columns != "key,value") {
         reason = "not a preferences store";
@@ -188,13 +260,16 @@ Preferences::Outcome Preferences::CheckFile(std::string& reason) {
     return Outcome::Ready;
 }
 
-bool Preferences::CreateSchema() {
+bool Preferences::CreateSchema(std::string& error) {
     // One transaction, so a store killed halfway through its creation reads as empty next time.
     std::string sql = std::string("BEGIN IMMEDIATE; ") + CreateTableSql +
                       "; PRAGMA application_id = " + std::to_string(ApplicationId) +
                       "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT";
     if (Exec(sql.c_str())) return true;
-    Exec("ROLLBACK");
+    // The reason is the failed step's; the rollback's own answer (often "no transaction is active",
+    // SQLite having rolled back already) would hide it.
+    error = LastError();
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
     return false;
 }
 
@@ -218,7 +293,11 @@ bool Preferences::PrepareStatements() {
                           "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
                           "value = excluded.value") == SQLITE_OK &&
            erase_.Prepare(db_, "DELETE FROM prefs WHERE key = ?1") == SQLITE_OK &&
-           eraseAll_.Prepare(db_, "DELETE FROM prefs") == SQLITE_OK;
+           eraseAll_.Prepare(db_, "DELETE FROM prefs") == SQLITE_OK &&
+           copy_.Prepare(
+               db_,
+               "INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1 ON CONFLICT "
+               "(key) DO UPDATE SET value = excluded.value") == SQLITE_OK;
 }
 
 bool Preferences::Exec(const char* sql) {
@@ -298,6 +377,56 @@ bool Preferences::SetFloat(const std::string& key, float value) {
 bool Preferences::SetString(const std::string& key, const std::string& value) {
     if (!Usable("a write")) return false;
     return Finish(store_.Begin().BindText(1, key).BindText(2, value).Run(), "write", key);
+}
+
+Preferences::StoredValue Preferences::GetStored(const std::string& key) {
+    StoredValue stored;
+    if (!Find(key)) return stored;
+    switch (find_.ColumnType(0)) {
+        case SQLITE_INTEGER:
+            stored.kind = StoredValue::Kind::Integer;
+            stored.bytes = std::to_string(find_.ColumnInt64(0));
+            break;
+        case SQLITE_FLOAT:
+            stored.kind = StoredValue::Kind::Real;
+            stored.bytes = find_.ColumnText(0);
+            break;
+        case SQLITE_TEXT:
+            stored.kind = StoredValue::Kind::Text;
+            stored.bytes = find_.ColumnText(0);
+            break;
+        case SQLITE_BLOB:
+            stored.kind = StoredValue::Kind::Blob;
+            stored.bytes = find_.ColumnText(0);
+            break;
+        default:
+            stored.kind = StoredValue::Kind::Null;
+            break;
+    }
+    find_.Reset();
+    return stored;
+}
+
+bool Preferences::CopyValue(const std::string& from, const std::string& to) {
+    if (!Usable("a write")) return false;
+    if (!HasKey(from)) return false;
+    if (!Finish(copy_.Begin().BindText(1, from).BindText(2, to).Run(), "write", to)) return false;
+    return sqlite3_changes(db_) > 0;
+}
+
+std::vector<std::string> Preferences::KeysStartingWith(const std::string& prefix) {
+    std::vector<std::string> keys;
+    if (!Usable("a read")) return keys;
+    SqliteStatement list;
+    if (list.Prepare(db_, "SELECT key FROM prefs WHERE instr(key, ?1) = 1 ORDER BY key") != SQLITE_OK) {
+        Log::Error("Prefs: cannot list keys: " + LastError());
+        return keys;
+    }
+    list.BindText(1, prefix);
+    int rc = SQLITE_ROW;
+    while ((rc = list.Step()) == SQLITE_ROW) keys.push_back(list.ColumnText(0));
+    if (rc != SQLITE_DONE) Finish(rc, "list keys beginning with", prefix);
+    return keys;
 }
 
 bool Preferences::HasKey(const std::string& key) {

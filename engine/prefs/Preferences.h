@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/prefs/SqliteStatement.h"
 
@@ -22,7 +23,9 @@ namespace eng {
 // Strings and keys are kept byte for byte (UTF-8 expected, anything accepted).
 //
 // A file that is not a readable store of ours (garbage, truncated, another database) is moved to
-// "<file>.corrupt-<timestamp>" and a fresh store takes its place. Main thread only.
+// "<file>.corrupt-<timestamp>" and a fresh store takes its place. A file that is only out of reach
+// (no permission, locked by another process, a full disk, a read-only folder) is never moved: it
+// may be all the player has. Main thread only.
 class Preferences {
   public:
     Preferences() = default;
@@ -35,6 +38,10 @@ class Preferences {
     bool Open(const std::string& filePath);
     // A store that lives as long as this object stays open.
     bool OpenInMemory();
+    // A store in memory that starts as a copy of what can be read of filePath (nothing when the
+    // file cannot be read at all), for a store that opens but cannot be written. The file itself
+    // is never written. Answers whether anything was copied.
+    bool OpenCopyInMemory(const std::string& filePath);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
     bool IsInMemory() const { return IsOpen() && filePath_.empty(); }
@@ -49,16 +56,31 @@ class Preferences {
     bool SetFloat(const std::string& key, float value);
     bool SetString(const std::string& key, const std::string& value);
 
+    // The value as it is stored, whatever its type, for readers that must not mistake a value
+    // of another type for a missing one.
+    struct StoredValue {
+        enum class Kind { Missing, Integer, Real, Text, Blob, Null };
+        Kind kind = Kind::Missing;
+        // The bytes of a text or blob, the decimal form of a number.
+        std::string bytes;
+    };
+    StoredValue GetStored(const std::string& key);
+    // Copies from's value, type and all, to to; false when from is missing or the write fails.
+    bool CopyValue(const std::string& from, const std::string& to);
+    // Every key that begins with prefix, in byte order.
+    std::vector<std::string> KeysStartingWith(const std::string& prefix);
+
     bool HasKey(const std::string& key);
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
 
   private:
-    enum class Outcome { Ready, Corrupt, Unavailable };
+    enum class Outcome { Ready, Corrupt, Busy, Unavailable };
 
     Outcome TryOpen(const std::string& filePath, std::string& reason);
     Outcome CheckFile(std::string& reason);
-    bool CreateSchema();
+    bool CreateSchema(std::string& error);
+    bool CopyFrom(sqlite3* source);
     bool UseWriteAheadLog();
     bool PrepareStatements();
     bool Exec(const char* sql);
@@ -76,6 +98,7 @@ class Preferences {
     SqliteStatement store_;
     SqliteStatement erase_;
     SqliteStatement eraseAll_;
+    SqliteStatement copy_;
 };
 
 }  // namespace eng

@@ -20,12 +20,21 @@ bool Prefs::Open(const std::string& dataDir) {
     store.Close();
     if (dataDir.empty()) {
         Log::Error("Prefs: no data folder given; keeping preferences in memory for this session");
-    } else if (store.Open((std::filesystem::path(dataDir) / FileName).string())) {
-        return true;
+        store.OpenInMemory();
+        return false;
+    }
+    const std::string path = (std::filesystem::path(dataDir) / FileName).string();
+    if (store.Open(path)) return true;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && store.OpenCopyInMemory(path)) {
+        // What the player has is read and played on; only this session's changes are lost.
+        Log::Warning("Prefs: " + path +
+                     " can be read but not written; playing on a copy in memory, this session's changes "
+                     "will not be kept");
     } else {
         Log::Warning("Prefs: keeping preferences in memory for this session");
+        if (!store.IsOpen()) store.OpenInMemory();
     }
-    store.OpenInMemory();
     return false;
 }
 
@@ -73,6 +82,18 @@ bool Prefs::SetFloat(const std::string& key, float value) {
 
 bool Prefs::SetString(const std::string& key, const std::string& value) {
     return Active().SetString(key, value);
+}
+
+Preferences::StoredValue Prefs::GetStored(const std::string& key) {
+    return Active().GetStored(key);
+}
+
+bool Prefs::CopyValue(const std::string& from, const std::string& to) {
+    return Active().CopyValue(from, to);
+}
+
+std::vector<std::string> Prefs::KeysStartingWith(const std::string& prefix) {
+    return Active().KeysStartingWith(prefix);
 }
 
 bool Prefs::HasKey(const std::string& key) {

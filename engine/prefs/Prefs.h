@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/prefs/Preferences.h"
 
@@ -14,7 +15,7 @@ class Prefs {
 
     // Opens "<dataDir>/prefs.sqlite" as the current store; values held in memory until now are
     // dropped. Answers false, keeping values in memory from then on, when no file store can be
-    // used there.
+    // used there; a store that can be read but not written is copied into memory first.
     static bool Open(const std::string& dataDir);
     static void Close();
     // True while the current store is a file.
@@ -26,6 +27,9 @@ class Prefs {
     static bool SetInt(const std::string& key, int value);
     static bool SetFloat(const std::string& key, float value);
     static bool SetString(const std::string& key, const std::string& value);
+    static Preferences::StoredValue GetStored(const std::string& key);
+    static bool CopyValue(const std::string& from, const std::string& to);
+    static std::vector<std::string> KeysStartingWith(const std::string& prefix);
     static bool HasKey(const std::string& key);
     static bool DeleteKey(const std::string& key);
     static bool DeleteAll();

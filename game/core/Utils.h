@@ -84,6 +84,14 @@ class Utils : public SceneSingleton<Utils> {
                                                                     const std::string& tagName);
 
     // The device has less memory than the full presets need.
+    // a + b held to the 32-bit range: stored counters stop at the top instead of wrapping.
+    static int32_t SaturatingAdd(int32_t a, int32_t b) {
+        const int64_t sum = static_cast<int64_t>(a) + b;
+        if (sum > INT32_MAX) return INT32_MAX;
+        if (sum < INT32_MIN) return INT32_MIN;
+        return static_cast<int32_t>(sum);
+    }
+
     static bool IsLowDevice();
     static int TotalMemoryMb();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Random.h"
+#include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
@@ -41,6 +42,16 @@ constexpr std::pair<const char*, ABTestType> RemoteGroups[] = {
     {RemoteConfigManager::SpeedGroupKey, ABTestType::Speed},
 };
 
+// A group name goes into the player record, which is rewritten on every save: whatever the
+// remote service answers, only a short name is let in.
+bool IsGroupName(const std::string& value) {
+    if (value.empty() || value.size() > GameMan::MaxGroupNameBytes) return false;
+    return std::none_of(value.begin(), value.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
 }  // namespace
 
 void GameMan::OnGameWin() {
@@ -48,8 +59,8 @@ void GameMan::OnGameWin() {
     if (!player) return;
     const int32_t counter = player->GetLevel();
     Track("LevelPass", {{"level", std::to_string(counter)}});
-    ++successCount;
-    player->SetLevel(counter + 1);
+    successCount = Utils::SaturatingAdd(successCount, 1);
+    player->SetLevel(Utils::SaturatingAdd(counter, 1));
     CalculateRandomLevel();
 }
 
@@ -64,7 +75,7 @@ void GameMan::OnGameEnd(float progress) {
 void GameMan::SkipLevel() {
     PlayerMan* player = PlayerMan::Instance();
     if (!player) return;
-    player->SetLevel(player->GetLevel() + 1);
+    player->SetLevel(Utils::SaturatingAdd(player->GetLevel(), 1));
     CheckAndEnterGameScene();
 }
 
@@ -78,12 +89,14 @@ int32_t GameMan::CalculateRandomLevel() {
     ConfigMan* config = ConfigMan::Instance();
     if (!player || !config) return 1;
     const int32_t max = config->GetMaxLevel();
-    if (player->GetLevel() == max + 1) {
+    if (static_cast<int64_t>(player->GetLevel()) == static_cast<int64_t>(max) + 1) {
         // The first random level must not be one the player has only just played.
         player->SetLastRandomLevelIds({max - 2, max - 1, max});
     }
     std::vector<int32_t> ids = player->player.lastRandomLevelIds;
-    while (ids.size() > RecentRandomLevels) ids.erase(ids.begin());
+    // In one step: a damaged record may hold a huge list.
+    if (ids.size() > RecentRandomLevels)
+        ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(RecentRandomLevels));
 
     const RandomLevelPool pool(minRandomLevel, max, ids);
     if (pool.IsEmpty()) {
@@ -106,8 +119,16 @@ int32_t GameMan::CalculateRandomLevel() {
 int32_t GameMan::GetCurrentRandomLevel() {
     PlayerMan* player = PlayerMan::Instance();
     if (!player) return 1;
-    if (player->player.randomLevelId > 1) return player->player.randomLevelId;
-    return CalculateRandomLevel();
+    const int32_t stored = player->player.randomLevelId;
+    if (stored <= 1) return CalculateRandomLevel();
+    // An update that removes levels leaves a stored id without a template; it is drawn again.
+    ConfigMan* config = ConfigMan::Instance();
+    if (config && !config->levelConfigs.empty() && stored > config->GetMaxLevel()) {
+        eng::Log::Warning("GameMan: the stored random level " + std::to_string(stored) +
+                          " is not an authored level; drawing another");
+        return CalculateRandomLevel();
+    }
+    return stored;
 }
 
 void GameMan::RegisterRemoteConfig() {
@@ -126,7 +147,14 @@ void GameMan::FlushGroup() {
     if (!remote || !player || !remote->IsRemoteConfigReady()) return;
     for (const auto& [key, test] : RemoteGroups) {
         const std::string value = remote->GetRemoteConfig(key);
-        if (!value.empty() && value != player->GetGroup(test)) player->SetGroup(test, value);
+        if (!IsGroupName(value)) {
+            if (!value.empty())
+                eng::Log::Warning(std::string("GameMan: ignored the remote value of \"") + key + "\" (" +
+                                  std::to_string(value.size()) +
+                                  " bytes): a group name is short text without control characters");
+            continue;
+        }
+        if (value != player->GetGroup(test)) player->SetGroup(test, value);
     }
 }
 

@@ -30,6 +30,8 @@ class GameMan : public SceneSingleton<GameMan> {
     static constexpr int32_t AllOwnedBoxDiamonds = 500;
     // How many random levels a new draw may not repeat.
     static constexpr size_t RecentRandomLevels = 3;
+    // A remote group value longer than this is not a group name and is ignored.
+    static constexpr size_t MaxGroupNameBytes = 64;
 
     void OnGameStart() {}
     // Reports the pass, advances and saves the counter, and draws the next random level.

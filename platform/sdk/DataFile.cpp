@@ -17,6 +17,12 @@ namespace plat {
 DataFile::JsonStatus DataFile::ReadJson(const std::string& path, nlohmann::json& out) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return JsonStatus::Missing;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        eng::Log::Warning("DataFile: " + path + " is " +
+                          (std::filesystem::is_directory(path, error) ? "a folder" : "not a regular file") +
+                          ", not a file that can be read; ignored");
+        return JsonStatus::NotAFile;
+    }
     std::optional<std::string> text = eng::JsonFile::ReadText(path);
     if (!text) return JsonStatus::Malformed;
     std::optional<nlohmann::json> parsed = eng::JsonFile::Parse(*text, path);
@@ -27,7 +33,7 @@ DataFile::JsonStatus DataFile::ReadJson(const std::string& path, nlohmann::json&
 
 bool DataFile::ReadObject(const std::string& path, nlohmann::json& out) {
     JsonStatus status = ReadJson(path, out);
-    if (status == JsonStatus::Missing) return false;
+    if (status == JsonStatus::Missing || status == JsonStatus::NotAFile) return false;
     if (status == JsonStatus::Malformed || !out.is_object()) {
         eng::Log::Warning("DataFile: " + path + " is not a JSON object, ignored");
         return false;

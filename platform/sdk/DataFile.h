@@ -9,7 +9,8 @@ namespace plat {
 // are logged with the path and answered with false; nothing throws.
 class DataFile {
   public:
-    enum class JsonStatus { Missing, Malformed, Ok };
+    // NotAFile: something else (a folder) has the file's name; logged as such.
+    enum class JsonStatus { Missing, NotAFile, Malformed, Ok };
 
     // A missing file is no error (the defaults apply); one that cannot be read or parsed is.
     static JsonStatus ReadJson(const std::string& path, nlohmann::json& out);

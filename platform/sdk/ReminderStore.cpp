@@ -47,7 +47,7 @@ void ReminderStore::CancelAll() {
 void ReminderStore::Load() {
     nlohmann::json root;
     DataFile::JsonStatus status = DataFile::ReadJson(path_, root);
-    if (status == DataFile::JsonStatus::Missing) return;
+    if (status == DataFile::JsonStatus::Missing || status == DataFile::JsonStatus::NotAFile) return;
     if (status == DataFile::JsonStatus::Malformed || !root.is_array()) {
         eng::Log::Warning("ReminderStore: " + path_ + " is not a JSON array, starting without reminders");
         return;

@@ -15,7 +15,11 @@ std::optional<nlohmann::json> ConfigTable::ReadRows(const std::string& resourceP
     fileName = *file;
     std::optional<std::string> text = eng::JsonFile::ReadText(fileName);
     if (!text) return std::nullopt;
-    std::optional<nlohmann::json> parsed = eng::JsonFile::Parse(*text, fileName);
+    return ParseRows(*text, fileName);
+}
+
+std::optional<nlohmann::json> ConfigTable::ParseRows(const std::string& text, const std::string& fileName) {
+    std::optional<nlohmann::json> parsed = eng::JsonFile::Parse(text, fileName);
     if (!parsed) return std::nullopt;
     if (!parsed->is_array()) {
         eng::Log::Error(fileName + ": a table must be an array of rows");

@@ -28,6 +28,11 @@ void PlayerInfo::FixPlayer(bool currentSkinMapStored) {
         }
     }
     for (const auto& [id, owned] : skinMap) allSkinMap[ItemType::EGG_SKIN][id] = owned;
+    // A choice lost to a damaged entry falls back to skin 1, which every player owns; without one
+    // the kind would have no chosen skin at all.
+    for (ItemType kind : {ItemType::SKIN, ItemType::EGG_SKIN}) {
+        if (!currentSkinMap.contains(kind)) currentSkinMap[kind] = 1;
+    }
 }
 
 }  // namespace game

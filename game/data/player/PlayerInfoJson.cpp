@@ -7,7 +7,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/scene/EnumNames.h"
-#include "game/data/json/JsonFieldReader.h"
+#include "game/data/json/LenientJson.h"
 
 namespace game {
 
@@ -66,40 +66,43 @@ OrderedJson ValueJson(const std::map<K, V>& map) {
     return object;
 }
 
-bool ParseValue(const Json& j, bool& out) {
-    return JsonFieldReader::ToBool(j, out);
+// Values, read leniently: a bad entry costs that entry, noted in drops.
+
+bool ParseValue(const Json& j, const std::string& path, bool& out, JsonDrops& drops) {
+    return LenientJson::Scalar(LenientJson::ToBool, "true or false")(j, path, out, drops);
 }
-bool ParseValue(const Json& j, int32_t& out) {
-    return JsonFieldReader::ToInt32(j, out);
+bool ParseValue(const Json& j, const std::string& path, int32_t& out, JsonDrops& drops) {
+    return LenientJson::Scalar(LenientJson::ToInt32, "a 32-bit integer")(j, path, out, drops);
 }
-bool ParseValue(const Json& j, int64_t& out) {
-    return JsonFieldReader::ToInt64(j, out);
+bool ParseValue(const Json& j, const std::string& path, int64_t& out, JsonDrops& drops) {
+    return LenientJson::Scalar(LenientJson::ToInt64, "a 64-bit integer")(j, path, out, drops);
 }
-bool ParseValue(const Json& j, std::string& out) {
-    return JsonFieldReader::ToString(j, out);
+bool ParseValue(const Json& j, const std::string& path, std::string& out, JsonDrops& drops) {
+    return LenientJson::Scalar(LenientJson::ToString, "a string")(j, path, out, drops);
 }
 
 template <class K, class V>
-bool ParseValue(const Json& j, std::map<K, V>& out) {
-    if (!j.is_object()) return false;
-    std::map<K, V> map;
-    for (const auto& [keyText, valueJson] : j.items()) {
-        K key{};
-        V value{};
-        if (!ParseKey(keyText, key) || !ParseValue(valueJson, value)) return false;
-        map[key] = std::move(value);
-    }
-    out = std::move(map);
-    return true;
+bool ParseValue(const Json& j, const std::string& path, std::map<K, V>& out, JsonDrops& drops) {
+    return LenientJson::ReadObject(
+        j, path, out, drops, [](const std::string& text, K& key) { return ParseKey(text, key); },
+        [](const Json& entry, const std::string& entryPath, V& value, JsonDrops& entryDrops) {
+            return ParseValue(entry, entryPath, value, entryDrops);
+        });
 }
 
-// A map or list member; answers whether the text had it.
+// A map or list member; answers whether the text had it in a readable shape.
 template <class T>
-bool ReadMember(JsonFieldReader& reader, const char* name, T& out) {
+bool ReadMember(LenientRecordReader& reader, const char* name, T& out) {
     const Json* member = reader.Member(name);
     if (!member) return false;
-    if (!ParseValue(*member, out)) reader.Complain(name, "has an entry of the wrong kind; kept it empty");
-    return true;
+    return ParseValue(*member, name, out, reader.Drops());
+}
+
+bool ReadIntList(LenientRecordReader& reader, const char* name, std::vector<int32_t>& out) {
+    const Json* member = reader.Member(name);
+    if (!member) return false;
+    return LenientJson::ReadArray(*member, name, out, reader.Drops(),
+                                  LenientJson::Scalar(LenientJson::ToInt32, "a 32-bit integer"));
 }
 
 }  // namespace
@@ -157,7 +160,7 @@ std::optional<PlayerInfoJson::Loaded> PlayerInfoJson::FromText(const std::string
     }
     Loaded loaded;
     PlayerInfo& p = loaded.info;
-    JsonFieldReader r(*parsed, sourceName);
+    LenientRecordReader r(*parsed, loaded.dropped);
     r.Int("level", p.level);
     r.Int("diamonds", p.diamonds);
     r.Bool("rated", p.rated);
@@ -184,7 +187,7 @@ std::optional<PlayerInfoJson::Loaded> PlayerInfoJson::FromText(const std::string
     r.Float("skinPercent", p.skinPercent);
     r.Int("waitSkinId", p.waitSkinId);
     ReadMember(r, "abTestGroup", p.abTestGroup);
-    r.IntList("lastRandomLevelIds", p.lastRandomLevelIds);
+    ReadIntList(r, "lastRandomLevelIds", p.lastRandomLevelIds);
     r.Int("randomLevelId", p.randomLevelId);
     return loaded;
 }

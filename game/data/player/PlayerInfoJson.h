@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "game/data/json/LenientJson.h"
 #include "game/data/player/PlayerInfo.h"
 
 namespace game {
@@ -15,12 +16,15 @@ class PlayerInfoJson {
         PlayerInfo info;
         // Whether the text had "currentSkinMap"; the load fix-up needs to know.
         bool currentSkinMapStored = false;
+        // What could not be read and was left out, member by member and entry by entry.
+        JsonDrops dropped;
     };
 
     static std::string ToText(const PlayerInfo& info);
     // None (logged with sourceName) when the text is not a JSON object. Missing members keep the
-    // fresh-record values, unknown ones are ignored, a member of the wrong kind keeps its fresh
-    // value and is logged.
+    // fresh-record values and unknown ones are ignored. A value is read wherever its meaning is
+    // beyond doubt (12.0 or "12" for 12); one that is not keeps its fresh value, a bad entry of a
+    // map or list is left out alone, and both are listed in dropped.
     static std::optional<Loaded> FromText(const std::string& text, const std::string& sourceName);
 
     // The double whose JSON text is the shortest decimal that reads back as this float, so

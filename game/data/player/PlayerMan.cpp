@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -10,9 +11,31 @@
 #include "game/core/constants/Constant.h"
 #include "game/core/events/DiamondsUpdate.h"
 #include "game/core/events/TTEventDispatcher.h"
+#include "game/data/backup/RecordBackup.h"
+#include "game/data/json/LenientJson.h"
 #include "game/data/player/PlayerInfoJson.h"
 
 namespace game {
+
+namespace {
+
+std::string StoredKindName(eng::Preferences::StoredValue::Kind kind) {
+    using Kind = eng::Preferences::StoredValue::Kind;
+    switch (kind) {
+        case Kind::Integer:
+            return "an integer";
+        case Kind::Real:
+            return "a real number";
+        case Kind::Blob:
+            return "a blob that is not UTF-8 text";
+        case Kind::Null:
+            return "NULL";
+        default:
+            return "text";
+    }
+}
+
+}  // namespace
 
 void PlayerMan::SetHooks(PlayerHooks hooks) {
     Hooks() = std::move(hooks);
@@ -39,26 +62,48 @@ void PlayerMan::Dispatch(const char* eventName) {
 void PlayerMan::InitData() {
     if (inited) return;
     inited = true;
-    const std::string text = eng::Prefs::GetString(PLAYER_KEY, "");
-    if (text.empty()) {
+    const eng::Preferences::StoredValue stored = eng::Prefs::GetStored(PLAYER_KEY);
+    using Kind = eng::Preferences::StoredValue::Kind;
+    if (stored.kind == Kind::Missing || (stored.kind == Kind::Text && stored.bytes.empty())) {
         player = PlayerInfo::CreateDefault();
         Track("Memory", {{"memory", std::to_string(Utils::TotalMemoryMb())}}, true);
         return;
     }
-    auto loaded = PlayerInfoJson::FromText(text, "preferences \"" + PLAYER_KEY + "\"");
+    std::optional<PlayerInfoJson::Loaded> loaded;
+    // A blob of UTF-8 text is text that reached the store the wrong way; anything else that is not
+    // text cannot be a record.
+    if (stored.kind == Kind::Text || (stored.kind == Kind::Blob && LenientJson::IsUtf8(stored.bytes))) {
+        loaded = PlayerInfoJson::FromText(stored.bytes, "preferences \"" + PLAYER_KEY + "\"");
+    } else {
+        eng::Log::Error("PlayerMan: the stored player record is not text but " + StoredKindName(stored.kind));
+    }
     if (!loaded) {
-        // Starting over must not destroy the only copy of the player's progress: the text stays
+        // Starting over must not destroy the only copy of the player's progress: the value stays
         // where someone can recover it, and the next save writes a fresh record.
-        const bool kept = eng::Prefs::SetString(CorruptBackupKey, text);
+        const std::string kept = RecordBackup::Keep(PLAYER_KEY);
         eng::Log::Error(
             "PlayerMan: the stored player record cannot be read; " +
-            (kept ? "kept it under \"" + CorruptBackupKey + "\"" : std::string("could not keep a copy")) +
+            (kept.empty() ? std::string("could not keep a copy") : "kept it under \"" + kept + "\"") +
             " and started a new record");
         player = PlayerInfo::CreateDefault();
         return;
     }
+    if (!loaded->dropped.Empty()) {
+        // The next save writes the record without what was dropped: the original stays beside it.
+        const std::string kept = RecordBackup::Keep(PLAYER_KEY);
+        eng::Log::Error(
+            "PlayerMan: the stored player record had values that cannot be read and were left out (" +
+            loaded->dropped.Summary() + "); " +
+            (kept.empty() ? std::string("could not keep a copy")
+                          : "kept the original under \"" + kept + "\""));
+    }
     player = std::move(loaded->info);
     player.FixPlayer(loaded->currentSkinMapStored);
+    if (player.level < 1) {
+        eng::Log::Warning("PlayerMan: the stored level " + std::to_string(player.level) +
+                          " cannot be played; starting from level 1");
+        player.level = 1;
+    }
 }
 
 void PlayerMan::FlushToStorage() {
@@ -87,7 +132,7 @@ void PlayerMan::AddDiamonds(int32_t diamonds, const std::string& reason, const s
             if (Hooks().vibrateShort) Hooks().vibrateShort();
         }
     }
-    player.diamonds += diamonds;
+    player.diamonds = Utils::SaturatingAdd(player.diamonds, diamonds);
     FlushToStorage();
     if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
         bus->DispatchEvent(Tavrin::Constant::UpdateDiamonds,
@@ -168,22 +213,22 @@ void PlayerMan::SetGuided(bool guided) {
 }
 
 void PlayerMan::AddInterstitialAdCount() {
-    ++player.interstitialAdCount;
+    player.interstitialAdCount = Utils::SaturatingAdd(player.interstitialAdCount, 1);
     FlushToStorage();
 }
 
 void PlayerMan::AddRewardedAdCount() {
-    ++player.rewardedAdCount;
+    player.rewardedAdCount = Utils::SaturatingAdd(player.rewardedAdCount, 1);
     FlushToStorage();
 }
 
 void PlayerMan::AddRandomSkinCount() {
-    ++player.randomSkinCount;
+    player.randomSkinCount = Utils::SaturatingAdd(player.randomSkinCount, 1);
     FlushToStorage();
 }
 
 void PlayerMan::AddItem(ItemType type, int32_t count) {
-    player.itemMap[type] += count;
+    player.itemMap[type] = Utils::SaturatingAdd(player.itemMap[type], count);
     FlushToStorage();
     Dispatch(Tavrin::Constant::UpdateItem);
 }
@@ -204,7 +249,7 @@ bool PlayerMan::IsKeyColledted(int32_t level) const {
 }
 
 void PlayerMan::AddCurrentKeyCount() {
-    SetCurrentKeyCount(player.currentKeyCount + 1);
+    SetCurrentKeyCount(Utils::SaturatingAdd(player.currentKeyCount, 1));
 }
 
 void PlayerMan::SetCurrentKeyCount(int32_t count) {
@@ -213,7 +258,7 @@ void PlayerMan::SetCurrentKeyCount(int32_t count) {
 }
 
 void PlayerMan::ReduceCurrentKeyCount() {
-    --player.currentKeyCount;
+    player.currentKeyCount = Utils::SaturatingAdd(player.currentKeyCount, -1);
     FlushToStorage();
 }
 
@@ -232,7 +277,7 @@ int32_t PlayerMan::CheckConsecutiveLoginDay(bool claimed) {
             "consecutive login day error, today is smaller than lastLoginDay, maybe you have adjust the "
             "time.");
     } else if (today != player.lastLoginDay && claimed) {
-        ++player.consecutiveLoginDays;
+        player.consecutiveLoginDays = Utils::SaturatingAdd(player.consecutiveLoginDays, 1);
     }
     player.lastLoginDay = today;
     if (player.consecutiveLoginDays <= 0) player.consecutiveLoginDays = 1;
@@ -243,7 +288,7 @@ int32_t PlayerMan::CheckConsecutiveLoginDay(bool claimed) {
 
 void PlayerMan::SetLastClaimDailyBonusDay(int32_t day) {
     player.lastClaimDailyBonusDay = day;
-    ++player.consecutiveLoginDays;
+    player.consecutiveLoginDays = Utils::SaturatingAdd(player.consecutiveLoginDays, 1);
     FlushToStorage();
 }
 
@@ -257,7 +302,7 @@ void PlayerMan::ResetMysteryBoxProgress() {
 }
 
 void PlayerMan::AddUpgradeCount(UpgradeType type) {
-    ++player.upgradeCountMap[type];
+    player.upgradeCountMap[type] = Utils::SaturatingAdd(player.upgradeCountMap[type], 1);
 }
 
 int32_t PlayerMan::GetUpgradeCount(UpgradeType type) const {

@@ -18,8 +18,8 @@ class PlayerMan : public SceneSingleton<PlayerMan> {
     static void Reflect(auto& /*t*/) {}
 
     static inline const std::string PLAYER_KEY = AppConstant::TavrinPlayerKey;
-    // Where a stored text that cannot be read is kept, so a damaged save is never lost quietly.
-    static inline const std::string CorruptBackupKey = PLAYER_KEY + "_corrupt";
+    // A stored record that cannot be read in full is copied to "<PLAYER_KEY>_corrupt_<millis>"
+    // (RecordBackup) before anything overwrites it, so a damaged save is never lost quietly.
     static constexpr int64_t TrialMillis = 43200000;
     static constexpr int32_t MaxKeyCount = 3;
 

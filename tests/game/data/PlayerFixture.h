@@ -13,6 +13,7 @@
 #include "game/core/Utils.h"
 #include "game/core/events/DiamondsUpdate.h"
 #include "game/core/events/TTEventDispatcher.h"
+#include "game/data/backup/RecordBackup.h"
 #include "game/data/player/PlayerMan.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -70,6 +71,14 @@ class PlayerFixture : public ::testing::Test {
     static game::PlayerMan& man() { return *game::PlayerMan::Instance(); }
     static std::string Stored() { return eng::Prefs::GetString(game::PlayerMan::PLAYER_KEY, ""); }
     static void Store(const std::string& text) { eng::Prefs::SetString(game::PlayerMan::PLAYER_KEY, text); }
+    // The kept copies of damaged records, oldest first.
+    static std::vector<std::string> Backups() {
+        return game::RecordBackup::Copies(game::PlayerMan::PLAYER_KEY);
+    }
+    static std::string NewestBackup() {
+        const std::vector<std::string> keys = Backups();
+        return keys.empty() ? std::string("(no copy)") : eng::Prefs::GetString(keys.back(), "(not text)");
+    }
     // A record loaded from the given stored text.
     static game::PlayerMan& Loaded(const std::string& text) {
         Store(text);

@@ -84,13 +84,15 @@ TEST_F(PlayerRecordTest, PerKindChoicesAreKeptAndTheOldSkinListStillMergesOnEver
 
 TEST_F(PlayerRecordTest, UnreadableTextIsKeptAsideLoggedAndANewRecordStarts) {
     const char* bad[] = {"{\"level\":7,", "not json", "[1,2,3]", "null", "42"};
+    int64_t clock = Now;
     for (const char* text : bad) {
         man().inited = false;  // as at the start of a run
+        game::Utils::SetClockForTests(clock += 1000);
         log.Clear();
         tracked.clear();
         PlayerMan& m = Loaded(text);
-        EXPECT_EQ(eng::Prefs::GetString(PlayerMan::CorruptBackupKey, ""), text);
-        EXPECT_TRUE(log.Contains("kept it under \"kestrel_loom_player_key_corrupt\"")) << text;
+        EXPECT_EQ(NewestBackup(), text);
+        EXPECT_TRUE(log.Contains("kept it under \"kestrel_loom_player_key_corrupt_")) << text;
         EXPECT_EQ(m.player.level, 1) << text;
         EXPECT_TRUE(m.HasSkin(1, ItemType::SKIN)) << text;
         EXPECT_TRUE(tracked.empty()) << text;
@@ -98,22 +100,23 @@ TEST_F(PlayerRecordTest, UnreadableTextIsKeptAsideLoggedAndANewRecordStarts) {
         EXPECT_EQ(Stored(), text);
         m.SetRated();
         EXPECT_TRUE(PlayerInfoJson::FromText(Stored(), "saved").has_value());
-        EXPECT_EQ(eng::Prefs::GetString(PlayerMan::CorruptBackupKey, ""), text);
+        EXPECT_EQ(NewestBackup(), text);
     }
 }
 
-TEST_F(PlayerRecordTest, MemberOfTheWrongKindKeepsItsFreshValueAndIsNamed) {
-    PlayerMan& m =
-        Loaded(R"({"level":"seven","diamonds":55,"createDt":12.5,"itemMap":{"DIAMOND":"x"},"waitSkinId":3})");
+TEST_F(PlayerRecordTest, MemberOfTheWrongKindKeepsItsFreshValueIsNamedAndTheOriginalIsKept) {
+    const std::string text =
+        R"({"level":"seven","diamonds":55,"createDt":12.5,"itemMap":{"DIAMOND":"x"},"waitSkinId":3})";
+    PlayerMan& m = Loaded(text);
     EXPECT_EQ(m.player.level, 1);
     EXPECT_EQ(m.player.diamonds, 55);
     EXPECT_EQ(m.player.createDt, Now);
     EXPECT_TRUE(m.player.itemMap.empty());
     EXPECT_EQ(m.player.waitSkinId, 3);
-    EXPECT_TRUE(log.Contains("member \"level\""));
-    EXPECT_TRUE(log.Contains("member \"createDt\""));
-    EXPECT_TRUE(log.Contains("member \"itemMap\""));
-    EXPECT_FALSE(eng::Prefs::HasKey(PlayerMan::CorruptBackupKey));
+    EXPECT_TRUE(log.Contains("level: \"seven\" is not a 32-bit integer"));
+    EXPECT_TRUE(log.Contains("createDt: 12.5 is not a 64-bit integer"));
+    EXPECT_TRUE(log.Contains("itemMap.DIAMOND: \"x\" is not a 32-bit integer"));
+    EXPECT_EQ(NewestBackup(), text);
 }
 
 TEST(PlayerInfoJson, EveryMemberSurvivesARoundTrip) {

@@ -98,6 +98,17 @@ TEST_F(DesktopSdkFiles, BrokenFilesFallBackToDefaults) {
     EXPECT_EQ(sdk->CallString("getRemoteConfig", {"box_group"}), "");
 }
 
+TEST_F(DesktopSdkFiles, FolderNamedLikeAFileIsCalledAFolder) {
+    for (const char* name : {"sdk_settings.json", "remote_config.json", "reminders.json"})
+        std::filesystem::create_directory(world.Dir() + "/" + name);
+    auto sdk = Make();
+    world.Deliver(*sdk);
+    for (const char* name : {"sdk_settings.json", "remote_config.json", "reminders.json"})
+        EXPECT_TRUE(world.Logged(std::string(name) + " is a folder, not a file that can be read")) << name;
+    EXPECT_FALSE(world.Logged("malformed JSON"));
+    EXPECT_TRUE(sdk->Settings().interstitialReady);
+}
+
 TEST_F(DesktopSdkFiles, SettingsMembersOfTheWrongTypeKeepTheirDefaults) {
     world.Write("sdk_settings.json",
                 R"({"tablet": true, "notch": "yes", "fill": 1, "adSeconds": -3, "rewardedReady": false})");

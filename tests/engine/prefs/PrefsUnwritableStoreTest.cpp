@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "engine/prefs/Prefs.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// File permissions as a phone's user sees them: the test runs as root on the build machine, and
+// root would write through any mode bits. Drops the overriding capabilities of this thread while
+// it lives.
+class WithoutFileOverride {
+  public:
+    WithoutFileOverride() {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[0].effective &= ~(1u << cap);
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutFileOverride() {
+        if (active_) syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutFileOverride(const WithoutFileOverride&) = delete;
+    WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
+
+  private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+// Writes past this size fail as on a full disk, while it lives.
+class FullDisk {
+  public:
+    explicit FullDisk(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool AnythingMovedAside(const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A store holding the level-12 record, closed cleanly, before the run that cannot write it.
+class PrefsUnwritableStoreTest : public testing::Test {
+  protected:
+    static constexpr const char* Record = R"({"level":12})";
+
+    void SetUp() override {
+        eng::Prefs::Close();
+        ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
+        ASSERT_TRUE(eng::Prefs::SetString("player", Record));
+        eng::Prefs::Close();
+        store = dir.File(eng::Prefs::FileName);
+        before = Bytes(store);
+    }
+    void TearDown() override {
+        eng::Prefs::Close();
+        fs::permissions(dir.Path(), fs::perms::owner_all);
+        fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    // Opens the store as a run would, checks that the record is read and that play goes on in
+    // memory on top of it, leaving the file as it was.
+    void ExpectPlayedInMemoryOnTheStoredRecord() {
+        EXPECT_FALSE(eng::Prefs::IsPersistent());
+        EXPECT_EQ(eng::Prefs::GetString("player"), Record);
+        EXPECT_TRUE(eng::Prefs::SetString("player", R"({"level":13})"));
+        EXPECT_EQ(eng::Prefs::GetString("player"), R"({"level":13})");
+        EXPECT_EQ(log.Count("playing on a copy in memory"), 1);
+        eng::Prefs::Close();
+        EXPECT_EQ(Bytes(store), before);
+        EXPECT_FALSE(AnythingMovedAside(dir.Path()));
+    }
+
+    test::TempDir dir;
+    std::string store;
+    std::string before;
+    test::LogCapture log;
+};
+
+TEST_F(PrefsUnwritableStoreTest, ReadOnlyFileIsReadAndPlayGoesOnInMemory) {
+    WithoutFileOverride asAUser;
+    fs::permissions(store, fs::perms::owner_read);
+    EXPECT_FALSE(eng::Prefs::Open(dir.Path()));
+    ExpectPlayedInMemoryOnTheStoredRecord();
+}
+
+TEST_F(PrefsUnwritableStoreTest, ReadOnlyFolderIsReadAndPlayGoesOnInMemory) {
+    WithoutFileOverride asAUser;
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(eng::Prefs::Open(dir.Path()));
+    ExpectPlayedInMemoryOnTheStoredRecord();
+}
+
+TEST_F(PrefsUnwritableStoreTest, FullDiskAtStartIsReadAndPlayGoesOnInMemory) {
+    FullDisk full(0);
+    EXPECT_FALSE(eng::Prefs::Open(dir.Path()));
+    ExpectPlayedInMemoryOnTheStoredRecord();
+}
+
+TEST_F(PrefsUnwritableStoreTest, StoreThatCannotBeOpenedForPermissionsIsNeverMovedAside) {
+    {
+        WithoutFileOverride asAUser;
+        fs::permissions(store, fs::perms::none);
+        EXPECT_FALSE(eng::Prefs::Open(dir.Path()));
+        EXPECT_FALSE(eng::Prefs::IsPersistent());
+        eng::Prefs::SetString("player", R"({"level":1})");
+        eng::Prefs::Close();
+    }
+    EXPECT_FALSE(AnythingMovedAside(dir.Path()));
+    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Bytes(store), before);
+    ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
+    EXPECT_EQ(eng::Prefs::GetString("player"), Record);
+}
+
+TEST_F(PrefsUnwritableStoreTest, StoreLockedBeyondTheBusyTimeoutIsWaitedFor) {
+    // Another process holds the file exclusively for three seconds, longer than one busy wait.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    const bool opened = eng::Prefs::Open(dir.Path());
+    release.join();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(eng::Prefs::IsPersistent());
+    EXPECT_EQ(eng::Prefs::GetString("player"), Record);
+    EXPECT_TRUE(log.Contains("is held by another process"));
+    EXPECT_FALSE(AnythingMovedAside(dir.Path()));
+}
+
+TEST(PrefsFullDisk, FirstWriteOnAFullDiskSaysSo) {
+    eng::Prefs::Close();
+    test::TempDir dir;
+    test::LogCapture log;
+    {
+        FullDisk full(0);
+        EXPECT_FALSE(eng::Prefs::Open(dir.Path()));
+    }
+    EXPECT_FALSE(log.Contains("cannot rollback"));
+    EXPECT_TRUE(log.Contains("disk I/O error") || log.Contains("database or disk is full"));
+    // The session still keeps its values.
+    EXPECT_TRUE(eng::Prefs::SetString("player", "{}"));
+    EXPECT_EQ(eng::Prefs::GetString("player"), "{}");
+    eng::Prefs::Close();
+}
+
+}  // namespace
