@@ -13,16 +13,13 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/cleaning/StageSounds.h"
-#include "game/cleaning/scrape/DirtyClean.h"
-#include "game/cleaning/spray/PaintCleaner.h"
-#include "game/cleaning/wipe/GlassClean.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/dialog/DialogManager.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
-#include "game/audio/AudioPlayer.h"
+#include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/services/ads/AdsManager.h"
@@ -119,20 +116,12 @@ bool TavrinGameView::InitLevel() {
         eng::Log::Error("TavrinGameView: " + path + " has no TavrinLevelComponent");
         return false;
     }
+    for (CleaningStage* stage : level->GetComponentsInChildren<CleaningStage>(true))
+        stages_[static_cast<size_t>(stage->Step())] = stage;
     InitCamera(id);
-    switch (levelComp->startStep) {
-        case 1:
-            cleanStep = CleanStep::Step1;
-            break;
-        case 2:
-            cleanStep = CleanStep::Step2;
-            break;
-        case 3:
-            cleanStep = CleanStep::Step3;
-            break;
-        default:
-            break;
-    }
+    // Any other value keeps the stage the view has.
+    if (levelComp->startStep >= 1 && levelComp->startStep <= static_cast<int>(stages_.size()))
+        cleanStep = static_cast<CleanStep>(levelComp->startStep - 1);
     StartStage(cleanStep);
     return true;
 }
@@ -159,17 +148,7 @@ void TavrinGameView::StartStage(CleanStep step) {
     for (int s = static_cast<int>(step); s <= static_cast<int>(CleanStep::Step3); ++s) {
         cleanStep = static_cast<CleanStep>(s);
         gameStep = GameStep::Start;
-        switch (cleanStep) {
-            case CleanStep::Step1:
-                if (DirtyClean* stage = DirtyClean::Instance.Get()) return stage->StartWork();
-                break;
-            case CleanStep::Step2:
-                if (PaintCleaner* stage = PaintCleaner::Instance.Get()) return stage->StartWork();
-                break;
-            case CleanStep::Step3:
-                if (GlassClean* stage = GlassClean::Instance.Get()) return stage->StartWork();
-                break;
-        }
+        if (CleaningStage* stage = CurrentStage()) return stage->StartWork();
         eng::Log::Warning("TavrinGameView: level " + std::to_string(levelId) + " has no stage " +
                           std::to_string(s + 1) + ", skipped");
     }
@@ -204,15 +183,12 @@ void TavrinGameView::UpdateLevelProgress() {
 }
 
 float TavrinGameView::GetLevelProgress() const {
-    switch (cleanStep) {
-        case CleanStep::Step1:
-            return DirtyClean::Instance ? DirtyClean::Instance->GetProgressPercent() : 0.0f;
-        case CleanStep::Step2:
-            return PaintCleaner::Instance ? PaintCleaner::Instance->GetProgressPercent() : 0.0f;
-        case CleanStep::Step3:
-            return GlassClean::Instance ? GlassClean::Instance->GetProgressPercent() : 0.0f;
-    }
-    return 0;
+    const CleaningStage* stage = CurrentStage();
+    return stage ? stage->GetProgressPercent() : 0.0f;
+}
+
+CleaningStage* TavrinGameView::CurrentStage() const {
+    return stages_[static_cast<size_t>(cleanStep)].Get();
 }
 
 bool TavrinGameView::IsRunning() const {
@@ -262,6 +238,14 @@ void TavrinGameView::ShowNext() {
     if (eng::SceneObject* button = nextButton.Get(); button && !button->ActiveSelf()) button->SetActive(true);
 }
 
+void TavrinGameView::OnStageThreshold(CleaningStage& /*stage*/) {
+    DelayShowNext();
+}
+
+void TavrinGameView::OnStagePerfect(CleaningStage& /*stage*/) {
+    OnPerfect();
+}
+
 void TavrinGameView::OnPerfect() {
     if (gameStep != GameStep::Start) return;
     KillTimer(delaySeq);
@@ -291,19 +275,11 @@ void TavrinGameView::ClickNext() {
     if (cleanStep != CleanStep::Step3) SetActive(successEffect, false);
     SetActive(nextButton, false);
     nextShown = false;
-    switch (cleanStep) {
-        case CleanStep::Step1:
-            if (DirtyClean* stage = DirtyClean::Instance.Get()) stage->StopWork();
-            StartStage(CleanStep::Step2);
-            break;
-        case CleanStep::Step2:
-            if (PaintCleaner* stage = PaintCleaner::Instance.Get()) stage->StopWork();
-            StartStage(CleanStep::Step3);
-            break;
-        case CleanStep::Step3:
-            if (GlassClean* stage = GlassClean::Instance.Get()) stage->StopWork();
-            OnLevelStagesDone();
-            break;
+    if (CleaningStage* stage = CurrentStage()) stage->StopWork();
+    if (cleanStep == CleanStep::Step3) {
+        OnLevelStagesDone();
+    } else {
+        StartStage(static_cast<CleanStep>(static_cast<int>(cleanStep) + 1));
     }
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/prefs/Prefs.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/wipe/GlassClean.h"
-#include "game/dialog/DialogManager.h"
 #include "game/data/config/ConfigMan.h"
-#include "game/audio/AudioPlayer.h"
+#include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/services/ads/AdsManager.h"
@@ -138,10 +138,12 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
 
     // Its next button reloads the game scene, which plays level 2.
     world->StepSeconds(0.5f);
+    // A Ref, not the pointer: the next level's view may be made where this one was.
+    const eng::Ref<game::TavrinGameView> played(view);
     TapElement(*dialog->btnNext);
     game::TavrinGameView* next = WaitForLevel();
     ASSERT_TRUE(next);
-    EXPECT_NE(next, view);
+    EXPECT_FALSE(played);
     EXPECT_EQ(next->levelId, 2);
     EXPECT_EQ(next->lblLevel->text, "Level 2");
     EXPECT_EQ(OpenDialogs(), 0u);
