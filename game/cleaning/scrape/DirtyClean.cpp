@@ -1,7 +1,10 @@
 #include "game/cleaning/scrape/DirtyClean.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
+#include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/Constant.h"
 
@@ -32,6 +35,20 @@ void DirtyClean::OnDestroy() {
 void DirtyClean::StopWork() {
     CleaningStage::StopWork();
     tool_.SlideOut();
+    DropLeftPieces();
+}
+
+void DirtyClean::DropLeftPieces() {
+    // The spray and wipe stages show the glass: no mud may stay on it. The pieces fall as if
+    // knocked, but the reading keeps what the player scraped.
+    int dropped = 0;
+    for (TavrinObstacle* piece : GetSceneObject().GetComponentsInChildren<TavrinObstacle>(true)) {
+        if (piece->cleaned) continue;
+        piece->Fall();
+        ++dropped;
+    }
+    if (dropped > 0)
+        eng::Log::Info("DirtyClean: " + std::to_string(dropped) + " pieces left fall off the pane");
 }
 
 float DirtyClean::GetProgressPercent() const {

@@ -30,8 +30,9 @@ class DirtyClean : public CleaningStage {
     void OnDestroy() override;
 
     CleanStep Step() const override { return CleanStep::Step1; }
-    void StopWork() override;
     float GetProgressPercent() const override;
+    // Stops the stage; the pieces still on the pane fall off, uncounted.
+    void StopWork() override;
     // Called by a dirt piece when it is knocked off.
     void OnSubObstacle();
 
@@ -43,6 +44,9 @@ class DirtyClean : public CleaningStage {
     bool ChecksEachFrame() const override { return false; }
     // The last piece ends the stage at once.
     void OnPerfectReached() override { StopWork(); }
+
+  private:
+    void DropLeftPieces();
 };
 
 }  // namespace game

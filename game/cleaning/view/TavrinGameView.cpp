@@ -238,12 +238,13 @@ void TavrinGameView::ShowNext() {
     if (eng::SceneObject* button = nextButton.Get(); button && !button->ActiveSelf()) button->SetActive(true);
 }
 
-void TavrinGameView::OnStageThreshold(CleaningStage& /*stage*/) {
-    DelayShowNext();
+void TavrinGameView::OnStageThreshold(CleaningStage& stage) {
+    // A stage that is not being played has nothing to offer Next for.
+    if (&stage == CurrentStage()) DelayShowNext();
 }
 
-void TavrinGameView::OnStagePerfect(CleaningStage& /*stage*/) {
-    OnPerfect();
+void TavrinGameView::OnStagePerfect(CleaningStage& stage) {
+    if (&stage == CurrentStage()) OnPerfect();
 }
 
 void TavrinGameView::OnPerfect() {

@@ -127,3 +127,35 @@ TEST(ScrapeStage, TheThresholdShowsNextThreeSecondsLaterAndPerfectStillAdvances)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScrapeStage, LeftByNextItsScraperSlidesOutWithoutTouchingThePiecesAndTheyDropUncounted) {
+    StageWorld w(ScrapeLevel({30}, 30));
+    game::DirtyClean* stage = game::DirtyClean::Instance.Get();
+    ASSERT_TRUE(stage);
+    w.SlideIn();
+    for (int n = 0; n < 29; ++n) stage->OnSubObstacle();
+    ASSERT_TRUE(stage->ended);
+    // A stroke left the scraper at its working depth right of the row: its slide-out to the
+    // left crosses every piece still on the pane.
+    w.scraper->GetTransform().SetPosition({2.8f, 0, stage->workZ});
+    w.world.Step();
+    const float pieceZ = w.world.Scene().Find("Piece0")->GetTransform().Position().z;
+
+    w.view->ClickNext();
+    ASSERT_EQ(w.view->cleanStep, game::CleanStep::Step2);
+    w.world.StepSeconds(3.0f);  // the slide-out, and longer than a perfect spray's advance
+    EXPECT_EQ(w.view->cleanStep, game::CleanStep::Step2);
+    EXPECT_EQ(w.view->gameStep, game::GameStep::Start);
+    EXPECT_EQ(stage->completedObstacleCount, 29);
+    EXPECT_EQ(w.view->GetLevelProgress(), 0.0f);
+    // The pieces fell off the pane the way a knocked piece does.
+    for (int i = 0; i < 30; ++i) {
+        eng::SceneObject* piece = w.world.Scene().Find("Piece" + std::to_string(i));
+        ASSERT_TRUE(piece) << i;
+        EXPECT_LT(piece->GetTransform().Position().z, pieceZ - 3.0f) << i;
+    }
+}
+
+}  // namespace
