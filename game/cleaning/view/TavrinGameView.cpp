@@ -7,6 +7,7 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/EnumNames.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
@@ -276,6 +277,9 @@ void TavrinGameView::ClickNext() {
     if (cleanStep != CleanStep::Step3) SetActive(successEffect, false);
     SetActive(nextButton, false);
     nextShown = false;
+    // A perfect stage waits in StageWin for this advance; any other was left by Next.
+    eng::Log::Info("TavrinGameView stage done level:" + std::to_string(levelId) + " step:" +
+                   eng::EnumName(cleanStep) + (gameStep == GameStep::StageWin ? " perfect" : " next"));
     if (CleaningStage* stage = CurrentStage()) stage->StopWork();
     if (cleanStep == CleanStep::Step3) {
         OnLevelStagesDone();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "tests/game/cleaning/StageFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace test;
 
@@ -16,6 +17,7 @@ LevelSpec ScrapeLevel(std::vector<int> groups, int placed) {
 }
 
 TEST(ScrapeStage, ADragKnocksThePiecesOffTowardsTheViewerAndTheLastOneIsPerfect) {
+    LogCapture log;
     StageWorld w(ScrapeLevel({5, 5, 5, 5, 5}, 25));
     game::DirtyClean* stage = game::DirtyClean::Instance.Get();
     ASSERT_TRUE(stage);
@@ -66,6 +68,7 @@ TEST(ScrapeStage, ADragKnocksThePiecesOffTowardsTheViewerAndTheLastOneIsPerfect)
     EXPECT_EQ(w.view->cleanStep, game::CleanStep::Step1);
     w.world.StepSeconds(1.0f);  // 1.8 s after the perfect result the view moves on
     EXPECT_EQ(w.view->cleanStep, game::CleanStep::Step2);
+    EXPECT_TRUE(log.Contains("TavrinGameView stage done level:901 step:Step1 perfect"));
     EXPECT_EQ(w.view->gameStep, game::GameStep::Start);
 
     w.world.StepSeconds(2.6f);  // 4.6 s after the last piece fell
@@ -131,6 +134,7 @@ TEST(ScrapeStage, TheThresholdShowsNextThreeSecondsLaterAndPerfectStillAdvances)
 namespace {
 
 TEST(ScrapeStage, LeftByNextItsScraperSlidesOutWithoutTouchingThePiecesAndTheyDropUncounted) {
+    LogCapture log;
     StageWorld w(ScrapeLevel({30}, 30));
     game::DirtyClean* stage = game::DirtyClean::Instance.Get();
     ASSERT_TRUE(stage);
@@ -145,6 +149,7 @@ TEST(ScrapeStage, LeftByNextItsScraperSlidesOutWithoutTouchingThePiecesAndTheyDr
 
     w.view->ClickNext();
     ASSERT_EQ(w.view->cleanStep, game::CleanStep::Step2);
+    EXPECT_TRUE(log.Contains("TavrinGameView stage done level:901 step:Step1 next"));
     w.world.StepSeconds(3.0f);  // the slide-out, and longer than a perfect spray's advance
     EXPECT_EQ(w.view->cleanStep, game::CleanStep::Step2);
     EXPECT_EQ(w.view->gameStep, game::GameStep::Start);
