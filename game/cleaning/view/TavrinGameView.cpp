@@ -43,7 +43,6 @@ void ShowBanner() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(TavrinGameView::BannerPlacement);
 }
 
-// Both buttons of the win dialog start the level the player's counter now names.
 void ReloadGameScene() {
     if (GameMan* rules = GameMan::Instance()) rules->CheckAndEnterGameScene();
 }
@@ -168,6 +167,7 @@ void TavrinGameView::Update() {
 
 void TavrinGameView::OnDestroy() {
     if (instance == this) instance.Reset();
+    leaving_ = true;  // a dialog closed by the teardown must not start anything
     if (AudioPlayer* audio = LiveManager<AudioPlayer>()) audio->ClearAll();
     // The dialogs hang under this scene's interface; none may outlive it on the stack.
     if (DialogManager* dialogs = LiveManager<DialogManager>()) dialogs->CloseAll();
@@ -267,7 +267,23 @@ void TavrinGameView::OnPerfect() {
 
 void TavrinGameView::OnNextClicked() {
     StageSounds::Play("button");
+    // After the win the button is how a player who closed the win dialog goes on.
+    if (gameStep == GameStep::Win) return LeaveForNextLevel();
     ClickNext();
+}
+
+void TavrinGameView::LeaveForNextLevel() {
+    if (leaving_) return;
+    leaving_ = true;
+    ReloadGameScene();
+}
+
+void TavrinGameView::OnWinDialogClosed() {
+    if (leaving_) return;
+    // The won pane stays on screen with the Next button; without one the next level starts.
+    if (!nextButton) return LeaveForNextLevel();
+    eng::Log::Info("TavrinGameView win dialog closed, Next leads on");
+    ShowNext();
 }
 
 void TavrinGameView::ClickNext() {
@@ -332,7 +348,17 @@ void TavrinGameView::ShowWinDialog() {
     StageSounds::Play("level_win");
     StageSounds::VibrateShort();
     ShowBanner();
-    WipeResultComponent::CreateAndPop(true, levelId, ReloadGameScene, ReloadGameScene);
+    const eng::Ref<TavrinGameView> self(this);
+    // Both start the level the player's counter now names.
+    auto leave = [self] {
+        if (TavrinGameView* view = self.Get()) view->LeaveForNextLevel();
+    };
+    WipeResultComponent* dialog = WipeResultComponent::CreateAndPop(true, levelId, leave, leave);
+    if (dialog) {
+        dialog->SetCloseAction([self] {
+            if (TavrinGameView* view = self.Get()) view->OnWinDialogClosed();
+        });
+    }
 }
 
 }  // namespace game

@@ -141,6 +141,10 @@ class TavrinGameView : public eng::Component {
     void OnLevelStagesDone();
     // Records the win, then the interstitial attempt and the win dialog follow.
     void ShowSuccessView();
+    // Reloads the game scene for the level the player's counter names; once per view.
+    void LeaveForNextLevel();
+    // The win dialog went away without a choice: the Next button leads on.
+    void OnWinDialogClosed();
 
   private:
     void Init();
@@ -161,6 +165,7 @@ class TavrinGameView : public eng::Component {
 
     // The level's stages by CleanStep; a level may leave any of them out.
     std::array<eng::Ref<CleaningStage>, 3> stages_;
+    bool leaving_ = false;
 };
 
 }  // namespace game

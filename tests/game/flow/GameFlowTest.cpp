@@ -270,3 +270,34 @@ TEST_F(GameFlowTest, PerfectStagesAdvanceOnceAndANextShownTooLateNeverAppears) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing the win dialog leaves the won pane with the Next button, which starts the next level.
+TEST_F(GameFlowTest, ClosingTheWinDialogLeavesNextToGoOn) {
+    LogCapture log;
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    view->SwitchWin();
+    ASSERT_TRUE(world->StepUntil([] { return OpenDialogs() == 1; }, 2.0f));
+    auto* dialog = world->Scene().FindObjectOfType<game::WipeResultComponent>();
+    ASSERT_TRUE(dialog);
+    world->StepSeconds(0.5f);
+    eng::SceneObject* close = dialog->GetSceneObject().FindChild("WinView/Close");
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(NextShown(*view));
+    TapElement(*close);
+    world->Step(2);
+    EXPECT_EQ(OpenDialogs(), 0u);
+    ASSERT_TRUE(NextShown(*view));
+    EXPECT_TRUE(log.Contains("TavrinGameView win dialog closed, Next leads on"));
+
+    const eng::Ref<game::TavrinGameView> won(view);
+    TapElement(*view->nextButton);
+    game::TavrinGameView* next = WaitForLevel();
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(won);
+    EXPECT_EQ(next->levelId, 2);
+}
+
+}  // namespace
