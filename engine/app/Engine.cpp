@@ -22,9 +22,16 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/text/Loc.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/text/Loc.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/InstallUi.h"
 
 namespace eng {
 namespace {
@@ -56,9 +63,13 @@ void LoadLanguageTables() {
 
 Engine::Engine() = default;
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
-void Engine::RequestQuitFromSignal() { signalQuit_ = true; }
+void Engine::RequestQuitFromSignal() {
+    signalQuit_ = true;
+}
 
 bool Engine::InitDataDir() {
     if (!config_.dataDir.empty()) {
@@ -107,7 +118,8 @@ bool Engine::InitVideo() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!config_.headless) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ =
+        SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         Log::Error(std::string("SDL cannot open a window: ") + SDL_GetError());
         return false;
@@ -260,16 +272,24 @@ void Engine::NotifyPause(bool paused) {
     scene_->BroadcastPause(paused);
 }
 
-void Engine::NotifyFocus(bool focused) { scene_->BroadcastFocus(focused); }
+void Engine::NotifyFocus(bool focused) {
+    scene_->BroadcastFocus(focused);
+}
 
 void Engine::HandleEvent(const SDL_Event& e) {
     if (eventFilter_) eventFilter_(e);
     switch (e.type) {
-        case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: NotifyPause(true); break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            NotifyPause(true);
+            break;
         case SDL_APP_WILLENTERFOREGROUND:
-        case SDL_APP_DIDENTERFOREGROUND: NotifyPause(false); break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            NotifyPause(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
@@ -307,6 +327,11 @@ void Engine::HandleEvent(const SDL_Event& e) {
                 Input::FingerUp(0, ToScreen(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
             }
             break;
+        case SDL_KEYDOWN:
+            // Android's back key arrives as AC_BACK; Escape stands in for it on the desktop.
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                Input::BackKey();
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -327,7 +352,8 @@ void Engine::HandleEvent(const SDL_Event& e) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -363,7 +389,8 @@ void Engine::Frame() {
     // The scene split its own step; the event pump counts as update, the swap and the pacing
     // wait as driver.
     lastFrameTimes_ = scene_->LastFrameTimes();
-    const int64_t outsideStepDriver = (DriverTime::TotalNanoseconds() - driverBefore) - lastFrameTimes_.driver;
+    const int64_t outsideStepDriver =
+        (DriverTime::TotalNanoseconds() - driverBefore) - lastFrameTimes_.driver;
     lastFrameTimes_.update += (cpuBeforeStep - cpuBegin) - (driverBeforeStep - driverBefore);
     lastFrameTimes_.driver += outsideStepDriver;
     lastFrameTimes_.wall = DriverTime::WallNanoseconds() - wallBegin;

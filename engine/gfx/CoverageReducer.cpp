@@ -1,5 +1,7 @@
 #include "engine/gfx/CoverageReducer.h"
 
+#include <algorithm>
+
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
@@ -27,6 +29,7 @@ uniform highp sampler2D u_Region;
 uniform highp sampler2D u_Mask;
 uniform ivec2 u_RegionSize;
 uniform ivec2 u_MaskSize;
+uniform uint u_CleanFrom;
 layout(location = 0) out uvec4 o_Sums;
 void main() {
     ivec2 base = ivec2(gl_FragCoord.xy) * 4;
@@ -39,7 +42,8 @@ void main() {
             if (texelFetch(u_Region, p, 0).r < 0.5) continue;
             // The mask texel under the region texel's centre, in integers so the CPU agrees.
             ivec2 m = ((2 * p + 1) * u_MaskSize) / (2 * u_RegionSize);
-            covered += uint(texelFetch(u_Mask, m, 0).r * 255.0 + 0.5);
+            uint v = uint(texelFetch(u_Mask, m, 0).r * 255.0 + 0.5);
+            covered += v >= u_CleanFrom ? 255u : (v * 255u) / u_CleanFrom;
             total += 255u;
         }
     }
@@ -66,7 +70,9 @@ void main() {
 }
 )";
 
-int Reduced(int size) { return (size + Block - 1) / Block; }
+int Reduced(int size) {
+    return (size + Block - 1) / Block;
+}
 
 }  // namespace
 
@@ -134,7 +140,7 @@ bool CoverageReducer::BuildLevels(int regionWidth, int regionHeight) {
     return true;
 }
 
-bool CoverageReducer::Reduce(const Texture& region, const Texture& mask) {
+bool CoverageReducer::Reduce(const Texture& region, const Texture& mask, int cleanFrom) {
     DriverTime::Scope driver;
     RenderTarget* previousTarget = GfxDevice::Target();
     glm::ivec4 previousViewport = GfxDevice::Viewport();
@@ -157,6 +163,8 @@ bool CoverageReducer::Reduce(const Texture& region, const Texture& mask) {
                 glUniform1i(seed_->Location("u_Mask"), 1);
                 glUniform2i(seed_->Location("u_RegionSize"), region.Width(), region.Height());
                 glUniform2i(seed_->Location("u_MaskSize"), mask.Width(), mask.Height());
+                glUniform1ui(seed_->Location("u_CleanFrom"),
+                             static_cast<GLuint>(std::clamp(cleanFrom, 1, 255)));
             } else {
                 const Level& source = levels_[i - 1];
                 GlState::UseProgram(sum_->Program());
@@ -186,7 +194,12 @@ bool CoverageReducer::ReadSums(uint32_t& covered, uint32_t& total) const {
     return glGetError() == GL_NO_ERROR;
 }
 
-double CoverageReducer::CpuFraction(const Image& region, const Image& mask) {
+int CoverageReducer::Covered(int maskValue, int cleanFrom) {
+    cleanFrom = std::clamp(cleanFrom, 1, 255);
+    return maskValue >= cleanFrom ? 255 : maskValue * 255 / cleanFrom;
+}
+
+double CoverageReducer::CpuFraction(const Image& region, const Image& mask, int cleanFrom) {
     uint64_t covered = 0, total = 0;
     const int rw = region.Width(), rh = region.Height(), mw = mask.Width(), mh = mask.Height();
     for (int y = 0; y < rh; ++y) {
@@ -194,7 +207,7 @@ double CoverageReducer::CpuFraction(const Image& region, const Image& mask) {
             if (region.Pixel(x, y)[0] < 128) continue;
             int mx = ((2 * x + 1) * mw) / (2 * rw);
             int my = ((2 * y + 1) * mh) / (2 * rh);
-            covered += mask.Pixel(mx, my)[0];
+            covered += static_cast<uint64_t>(Covered(mask.Pixel(mx, my)[0], cleanFrom));
             total += 255;
         }
     }

@@ -7,11 +7,19 @@ Input& Input::Instance() {
     return input;
 }
 
-void Input::Queue(int fingerId, Event e) { Instance().fingers_[fingerId].queue.push_back(e); }
+void Input::Queue(int fingerId, Event e) {
+    Instance().fingers_[fingerId].queue.push_back(e);
+}
 
-void Input::FingerDown(int fingerId, glm::vec2 position) { Queue(fingerId, {EventKind::Down, position}); }
-void Input::FingerMove(int fingerId, glm::vec2 position) { Queue(fingerId, {EventKind::Move, position}); }
-void Input::FingerUp(int fingerId, glm::vec2 position) { Queue(fingerId, {EventKind::Up, position}); }
+void Input::FingerDown(int fingerId, glm::vec2 position) {
+    Queue(fingerId, {EventKind::Down, position});
+}
+void Input::FingerMove(int fingerId, glm::vec2 position) {
+    Queue(fingerId, {EventKind::Move, position});
+}
+void Input::FingerUp(int fingerId, glm::vec2 position) {
+    Queue(fingerId, {EventKind::Up, position});
+}
 void Input::FingerCancel(int fingerId) {
     Input& in = Instance();
     glm::vec2 at = in.fingers_.count(fingerId) ? in.fingers_[fingerId].position : glm::vec2(0);
@@ -37,9 +45,16 @@ void Input::Reset() {
     in.claimed_.clear();
     in.allTouches_.clear();
     in.worldTouches_.clear();
+    in.backQueued_ = in.backPressed_ = false;
+}
+
+void Input::BackKey() {
+    Instance().backQueued_ = true;
 }
 
 void Input::EarlyUpdate() {
+    backPressed_ = backQueued_;
+    backQueued_ = false;
     // Fingers that ended last frame go now, and so do their claims.
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         if (it->second.gone) {

@@ -14,13 +14,15 @@ namespace eng {
 // seen as Began, then Ended. A finger that the user interface claimed when it began is left out
 // of Touches() until it lifts: the game world never sees touches that start on the interface.
 class Input : public FrameHook {
-public:
+  public:
     static Input& Instance();
 
     // The game world's touches (unclaimed fingers).
     static const std::vector<Touch>& Touches() { return Instance().worldTouches_; }
     static int TouchCount() { return static_cast<int>(Instance().worldTouches_.size()); }
-    static const Touch& GetTouch(int index) { return Instance().worldTouches_.at(static_cast<size_t>(index)); }
+    static const Touch& GetTouch(int index) {
+        return Instance().worldTouches_.at(static_cast<size_t>(index));
+    }
     // Every touch, claimed or not (for the event system).
     static const std::vector<Touch>& AllTouches() { return Instance().allTouches_; }
     static void Claim(int fingerId);
@@ -33,10 +35,15 @@ public:
     static void FingerCancel(int fingerId);
     static void Reset();
 
+    // The system's back key (Escape on the desktop, the back key on Android): pressed since the
+    // last frame, seen for exactly one frame.
+    static void BackKey();
+    static bool BackPressed() { return Instance().backPressed_; }
+
     // Builds this frame's touches; the engine calls it first thing each frame.
     void EarlyUpdate() override;
 
-private:
+  private:
     enum class EventKind { Down, Move, Up, Cancel };
     struct Event {
         EventKind kind;
@@ -54,6 +61,8 @@ private:
     std::map<int, bool> claimed_;
     std::vector<Touch> allTouches_;
     std::vector<Touch> worldTouches_;
+    bool backQueued_ = false;
+    bool backPressed_ = false;
 };
 
 }  // namespace eng

@@ -18,10 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/bot/StrokePlanner.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
-#include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/TavrinGameView.h"
-#include "game/cleaning/wipe/GlassClean.h"
 #include "game/core/constants/GameStep.h"
 #include "game/screens/result/WipeResultComponent.h"
 
@@ -117,7 +115,10 @@ void AutoPlayer::PlayStage(TavrinGameView& view) {
     }
     stageTime_ += eng::Time::DeltaTime();
     if (stageTime_ < SlideInSeconds) return;
-    if (StageEnded(stage_)) {
+    // Past the threshold the bot keeps sweeping, as a player who wants every speck does, until
+    // the Next button shows or the pane is perfect.
+    const CleaningStage* played = view.CurrentStage();
+    if (!played || played->stopCheck) {
         Lift();
         return;
     }
@@ -147,24 +148,6 @@ AutoPlayer::StageTool AutoPlayer::ToolFor(const TavrinGameView& view) {
             break;
     }
     return stage;
-}
-
-bool AutoPlayer::StageEnded(CleanStep step) {
-    switch (step) {
-        case CleanStep::Step1: {
-            DirtyClean* scrape = DirtyClean::Instance.Get();
-            return scrape && scrape->ended;
-        }
-        case CleanStep::Step2: {
-            PaintCleaner* spray = PaintCleaner::Instance.Get();
-            return spray && spray->ended;
-        }
-        case CleanStep::Step3: {
-            GlassClean* wipe = GlassClean::Instance.Get();
-            return wipe && wipe->ended;
-        }
-    }
-    return false;
 }
 
 void AutoPlayer::StartStroke(const TavrinGameView& view, const StageTool& stage) {

@@ -66,7 +66,6 @@ class AutoPlayer : public eng::Component {
     void Lift();
     void Tap(const eng::SceneObject& element);
     static StageTool ToolFor(const TavrinGameView& view);
-    static bool StageEnded(CleanStep step);
     static glm::vec2 Pixel(glm::vec2 world);
 
     // A tap in progress lifts on the next frame.

@@ -94,10 +94,12 @@ float PaneShape::SignedDistance(glm::vec2 p) const {
             return std::min(box, dome);
         }
         case PaneKind::Trapezoid: {
+            // Each edge has its own width: the box is only as wide as the wider of the two.
+            const float bottomHalf = width * 0.5f;
             const float topHalf = top * 0.5f;
-            const std::array<glm::vec2, 4> corners = {glm::vec2(-half.x, -half.y), glm::vec2(half.x, -half.y),
-                                                      glm::vec2(topHalf, half.y),
-                                                      glm::vec2(-topHalf, half.y)};
+            const std::array<glm::vec2, 4> corners = {
+                glm::vec2(-bottomHalf, -half.y), glm::vec2(bottomHalf, -half.y), glm::vec2(topHalf, half.y),
+                glm::vec2(-topHalf, half.y)};
             return ConvexPolygon(p, corners);
         }
     }

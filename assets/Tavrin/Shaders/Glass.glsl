@@ -54,6 +54,7 @@ void main() {
     // Foam: the cleaner mask, softened at its edges, with the bubbles' rims and highlights and
     // a little relief from the mask's slope in a light from the top left.
     float foamMask = texture(_CleanerTex, uv).r;
+    // Full foam from 0.55: the spray meter's "_CleanFrom" (CleanerProgress) counts from there.
     float foam = smoothstep(0.12, 0.55, foamMask);
     vec2 across = vec2(_MaskTexel * 3.0, 0.0);
     float slopeX = texture(_CleanerTex, uv + across.xy).r - texture(_CleanerTex, uv - across.xy).r;
@@ -64,7 +65,8 @@ void main() {
                       vec3(0.08) * cells.g + vec3(0.1) * relief;
     vec4 base = mix(dirty, vec4(foamColour, 0.97), foam);
 
-    // Clean glass where the wipe has been, with soft edges to every stroke.
+    // Clean glass where the wipe has been, with soft edges to every stroke; fully clean from
+    // 0.7, where the wipe meter's "_CleanFrom" (GlassProgress) counts a pixel clean.
     float wiped = smoothstep(0.08, 0.7, texture(_BlitTex, uv).r) * step(0.5, _Start);
     vec4 clean = Over(_CleanColor, vec4(1.0, 1.0, 1.0, shine.a * 0.55));
     fragColor = mix(base, clean, wiped);

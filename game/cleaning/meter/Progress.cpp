@@ -1,5 +1,7 @@
 #include "game/cleaning/meter/Progress.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
@@ -45,11 +47,18 @@ float Progress::TakeReading() {
     return reading;
 }
 
+int Progress::CleanFrom() const {
+    // The material names the mask value from which its glass shader shows a pixel fully
+    // cleaned (or foamed); the meter counts such a pixel as covered.
+    const float from = progress ? progress->GetFloat("_CleanFrom", 1.0f) : 1.0f;
+    return std::clamp(static_cast<int>(std::ceil(from * 255.0f - 1e-3f)), 1, 255);
+}
+
 bool Progress::Measure() {
     if (!percentRenderTexture || !progress || !commandBuffer) return false;
     auto source = progress->GetTexture("_SourceTex");
     auto mask = progress->GetTexture("_MaskTex");
-    if (!source || !mask || !reducer_ || !reducer_->Reduce(*source, *mask)) {
+    if (!source || !mask || !reducer_ || !reducer_->Reduce(*source, *mask, CleanFrom())) {
         if (!warnedNoMasks_)
             eng::Log::Warning("Progress: the meter has no level mask or stage mask to measure");
         warnedNoMasks_ = true;

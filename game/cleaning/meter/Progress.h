@@ -19,14 +19,15 @@ namespace game {
 // The material `progress` holds the level's mask as "_SourceTex" (glass where red >= 0.5) and
 // the stage's mask as "_MaskTex" (usually a named render target, e.g. "RenderTargets/GlassMask");
 // both span the mask cameras' frame. A reading first sums both over the glass with a
-// CoverageReducer (exact integer totals in a 1x1 texel), hands the totals to the material as
+// CoverageReducer (exact integer totals in a 1x1 texel; a stage-mask value from CleanFrom() up
+// counts as fully covered, so what looks clean is clean), hands the totals to the material as
 // "_SumTex", and then draws the material once into the 1x1 RGBA8 target: its shader writes the
 // covered fraction in red, in steps of 1/255, 255 only when every glass pixel is covered.
 // The pixel comes back without stalling the frame: it lands a frame or two after the reading
 // was taken, and only while the meter still runs the work it was taken for.
 class Progress : public eng::Component {
     ENG_COMPONENT("Progress")
-public:
+  public:
     eng::Signal<float> OnProgress;
     eng::Signal<float> OnCompleted;
     std::shared_ptr<eng::Material> progress;
@@ -61,8 +62,11 @@ public:
 
     // Takes a reading now and waits for it (tests and benchmarks call it directly); answers it.
     float TakeReading();
+    // The stage-mask value (1..255) from which a glass pixel counts as fully covered: the
+    // material's "_CleanFrom" (0..1, where the glass shader shows it clean), 255 without one.
+    int CleanFrom() const;
 
-private:
+  private:
     // Sums the masks and draws the reading into the 1x1 target; false without masks.
     bool Measure();
     void Deliver(float reading);

@@ -1,12 +1,10 @@
 #include "game/cleaning/scrape/DirtyClean.h"
 
-#include <glm/geometric.hpp>
+#include <string>
 
 #include "engine/core/Log.h"
-#include "engine/tween/Tweens.h"
-#include "game/cleaning/FingerRay.h"
-#include "game/cleaning/TouchRouter.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
+#include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/Constant.h"
 
@@ -14,45 +12,43 @@ namespace game {
 
 void DirtyClean::Awake() {
     Instance = this;
-    if (TavrinGameView* view = TavrinGameView::instance.Get()) scraper = view->scraper;
     obstacleCount = 0;
     for (const auto& child : GetSceneObject().Children()) {
         if (auto* group = child->GetComponent<ObstacleGroup>()) obstacleCount += group->count;
     }
     if (obstacleCount <= 0) eng::Log::Warning("DirtyClean: the scrape stage declares no pieces");
-    if (eng::SceneObject* tool = scraper.Get()) {
-        tool->SetActive(false);
-        glm::vec3 p = tool->GetTransform().Position();
-        scraperStartPos = {p.x, p.y, nonWorkZ};
-        tool->GetTransform().SetPosition(scraperStartPos + glm::vec3(SlideDistance, 0, 0));
-    } else {
+    TavrinGameView* view = TavrinGameView::instance.Get();
+    eng::SceneObject* scraper = view ? view->scraper.Get() : nullptr;
+    if (!scraper) {
         eng::Log::Warning("DirtyClean: the game view has no scraper");
+        return;
     }
+    // The scraper rests farther towards the viewer than the pane and works at workZ.
+    const glm::vec3 p = scraper->GetTransform().Position();
+    tool_.Take(view->scraper, {p.x, p.y, nonWorkZ});
 }
 
 void DirtyClean::OnDestroy() {
     if (Instance == this) Instance.Reset();
 }
 
-void DirtyClean::StartWork() {
-    eng::SceneObject* tool = scraper.Get();
-    if (!tool) return;
-    tool->SetActive(true);
-    eng::Ref<DirtyClean> self(this);
-    slideIn_ = &eng::Tweens::Move(tool->GetTransform(), scraperStartPos, SlideSeconds).OnComplete([self] {
-        if (self) self->stopped = false;
-    });
+void DirtyClean::StopWork() {
+    CleaningStage::StopWork();
+    tool_.SlideOut();
+    DropLeftPieces();
 }
 
-void DirtyClean::StopWork() {
-    stopped = true;
-    // A stage left while its scraper is still sliding in must not come back to life when the
-    // slide ends.
-    if (eng::Tween* slide = slideIn_.Get()) slide->Kill();
-    if (eng::SceneObject* tool = scraper.Get()) {
-        eng::Transform& t = tool->GetTransform();
-        eng::Tweens::Move(t, t.Position() + glm::vec3(-SlideDistance, 0, 0), SlideSeconds);
+void DirtyClean::DropLeftPieces() {
+    // The spray and wipe stages show the glass: no mud may stay on it. The pieces fall as if
+    // knocked, but the reading keeps what the player scraped.
+    int dropped = 0;
+    for (TavrinObstacle* piece : GetSceneObject().GetComponentsInChildren<TavrinObstacle>(true)) {
+        if (piece->cleaned) continue;
+        piece->Fall();
+        ++dropped;
     }
+    if (dropped > 0)
+        eng::Log::Info("DirtyClean: " + std::to_string(dropped) + " pieces left fall off the pane");
 }
 
 float DirtyClean::GetProgressPercent() const {
@@ -62,51 +58,11 @@ float DirtyClean::GetProgressPercent() const {
 
 void DirtyClean::OnSubObstacle() {
     completedObstacleCount += 1;
-    float r = GetProgressPercent();
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    if (r >= 1) {
-        if (view) view->OnPerfect();
-        StopWork();
-    } else if (!ended && r > Tavrin::Constant::DirtyPercent) {
-        ended = true;
-        if (view) view->OnDirtyCleanCompleted();
-    }
+    CheckResult();
 }
 
-void DirtyClean::Update() {
-    if (stopped) return;
-    StartTouch();
-}
-
-void DirtyClean::StartTouch() {
-    TouchRouter::Route(*this);
-}
-
-bool DirtyClean::OnTouchBegan(glm::vec2 touchPosition, int /*touchId*/) {
-    lastTouchPosition = touchPosition;
-    hasTouch = true;
-    HandleScraper(touchPosition, true);
-    return true;
-}
-
-void DirtyClean::OnTouchMoved(glm::vec2 touchPosition, int /*touchId*/) {
-    if (!hasTouch) return;
-    if (!FingerRay::MovedFrom(lastTouchPosition, touchPosition)) return;
-    HandleScraper(touchPosition, false);
-    lastTouchPosition = touchPosition;
-}
-
-void DirtyClean::OnTouchEnd(glm::vec2 /*touchPosition*/, int /*touchId*/) {
-    hasTouch = false;
-}
-
-void DirtyClean::HandleScraper(glm::vec2 touchPositon, bool start) {
-    eng::SceneObject* tool = scraper.Get();
-    glm::vec3 step;
-    if (!tool || !FingerRay::Follow(touchPositon, start, MaxStep, lastHitPosition, step)) return;
-    eng::Transform& t = tool->GetTransform();
-    glm::vec3 p = t.Position();
-    t.SetPosition({p.x + step.x, p.y + step.y, workZ});
+bool DirtyClean::PassedThreshold(float progress) const {
+    return progress > Tavrin::Constant::DirtyPercent;
 }
 
 }  // namespace game

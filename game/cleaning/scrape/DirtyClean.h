@@ -1,37 +1,25 @@
 #pragma once
 #include <cstdint>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/tween/Tween.h"
+#include "game/cleaning/stage/CleaningStage.h"
 
 namespace game {
 
 // The scrape stage: the scraper follows the finger and knocks dirt pieces (TavrinObstacle) off
-// the pane. Its direct children each carry an ObstacleGroup declaring their piece count.
-class DirtyClean : public eng::Component {
+// the pane. Its direct children each carry an ObstacleGroup declaring their piece count. The
+// result is checked only when a piece falls.
+class DirtyClean : public CleaningStage {
     ENG_COMPONENT("DirtyClean")
   public:
-    static constexpr float MaxStep = 2;
-    static constexpr float SlideDistance = 15;
-    static constexpr float SlideSeconds = 0.5f;
+    static constexpr float ToolMaxStep = 2;
 
     static inline eng::Ref<DirtyClean> Instance;
 
     int32_t obstacleCount = 0;
     int32_t completedObstacleCount = 0;
-    eng::Ref<eng::SceneObject> scraper;
-    glm::vec2 lastTouchPosition{0};
-    bool hasTouch = false;
-    glm::vec3 scraperStartPos{0};
-    bool stopped = true;
-    glm::vec3 lastHitPosition{0};
     float workZ = -0.8f;
     float nonWorkZ = -3;
-    bool ended = false;
 
     static void Reflect(auto& t) {
         t.Field("workZ", &DirtyClean::workZ);
@@ -39,23 +27,26 @@ class DirtyClean : public eng::Component {
     }
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
-    void StartWork();
-    void StopWork();
-    float GetProgressPercent() const;
+    CleanStep Step() const override { return CleanStep::Step1; }
+    float GetProgressPercent() const override;
+    // Stops the stage; the pieces still on the pane fall off, uncounted.
+    void StopWork() override;
+    // Called by a dirt piece when it is knocked off.
     void OnSubObstacle();
-    bool OnTouchBegan(glm::vec2 touchPosition, int touchId);
-    void OnTouchMoved(glm::vec2 touchPosition, int touchId);
-    void OnTouchEnd(glm::vec2 touchPosition, int touchId);
-    void HandleScraper(glm::vec2 touchPositon, bool start);
-    void ResetScraper() {}
+
+  protected:
+    bool PassedThreshold(float progress) const override;
+    float MaxStep() const override { return ToolMaxStep; }
+    // The scraper moves to its working depth with the first touch and stays there.
+    void MoveTool(const glm::vec3& step) override { tool_.StepTo(step, workZ); }
+    bool ChecksEachFrame() const override { return false; }
+    // The last piece ends the stage at once.
+    void OnPerfectReached() override { StopWork(); }
 
   private:
-    void StartTouch();
-
-    eng::Ref<eng::Tween> slideIn_;
+    void DropLeftPieces();
 };
 
 }  // namespace game

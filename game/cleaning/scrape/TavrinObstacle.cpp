@@ -24,14 +24,23 @@ void TavrinObstacle::OnCollisionEnter(const eng::Collision& collision) {
 
 void TavrinObstacle::OnTouched(eng::SceneObject& other) {
     if (cleaned || other.Tag() != Scraper::Tag) return;
+    // Only the player's scraping counts: the scraper sliding in or out, or resting after the
+    // stage, passes over the pieces without knocking them.
+    DirtyClean* stage = DirtyClean::Instance.Get();
+    if (!stage || stage->stopped) return;
     StageSounds::Play("CleanRubbish" + std::to_string(eng::Random::Range(1, 4)));
     if (TavrinGameView* view = TavrinGameView::instance.Get()) view->PlayObstacleVibrate();
+    Fall();
+    stage->OnSubObstacle();
+}
+
+void TavrinObstacle::Fall() {
+    if (cleaned) return;
+    cleaned = true;
     if (auto* body = GetSceneObject().GetComponent<eng::Rigidbody>()) {
         body->SetIsKinematic(false);
         body->SetVelocity({0, 0, -FlySpeed});
     }
-    cleaned = true;
-    if (DirtyClean* stage = DirtyClean::Instance.Get()) stage->OnSubObstacle();
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->Destroy(&GetSceneObject(), DestroyDelay);
 }
 

@@ -4,7 +4,8 @@
 namespace game {
 
 // One dirt piece of the scrape stage. Needs a Rigidbody (kinematic) and a collider; when the
-// scraper touches it, it flies off towards the viewer and is gone 5 s later.
+// scraper touches it while the scrape stage works, it flies off towards the viewer and is gone
+// 5 s later.
 class TavrinObstacle : public eng::Component {
     ENG_COMPONENT("TavrinObstacle")
   public:
@@ -17,6 +18,9 @@ class TavrinObstacle : public eng::Component {
 
     void OnTriggerEnter(eng::Collider& other) override;
     void OnCollisionEnter(const eng::Collision& collision) override;
+
+    // Flies off the pane and is gone DestroyDelay later; nothing once it has.
+    void Fall();
 
   private:
     void OnTouched(eng::SceneObject& other);

@@ -1,6 +1,5 @@
 #include "game/cleaning/spray/PaintCleaner.h"
 
-#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
@@ -9,11 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
-#include "game/cleaning/FingerRay.h"
-#include "game/cleaning/StageCheck.h"
 #include "game/cleaning/StageSounds.h"
-#include "game/cleaning/TouchRouter.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
@@ -22,14 +17,13 @@ namespace game {
 
 void PaintCleaner::Awake() {
     Instance = this;
-    if (TavrinGameView* view = TavrinGameView::instance.Get()) cleaner = view->cleaner;
-    if (eng::SceneObject* tool = cleaner.Get()) {
-        tool->SetActive(false);
-        cleanerStartPos = tool->GetTransform().Position();
-        tool->GetTransform().SetPosition(cleanerStartPos + glm::vec3(SlideDistance, 0, 0));
-    } else {
+    TavrinGameView* view = TavrinGameView::instance.Get();
+    eng::SceneObject* cleaner = view ? view->cleaner.Get() : nullptr;
+    if (!cleaner) {
         eng::Log::Warning("PaintCleaner: the game view has no cleaner");
+        return;
     }
+    tool_.Take(view->cleaner, cleaner->GetTransform().Position());
 }
 
 void PaintCleaner::OnDestroy() {
@@ -37,95 +31,43 @@ void PaintCleaner::OnDestroy() {
     StageSounds::Stop(SpraySound);
 }
 
-void PaintCleaner::StartWork() {
-    eng::SceneObject* tool = cleaner.Get();
-    if (!tool) return;
-    tool->SetActive(true);
-    eng::Ref<PaintCleaner> self(this);
-    slideIn_ = &eng::Tweens::Move(tool->GetTransform(), cleanerStartPos, SlideSeconds).OnComplete([self] {
-        if (!self) return;
-        self->stopped = false;
-        if (TavrinGameView* view = TavrinGameView::instance.Get()) {
-            if (Progress* meter = view->cleanerProgress.Get()) meter->StartWork();
-        }
-    });
-}
-
 void PaintCleaner::StopWork() {
     StageSounds::Stop(SpraySound);
-    stopped = true;
-    if (eng::Tween* slide = slideIn_.Get()) slide->Kill();
-    if (TavrinGameView* view = TavrinGameView::instance.Get()) {
-        if (Progress* meter = view->cleanerProgress.Get()) meter->StopWork();
-    }
-    if (eng::SceneObject* tool = cleaner.Get()) {
-        eng::Transform& t = tool->GetTransform();
-        eng::Tweens::Move(t, t.Position() + glm::vec3(-SlideDistance, 0, 0), SlideSeconds);
-    }
+    CleaningStage::StopWork();
+    tool_.SlideOut();
 }
 
-float PaintCleaner::GetProgressPercent() const {
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    Progress* meter = view ? view->cleanerProgress.Get() : nullptr;
-    return meter ? meter->currentProgress : 0.0f;
+Progress* PaintCleaner::Meter() const {
+    const TavrinGameView* view = TavrinGameView::instance.Get();
+    return view ? view->cleanerProgress.Get() : nullptr;
 }
 
-void PaintCleaner::Update() {
-    RetireDrawnStamps();
-    if (stopped) return;
-    elpasedTime += eng::Time::DeltaTime();
-    StartTouch();
-    if (hasTouch && elpasedTime - lastPaintTime > PaintInterval) {
-        lastPaintTime = elpasedTime;
-        if (eng::SceneObject* tool = cleaner.Get()) Paint(tool->GetTransform().Position());
-    }
-    CheckResult();
+bool PaintCleaner::PassedThreshold(float progress) const {
+    return progress > Tavrin::Constant::CleanerPercent;
 }
 
-void PaintCleaner::StartTouch() {
-    TouchRouter::Route(*this);
+void PaintCleaner::WorkFrame() {
+    if (!hasTouch || elpasedTime - lastPaintTime <= PaintInterval) return;
+    lastPaintTime = elpasedTime;
+    if (eng::SceneObject* tool = tool_.Tool()) Paint(tool->GetTransform().Position());
 }
 
-void PaintCleaner::CheckResult() {
-    float progress = GetProgressPercent();
-    StageCheck::Run(progress, progress > Tavrin::Constant::CleanerPercent, ended, stopCheck,
-                    &TavrinGameView::OnCleanerCleanCompleted);
-}
-
-bool PaintCleaner::OnTouchBegan(glm::vec2 touchPosition, int /*touchId*/) {
-    lastTouchPosition = touchPosition;
-    hasTouch = true;
-    HandleScraper(touchPosition, true);
+bool PaintCleaner::OnTouchBegan(glm::vec2 touchPosition, int touchId) {
+    CleaningStage::OnTouchBegan(touchPosition, touchId);
     StageSounds::Stop(SpraySound);
     StageSounds::PlayLooped(SpraySound);
     return true;
 }
 
-void PaintCleaner::OnTouchMoved(glm::vec2 touchPosition, int /*touchId*/) {
-    if (!hasTouch) return;
-    if (!FingerRay::MovedFrom(lastTouchPosition, touchPosition)) return;
-    HandleScraper(touchPosition, false);
-    lastTouchPosition = touchPosition;
-}
-
-void PaintCleaner::OnTouchEnd(glm::vec2 /*touchPosition*/, int /*touchId*/) {
+void PaintCleaner::OnTouchEnd(glm::vec2 touchPosition, int touchId) {
     if (!hasTouch) return;
     StageSounds::Stop(SpraySound);
     ResetScraper();
-    hasTouch = false;
+    CleaningStage::OnTouchEnd(touchPosition, touchId);
 }
 
-void PaintCleaner::HandleScraper(glm::vec2 touchPositon, bool start) {
-    eng::SceneObject* tool = cleaner.Get();
-    glm::vec3 step;
-    if (!tool || !FingerRay::Follow(touchPositon, start, MaxStep, lastHitPosition, step)) return;
-    eng::Transform& t = tool->GetTransform();
-    glm::vec3 p = t.Position();
-    t.SetPosition({p.x + step.x, p.y + step.y, p.z});
-}
-
-void PaintCleaner::ResetScraper() {
-    if (eng::SceneObject* tool = cleaner.Get()) tool->GetTransform().SetPosition(cleanerStartPos);
+void PaintCleaner::MoveTool(const glm::vec3& step) {
+    if (eng::SceneObject* tool = tool_.Tool()) tool_.StepTo(step, tool->GetTransform().Position().z);
 }
 
 void PaintCleaner::Paint(glm::vec3 cleanerPos) {
@@ -149,7 +91,8 @@ void PaintCleaner::RetireDrawnStamps() {
     const eng::Camera* camera = view ? view->cleanerCamera.Get() : nullptr;
     // Until the cleaner camera draws, nothing has reached the mask yet; a camera that clears its
     // target every frame needs every stamp every frame.
-    if (!camera || !camera->IsActiveAndEnabled() || camera->clearFlags != eng::CameraClearFlags::Nothing) return;
+    if (!camera || !camera->IsActiveAndEnabled() || camera->clearFlags != eng::CameraClearFlags::Nothing)
+        return;
     const int64_t frame = eng::Time::FrameCount();
     std::erase_if(freshStamps_, [frame](FreshStamp& fresh) {
         eng::Renderer* stamp = fresh.stamp.Get();

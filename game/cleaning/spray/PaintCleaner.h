@@ -6,17 +6,15 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/tween/Tween.h"
+#include "game/cleaning/stage/CleaningStage.h"
 
 namespace game {
 
 // The spray stage: while a finger is down the sprayer leaves a foam bubble above itself every
 // 0.2 s; the cleaner camera collects the bubbles into the cleaner mask, which the view's
 // `cleanerProgress` meter measures. The bubbles are children of this component's object.
-class PaintCleaner : public eng::Component {
+class PaintCleaner : public CleaningStage {
     ENG_COMPONENT("PaintCleaner")
   public:
     static constexpr const char* BubblePath = "Prefabs/LevelItems/Bubble";  // under the game prefix
@@ -24,48 +22,41 @@ class PaintCleaner : public eng::Component {
     static constexpr float PaintInterval = 0.2f;
     static constexpr float BubbleHeight = 5;
     static constexpr float BubbleZ = -0.05f;
-    static constexpr float MaxStep = 2;
-    static constexpr float SlideDistance = 15;
-    static constexpr float SlideSeconds = 0.5f;
+    static constexpr float ToolMaxStep = 2;
 
     static inline eng::Ref<PaintCleaner> Instance;
 
-    eng::Ref<eng::SceneObject> cleaner;
-    glm::vec2 lastTouchPosition{0};
-    bool hasTouch = false;
-    glm::vec3 cleanerStartPos{0};
-    bool stopped = true;
-    float elpasedTime = 0;
     float lastPaintTime = 0;
-    glm::vec3 lastHitPosition{0};
-    bool stopCheck = false;
-    bool ended = false;
 
     static void Reflect(auto& /*t*/) {}
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
-    void StartWork();
-    void StopWork();
-    float GetProgressPercent() const;
-    bool OnTouchBegan(glm::vec2 touchPosition, int touchId);
-    void OnTouchMoved(glm::vec2 touchPosition, int touchId);
-    void OnTouchEnd(glm::vec2 touchPosition, int touchId);
-    void HandleScraper(glm::vec2 touchPositon, bool start);
-    void ResetScraper();
+    CleanStep Step() const override { return CleanStep::Step2; }
+    void StopWork() override;
+    bool OnTouchBegan(glm::vec2 touchPosition, int touchId) override;
+    void OnTouchEnd(glm::vec2 touchPosition, int touchId) override;
+    // Puts the sprayer back at its rest place at once.
+    void ResetScraper() { tool_.ReturnToRest(); }
+    // Makes one bubble for the sprayer at world position cleanerPos.
     void Paint(glm::vec3 cleanerPos);
 
-  private:
-    void StartTouch();
+  protected:
+    Progress* Meter() const override;
+    bool PassedThreshold(float progress) const override;
+    float MaxStep() const override { return ToolMaxStep; }
+    // The sprayer keeps its depth.
+    void MoveTool(const glm::vec3& step) override;
+    void EveryFrame() override { RetireDrawnStamps(); }
+    // A bubble every PaintInterval while a finger is down.
+    void WorkFrame() override;
 
-    eng::Ref<eng::Tween> slideIn_;
-    void CheckResult();
+  private:
     // A bubble's foam stamp needs drawing into the cleaner mask only once: the mask keeps what
     // was drawn (the game's cleaner camera never clears it during a level) and the stamps blend
-    // by maximum, so drawing one again changes nothing. After the frame that drew it, the stamp is switched
-    // off; otherwise a minute of spraying would redraw hundreds of stamps every frame.
+    // by maximum, so drawing one again changes nothing. After the frame that drew it, the stamp
+    // is switched off; otherwise a minute of spraying would redraw hundreds of stamps every frame.
     void RetireDrawnStamps();
 
     struct FreshStamp {

@@ -7,22 +7,20 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/EnumNames.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/cleaning/StageSounds.h"
-#include "game/cleaning/scrape/DirtyClean.h"
-#include "game/cleaning/spray/PaintCleaner.h"
-#include "game/cleaning/wipe/GlassClean.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/dialog/DialogManager.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
-#include "game/audio/AudioPlayer.h"
+#include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/services/ads/AdsManager.h"
@@ -38,7 +36,6 @@ void ShowBanner() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(TavrinGameView::BannerPlacement);
 }
 
-// Both buttons of the win dialog start the level the player's counter now names.
 void ReloadGameScene() {
     if (GameMan* rules = GameMan::Instance()) rules->CheckAndEnterGameScene();
 }
@@ -112,20 +109,12 @@ bool TavrinGameView::InitLevel() {
         eng::Log::Error("TavrinGameView: " + path + " has no TavrinLevelComponent");
         return false;
     }
+    for (CleaningStage* stage : level->GetComponentsInChildren<CleaningStage>(true))
+        stages_[static_cast<size_t>(stage->Step())] = stage;
     InitCamera(id);
-    switch (levelComp->startStep) {
-        case 1:
-            cleanStep = CleanStep::Step1;
-            break;
-        case 2:
-            cleanStep = CleanStep::Step2;
-            break;
-        case 3:
-            cleanStep = CleanStep::Step3;
-            break;
-        default:
-            break;
-    }
+    // Any other value keeps the stage the view has.
+    if (levelComp->startStep >= 1 && levelComp->startStep <= static_cast<int>(stages_.size()))
+        cleanStep = static_cast<CleanStep>(levelComp->startStep - 1);
     StartStage(cleanStep);
     return true;
 }
@@ -152,17 +141,7 @@ void TavrinGameView::StartStage(CleanStep step) {
     for (int s = static_cast<int>(step); s <= static_cast<int>(CleanStep::Step3); ++s) {
         cleanStep = static_cast<CleanStep>(s);
         gameStep = GameStep::Start;
-        switch (cleanStep) {
-            case CleanStep::Step1:
-                if (DirtyClean* stage = DirtyClean::Instance.Get()) return stage->StartWork();
-                break;
-            case CleanStep::Step2:
-                if (PaintCleaner* stage = PaintCleaner::Instance.Get()) return stage->StartWork();
-                break;
-            case CleanStep::Step3:
-                if (GlassClean* stage = GlassClean::Instance.Get()) return stage->StartWork();
-                break;
-        }
+        if (CleaningStage* stage = CurrentStage()) return stage->StartWork();
         eng::Log::Warning("TavrinGameView: level " + std::to_string(levelId) + " has no stage " +
                           std::to_string(s + 1) + ", skipped");
     }
@@ -181,6 +160,7 @@ void TavrinGameView::Update() {
 
 void TavrinGameView::OnDestroy() {
     if (instance == this) instance.Reset();
+    leaving_ = true;  // a dialog closed by the teardown must not start anything
     // Existing, not Instance: while the scene is torn down no object may be added.
     if (AudioPlayer* audio = AudioPlayer::Existing()) audio->ClearAll();
     // The dialogs hang under this scene's interface; none may outlive it on the stack.
@@ -198,15 +178,12 @@ void TavrinGameView::UpdateLevelProgress() {
 }
 
 float TavrinGameView::GetLevelProgress() const {
-    switch (cleanStep) {
-        case CleanStep::Step1:
-            return DirtyClean::Instance ? DirtyClean::Instance->GetProgressPercent() : 0.0f;
-        case CleanStep::Step2:
-            return PaintCleaner::Instance ? PaintCleaner::Instance->GetProgressPercent() : 0.0f;
-        case CleanStep::Step3:
-            return GlassClean::Instance ? GlassClean::Instance->GetProgressPercent() : 0.0f;
-    }
-    return 0;
+    const CleaningStage* stage = CurrentStage();
+    return stage ? stage->GetProgressPercent() : 0.0f;
+}
+
+CleaningStage* TavrinGameView::CurrentStage() const {
+    return stages_[static_cast<size_t>(cleanStep)].Get();
 }
 
 bool TavrinGameView::IsRunning() const {
@@ -256,6 +233,15 @@ void TavrinGameView::ShowNext() {
     if (eng::SceneObject* button = nextButton.Get(); button && !button->ActiveSelf()) button->SetActive(true);
 }
 
+void TavrinGameView::OnStageThreshold(CleaningStage& stage) {
+    // A stage that is not being played has nothing to offer Next for.
+    if (&stage == CurrentStage()) DelayShowNext();
+}
+
+void TavrinGameView::OnStagePerfect(CleaningStage& stage) {
+    if (&stage == CurrentStage()) OnPerfect();
+}
+
 void TavrinGameView::OnPerfect() {
     if (gameStep != GameStep::Start) return;
     KillTimer(delaySeq);
@@ -275,7 +261,23 @@ void TavrinGameView::OnPerfect() {
 
 void TavrinGameView::OnNextClicked() {
     StageSounds::Play("button");
+    // After the win the button is how a player who closed the win dialog goes on.
+    if (gameStep == GameStep::Win) return LeaveForNextLevel();
     ClickNext();
+}
+
+void TavrinGameView::LeaveForNextLevel() {
+    if (leaving_) return;
+    leaving_ = true;
+    ReloadGameScene();
+}
+
+void TavrinGameView::OnWinDialogClosed() {
+    if (leaving_) return;
+    // The won pane stays on screen with the Next button; without one the next level starts.
+    if (!nextButton) return LeaveForNextLevel();
+    eng::Log::Info("TavrinGameView win dialog closed, Next leads on");
+    ShowNext();
 }
 
 void TavrinGameView::ClickNext() {
@@ -285,19 +287,14 @@ void TavrinGameView::ClickNext() {
     if (cleanStep != CleanStep::Step3) SetActive(successEffect, false);
     SetActive(nextButton, false);
     nextShown = false;
-    switch (cleanStep) {
-        case CleanStep::Step1:
-            if (DirtyClean* stage = DirtyClean::Instance.Get()) stage->StopWork();
-            StartStage(CleanStep::Step2);
-            break;
-        case CleanStep::Step2:
-            if (PaintCleaner* stage = PaintCleaner::Instance.Get()) stage->StopWork();
-            StartStage(CleanStep::Step3);
-            break;
-        case CleanStep::Step3:
-            if (GlassClean* stage = GlassClean::Instance.Get()) stage->StopWork();
-            OnLevelStagesDone();
-            break;
+    // A perfect stage waits in StageWin for this advance; any other was left by Next.
+    eng::Log::Info("TavrinGameView stage done level:" + std::to_string(levelId) + " step:" +
+                   eng::EnumName(cleanStep) + (gameStep == GameStep::StageWin ? " perfect" : " next"));
+    if (CleaningStage* stage = CurrentStage()) stage->StopWork();
+    if (cleanStep == CleanStep::Step3) {
+        OnLevelStagesDone();
+    } else {
+        StartStage(static_cast<CleanStep>(static_cast<int>(cleanStep) + 1));
     }
 }
 
@@ -345,7 +342,17 @@ void TavrinGameView::ShowWinDialog() {
     StageSounds::Play("level_win");
     StageSounds::VibrateShort();
     ShowBanner();
-    WipeResultComponent::CreateAndPop(true, levelId, ReloadGameScene, ReloadGameScene);
+    const eng::Ref<TavrinGameView> self(this);
+    // Both start the level the player's counter now names.
+    auto leave = [self] {
+        if (TavrinGameView* view = self.Get()) view->LeaveForNextLevel();
+    };
+    WipeResultComponent* dialog = WipeResultComponent::CreateAndPop(true, levelId, leave, leave);
+    if (dialog) {
+        dialog->SetCloseAction([self] {
+            if (TavrinGameView* view = self.Get()) view->OnWinDialogClosed();
+        });
+    }
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/cleaning/glass/MaterialMan.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
+#include "game/cleaning/stage/CleaningStage.h"
 #include "game/core/constants/CleanStep.h"
 #include "game/core/constants/GameStep.h"
 
@@ -103,6 +104,10 @@ class TavrinGameView : public eng::Component {
     void OnDestroy() override;
 
     // ---- stage reports
+    // A stage passed its threshold; the Next button follows.
+    void OnStageThreshold(CleaningStage& stage);
+    // A stage is perfectly clean.
+    void OnStagePerfect(CleaningStage& stage);
     void OnDirtyCleanCompleted() { DelayShowNext(); }
     void OnCleanerCleanCompleted() { DelayShowNext(); }
     void OnGlassCleanCompleted() { DelayShowNext(); }
@@ -127,6 +132,8 @@ class TavrinGameView : public eng::Component {
     // Leaves the current stage for the next, or ends the level's stages after the last.
     void ClickNext();
     float GetLevelProgress() const;
+    // The stage being played, if the level has it.
+    CleaningStage* CurrentStage() const;
     // The bar's fill and the truncated percentage of the current stage's reading.
     void UpdateLevelProgress();
 
@@ -134,6 +141,10 @@ class TavrinGameView : public eng::Component {
     void OnLevelStagesDone();
     // Records the win, then the interstitial attempt and the win dialog follow.
     void ShowSuccessView();
+    // Reloads the game scene for the level the player's counter names; once per view.
+    void LeaveForNextLevel();
+    // The win dialog went away without a choice: the Next button leads on.
+    void OnWinDialogClosed();
 
   private:
     void Init();
@@ -151,6 +162,10 @@ class TavrinGameView : public eng::Component {
     eng::Routine DelayShowWin();
     void ShowWinDialog();
     eng::Ref<eng::Tween> After(float seconds, eng::Tween::Callback then);
+
+    // The level's stages by CleanStep; a level may leave any of them out.
+    std::array<eng::Ref<CleaningStage>, 3> stages_;
+    bool leaving_ = false;
 };
 
 }  // namespace game

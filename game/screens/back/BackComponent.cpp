@@ -1,10 +1,16 @@
 #include "game/screens/back/BackComponent.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioPlayer.h"
 
 namespace game {
+
+void BackComponent::Update() {
+    // Runs only while the button is active in the scene.
+    if (eng::Input::BackPressed()) OnBackClicked();
+}
 
 void BackComponent::OnBackClicked() {
     if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");

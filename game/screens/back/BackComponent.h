@@ -4,7 +4,8 @@
 namespace game {
 
 // A scene's back button: leaves for the game selection. It leaves the dialog stack alone; the
-// scene switch takes the open views with it.
+// scene switch takes the open views with it. The system's back key (Escape on the desktop)
+// presses it while it is shown.
 class BackComponent : public eng::Component {
     ENG_COMPONENT("BackComponent")
   public:
@@ -13,6 +14,7 @@ class BackComponent : public eng::Component {
     static void Reflect(auto& t) { t.Method("OnBackClicked", &BackComponent::OnBackClicked); }
 
     void OnBackClicked();
+    void Update() override;
 };
 
 }  // namespace game

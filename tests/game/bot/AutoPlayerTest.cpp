@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "game/boot/GameBoot.h"
+#include "game/boot/GameComponents.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/bot/StrokePlanner.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/Utils.h"
-#include "game/boot/GameBoot.h"
-#include "game/boot/GameComponents.h"
 #include "game/core/constants/GameStep.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/sdk/AndroidUtils.h"
@@ -100,7 +100,8 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
                 return view && view->gameStep == game::GameStep::Start;
             },
             1.0f));
-        game::TavrinGameView* first = game::TavrinGameView::instance.Get();
+        // A Ref, not a pointer: the next level's view may be made where this one was.
+        const eng::Ref<game::TavrinGameView> first(game::TavrinGameView::instance.Get());
         ASSERT_EQ(first->levelId, level);
         ASSERT_TRUE(first->levelComp);
         const int32_t startStep = first->levelComp->startStep;
@@ -109,12 +110,12 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
         const bool next = world->StepUntil(
             [&] {
                 game::TavrinGameView* view = game::TavrinGameView::instance.Get();
-                return view && view != first && view->levelId == level + 1 &&
+                return view && view != first.Get() && view->levelId == level + 1 &&
                        view->gameStep == game::GameStep::Start;
             },
             LevelSeconds);
         ASSERT_TRUE(next) << "start step " << startStep << ", stuck at step "
-                          << static_cast<int>(first->cleanStep);
+                          << (first ? static_cast<int>(first->cleanStep) : -1);
         EXPECT_EQ(bot->LevelsWon(), 1);
         EXPECT_EQ(game::PlayerMan::Instance()->GetLevel(), level + 1);
         EXPECT_TRUE(log.Contains("AutoPlayer: level " + std::to_string(level) + " won"));

@@ -5,7 +5,7 @@ using namespace test;
 namespace {
 
 class ProgressTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         mask = eng::Resources::Load<eng::RenderTarget>("Tavrin/RenderTargets/GlassMask");
         ASSERT_TRUE(mask);
@@ -100,6 +100,60 @@ TEST_F(ProgressTest, AReadingStillOnItsWayWhenTheMeterRestartsNeverLands) {
     ASSERT_FALSE(heard.empty());
     for (const std::string& line : heard) EXPECT_EQ(line, "progress 0.000000");
     EXPECT_FALSE(meter->isCompleted);
+}
+
+}  // namespace
+
+namespace {
+
+// The glass shader shows a wiped pixel fully clean from a mask value of 0.7, and foam in full
+// from 0.55: the meters count a pixel covered from there, and a lower value in proportion.
+TEST_F(ProgressTest, APixelCountsCoveredFromWhereTheGlassShowsItAndTheMeterStaysExact) {
+    ASSERT_EQ(meter->CleanFrom(), 179);
+    // Every value once and again across the glass, in no order the reduction could favour.
+    eng::Image graded(mask->Width(), mask->Height());
+    for (int y = 0; y < graded.Height(); ++y) {
+        for (int x = 0; x < graded.Width(); ++x) {
+            const auto v = static_cast<uint8_t>((x * 7 + y * 13 + (x * y) % 5) % 256);
+            graded.SetPixel(x, y, {v, v, v, 255});
+        }
+    }
+    struct Case {
+        const char* what;
+        eng::Image painted;
+    } cases[] = {{"graded", graded},
+                 {"all at 179", eng::Image(mask->Width(), mask->Height(), {179, 179, 179, 255})},
+                 {"all at 178", eng::Image(mask->Width(), mask->Height(), {178, 178, 178, 255})}};
+    for (const Case& c : cases) {
+        Upload(*mask, c.painted);
+        uint64_t covered = 0, total = 0;
+        for (int y = 0; y < glass.Height(); ++y) {
+            for (int x = 0; x < glass.Width(); ++x) {
+                if (glass.Pixel(x, y).r < 128) continue;
+                const int mx = ((2 * x + 1) * mask->Width()) / (2 * glass.Width());
+                const int my = ((2 * y + 1) * mask->Height()) / (2 * glass.Height());
+                covered +=
+                    static_cast<uint64_t>(eng::CoverageReducer::Covered(c.painted.Pixel(mx, my).r, 179));
+                total += 255;
+            }
+        }
+        const float reading = meter->TakeReading();
+        EXPECT_EQ(static_cast<int>(std::lround(reading * 255.0f)),
+                  eng::CoverageReducer::ReadingStep(covered, total))
+            << c.what;
+        EXPECT_NEAR(reading, eng::CoverageReducer::CpuFraction(glass, c.painted, 179), 1.0 / 255.0 + 1e-6)
+            << c.what;
+    }
+    // Clean wherever it looks clean is perfect; a shade less is not.
+    Upload(*mask, eng::Image(mask->Width(), mask->Height(), {179, 179, 179, 255}));
+    EXPECT_EQ(meter->TakeReading(), 1.0f);
+    Upload(*mask, eng::Image(mask->Width(), mask->Height(), {178, 178, 178, 255}));
+    EXPECT_LT(meter->TakeReading(), 1.0f);
+
+    auto foam = eng::Resources::Load<eng::Material>("Tavrin/Materials/CleanerProgress");
+    ASSERT_TRUE(foam);
+    meter->progress = foam;
+    EXPECT_EQ(meter->CleanFrom(), 141);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "tests/game/cleaning/StageFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace test;
 
@@ -16,6 +17,7 @@ LevelSpec ScrapeLevel(std::vector<int> groups, int placed) {
 }
 
 TEST(ScrapeStage, ADragKnocksThePiecesOffTowardsTheViewerAndTheLastOneIsPerfect) {
+    LogCapture log;
     StageWorld w(ScrapeLevel({5, 5, 5, 5, 5}, 25));
     game::DirtyClean* stage = game::DirtyClean::Instance.Get();
     ASSERT_TRUE(stage);
@@ -66,6 +68,7 @@ TEST(ScrapeStage, ADragKnocksThePiecesOffTowardsTheViewerAndTheLastOneIsPerfect)
     EXPECT_EQ(w.view->cleanStep, game::CleanStep::Step1);
     w.world.StepSeconds(1.0f);  // 1.8 s after the perfect result the view moves on
     EXPECT_EQ(w.view->cleanStep, game::CleanStep::Step2);
+    EXPECT_TRUE(log.Contains("TavrinGameView stage done level:901 step:Step1 perfect"));
     EXPECT_EQ(w.view->gameStep, game::GameStep::Start);
 
     w.world.StepSeconds(2.6f);  // 4.6 s after the last piece fell
@@ -124,6 +127,40 @@ TEST(ScrapeStage, TheThresholdShowsNextThreeSecondsLaterAndPerfectStillAdvances)
     w.world.StepSeconds(1.9f);
     EXPECT_EQ(w.view->cleanStep, game::CleanStep::Step2);
     EXPECT_FALSE(w.nextButton->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScrapeStage, LeftByNextItsScraperSlidesOutWithoutTouchingThePiecesAndTheyDropUncounted) {
+    LogCapture log;
+    StageWorld w(ScrapeLevel({30}, 30));
+    game::DirtyClean* stage = game::DirtyClean::Instance.Get();
+    ASSERT_TRUE(stage);
+    w.SlideIn();
+    for (int n = 0; n < 29; ++n) stage->OnSubObstacle();
+    ASSERT_TRUE(stage->ended);
+    // A stroke left the scraper at its working depth right of the row: its slide-out to the
+    // left crosses every piece still on the pane.
+    w.scraper->GetTransform().SetPosition({2.8f, 0, stage->workZ});
+    w.world.Step();
+    const float pieceZ = w.world.Scene().Find("Piece0")->GetTransform().Position().z;
+
+    w.view->ClickNext();
+    ASSERT_EQ(w.view->cleanStep, game::CleanStep::Step2);
+    EXPECT_TRUE(log.Contains("TavrinGameView stage done level:901 step:Step1 next"));
+    w.world.StepSeconds(3.0f);  // the slide-out, and longer than a perfect spray's advance
+    EXPECT_EQ(w.view->cleanStep, game::CleanStep::Step2);
+    EXPECT_EQ(w.view->gameStep, game::GameStep::Start);
+    EXPECT_EQ(stage->completedObstacleCount, 29);
+    EXPECT_EQ(w.view->GetLevelProgress(), 0.0f);
+    // The pieces fell off the pane the way a knocked piece does.
+    for (int i = 0; i < 30; ++i) {
+        eng::SceneObject* piece = w.world.Scene().Find("Piece" + std::to_string(i));
+        ASSERT_TRUE(piece) << i;
+        EXPECT_LT(piece->GetTransform().Position().z, pieceZ - 3.0f) << i;
+    }
 }
 
 }  // namespace

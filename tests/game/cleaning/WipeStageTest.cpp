@@ -1,6 +1,7 @@
 #include "game/cleaning/wipe/GlassClean.h"
 
 #include "engine/gfx/CoverageReducer.h"
+#include "tests/game/cleaning/MeterFixture.h"
 #include "tests/game/cleaning/StageFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -117,6 +118,17 @@ TEST(WipeStage, ReportsAtNinetyEightPercentAndAtOneAndTheLastStageEndsTheLevel) 
         EXPECT_EQ(w.view->gameStep, game::GameStep::Win);
         EXPECT_EQ(log.Count("TavrinGameView level won:"), 1);
     }
+}
+
+// A pane that shows clean everywhere is perfect, even where a stamp's soft edge left the mask
+// short of white.
+TEST(WipeStage, GlassThatLooksCleanEverywhereIsPerfect) {
+    StageWorld w(WipeLevel());
+    w.SlideIn();
+    Upload(*w.glassMask, eng::Image(w.glassMask->Width(), w.glassMask->Height(), {180, 180, 180, 255}));
+    w.world.StepSeconds(0.5f);
+    EXPECT_EQ(game::GlassClean::Instance->GetProgressPercent(), 1.0f);
+    EXPECT_EQ(w.view->gameStep, game::GameStep::StageWin);
 }
 
 TEST(WipeStage, AngleSignedIsTheTurnAboutTheAxis) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/prefs/Prefs.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/wipe/GlassClean.h"
-#include "game/dialog/DialogManager.h"
 #include "game/data/config/ConfigMan.h"
-#include "game/audio/AudioPlayer.h"
+#include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/services/ads/AdsManager.h"
@@ -138,10 +138,12 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
 
     // Its next button reloads the game scene, which plays level 2.
     world->StepSeconds(0.5f);
+    // A Ref, not the pointer: the next level's view may be made where this one was.
+    const eng::Ref<game::TavrinGameView> played(view);
     TapElement(*dialog->btnNext);
     game::TavrinGameView* next = WaitForLevel();
     ASSERT_TRUE(next);
-    EXPECT_NE(next, view);
+    EXPECT_FALSE(played);
     EXPECT_EQ(next->levelId, 2);
     EXPECT_EQ(next->lblLevel->text, "Level 2");
     EXPECT_EQ(OpenDialogs(), 0u);
@@ -265,6 +267,37 @@ TEST_F(GameFlowTest, PerfectStagesAdvanceOnceAndANextShownTooLateNeverAppears) {
     view->SwitchLose();
     EXPECT_EQ(view->gameStep, GameStep::End);
     EXPECT_FALSE(view->IsRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the win dialog leaves the won pane with the Next button, which starts the next level.
+TEST_F(GameFlowTest, ClosingTheWinDialogLeavesNextToGoOn) {
+    LogCapture log;
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    view->SwitchWin();
+    ASSERT_TRUE(world->StepUntil([] { return OpenDialogs() == 1; }, 2.0f));
+    auto* dialog = world->Scene().FindObjectOfType<game::WipeResultComponent>();
+    ASSERT_TRUE(dialog);
+    world->StepSeconds(0.5f);
+    eng::SceneObject* close = dialog->GetSceneObject().FindChild("WinView/Close");
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(NextShown(*view));
+    TapElement(*close);
+    world->Step(2);
+    EXPECT_EQ(OpenDialogs(), 0u);
+    ASSERT_TRUE(NextShown(*view));
+    EXPECT_TRUE(log.Contains("TavrinGameView win dialog closed, Next leads on"));
+
+    const eng::Ref<game::TavrinGameView> won(view);
+    TapElement(*view->nextButton);
+    game::TavrinGameView* next = WaitForLevel();
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(won);
+    EXPECT_EQ(next->levelId, 2);
 }
 
 }  // namespace

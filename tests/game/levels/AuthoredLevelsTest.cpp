@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
@@ -39,6 +41,29 @@ PixelBox GlassBox(const eng::Image& mask) {
         }
     }
     return box;
+}
+
+// The area a mesh's triangles cover in its xy plane, in its own units.
+double MeshArea(const eng::Mesh& mesh) {
+    const auto& v = mesh.Vertices();
+    double area = 0;
+    for (size_t t = 0; t < mesh.TriangleCount(); ++t) {
+        auto at = [&](size_t k) {
+            const size_t i = mesh.IndexCount() > 0 ? mesh.Index(3 * t + k) : 3 * t + k;
+            return glm::dvec2(v[i].position.x, v[i].position.y);
+        };
+        const glm::dvec2 a = at(0), b = at(1), c = at(2);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+    return area;
+}
+
+int GlassPixels(const eng::Image& mask) {
+    int glass = 0;
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) glass += mask.Pixel(x, y).r >= 128 ? 1 : 0;
+    }
+    return glass;
 }
 
 // One world for the whole suite: a game view that never starts (so it loads no level of its
@@ -143,6 +168,12 @@ TEST_F(AuthoredLevels, EveryListedLevelLoadsWithItsMaskPiecesAndFraming) {
         EXPECT_NEAR(worldX(glass.x1), bounds.max.x, 1.5f * pixel);
         EXPECT_NEAR(worldY(glass.y0), bounds.min.y, 1.5f * pixel);
         EXPECT_NEAR(worldY(glass.y1), bounds.max.y, 1.5f * pixel);
+
+        // What the meter counts as glass is the glass that is drawn: the mask's glass covers the
+        // pane mesh's area.
+        const double meshArea = MeshArea(*renderer->mesh);
+        const double maskArea = GlassPixels(*mask) * static_cast<double>(pixel) * pixel;
+        EXPECT_NEAR(maskArea, meshArea, meshArea * 0.01);
 
         world->Scene().DestroyImmediate(level);
     }

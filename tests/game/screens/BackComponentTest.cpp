@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
@@ -27,6 +28,29 @@ TEST_F(ScreenTest, BackButtonRestartsTheClockAndLeavesForTheSelection) {
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(loaded.empty()) << "the switch waits for the end of the frame";
     world->Step();
+    EXPECT_EQ(loaded, "SelectScene");
+}
+
+// Escape on the desktop, the back key on Android: the shown back button is pressed, a hidden
+// one is not.
+TEST_F(ScreenTest, TheBackKeyPressesTheShownBackButton) {
+    eng::Resources::Add<eng::Template>(
+        "Scenes/SelectScene", eng::Template::FromText(R"({"objects": [{"name": "Apps"}]})", "Select.json"));
+    std::string loaded;
+    world->Scene().SetSceneLoadedListener([&](const std::string& name) { loaded = name; });
+    eng::SceneObject* button = world->Scene().CreateObject("Back", canvas);
+    button->AddComponent<game::BackComponent>();
+
+    button->SetActive(false);
+    eng::Input::BackKey();
+    world->Step(2);
+    EXPECT_TRUE(loaded.empty());
+
+    button->SetActive(true);
+    world->Step();
+    EXPECT_TRUE(loaded.empty()) << "a press is seen in one frame only";
+    eng::Input::BackKey();
+    world->Step(2);
     EXPECT_EQ(loaded, "SelectScene");
 }
 

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MaskShapes,
                                            ShapeCase{
                                                "arch", {PaneKind::Arch, 6, 8, 0, 0}, 6 * 5 + Pi * 9 / 2},
                                            ShapeCase{"trapezoid", {PaneKind::Trapezoid, 6, 8, 0, 3}, 36},
+                                           ShapeCase{"widerAtTheTop", {PaneKind::Trapezoid, 5, 4, 0, 7}, 24},
                                            ShapeCase{"wide", {PaneKind::Rect, 7, 4, 0, 0}, 28}),
                          [](const auto& param) { return std::string(param.param.name); });
 

@@ -108,6 +108,13 @@ TEST(FrameOutlines, ARingFollowsTheOpeningAndABoardFillsTheBox) {
     // The glass shows through both: at most the frame's shadow lies on it.
     EXPECT_LT(AlphaAt(ring, {0, 0}), 0.5f);
     EXPECT_LT(AlphaAt(board, {0, 0}), 0.5f);
+
+    // A pane wider at its top: the ring follows the slanted sides down to the narrow bottom.
+    const PaneShape flared{PaneKind::Trapezoid, 5, 4, 0, 7};
+    const auto flaredRing = FramePainter::Paint(flared, *brass, brass->outline, width, 1);
+    EXPECT_EQ(AlphaAt(flaredRing, {2.9f, -1.8f}), 1.0f);
+    EXPECT_EQ(AlphaAt(flaredRing, {-2.9f, -1.8f}), 1.0f);
+    EXPECT_LT(AlphaAt(flaredRing, {0, -1.8f}), 0.5f);
 }
 
 TEST(FrameOutlines, BoltsSitEvenlyOnTheMiddleOfTheBandStartingAtTheTop) {

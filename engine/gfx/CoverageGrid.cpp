@@ -1,0 +1,183 @@
+#include "engine/gfx/CoverageGrid.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/DriverTime.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/CoverageReducer.h"
+#include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/GlState.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Shader.h"
+
+namespace eng {
+namespace {
+
+constexpr GLsizeiptr GridBytes = CoverageGrid::Size * CoverageGrid::Size * 4 * sizeof(GLuint);
+// A GPU that takes longer than this for one read is hung; the read is given up.
+constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+
+const char* FullScreenVertex = R"(#version 300 es
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// One fragment per cell; the cell is the region pixels whose index times Size falls in it, the
+// same split as CpuCells.
+const char* CellFragment = R"(#version 300 es
+precision highp float;
+precision highp int;
+uniform highp sampler2D u_Region;
+uniform highp sampler2D u_Mask;
+uniform ivec2 u_RegionSize;
+uniform ivec2 u_MaskSize;
+uniform uint u_CleanFrom;
+uniform int u_Cells;
+layout(location = 0) out uvec4 o_Sums;
+void main() {
+    ivec2 cell = ivec2(gl_FragCoord.xy);
+    ivec2 low = (cell * u_RegionSize + u_Cells - 1) / u_Cells;
+    ivec2 high = ((cell + 1) * u_RegionSize + u_Cells - 1) / u_Cells;
+    uint covered = 0u;
+    uint total = 0u;
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            ivec2 p = ivec2(x, y);
+            if (texelFetch(u_Region, p, 0).r < 0.5) continue;
+            ivec2 m = ((2 * p + 1) * u_MaskSize) / (2 * u_RegionSize);
+            uint v = uint(texelFetch(u_Mask, m, 0).r * 255.0 + 0.5);
+            covered += v >= u_CleanFrom ? 255u : (v * 255u) / u_CleanFrom;
+            total += 255u;
+        }
+    }
+    o_Sums = uvec4(covered, total, 0u, 1u);
+}
+)";
+
+}  // namespace
+
+std::unique_ptr<CoverageGrid> CoverageGrid::Create() {
+    DriverTime::Scope driver;
+    std::unique_ptr<CoverageGrid> grid(new CoverageGrid());
+    grid->shader_ = Shader::Create("CoverageGrid", FullScreenVertex, CellFragment);
+    grid->target_ =
+        Texture::CreateStorage(Size, Size, GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT, "CoverageGrid");
+    if (!grid->shader_ || !grid->target_) return nullptr;
+    glGenFramebuffers(1, &grid->framebuffer_);
+    GlState::BindFramebuffer(grid->framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grid->target_->Id(), 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    GlState::BindFramebuffer(0);
+    glGenVertexArrays(1, &grid->vertexArray_);
+    glGenBuffers(1, &grid->buffer_);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, grid->buffer_);
+    glBufferData(GL_PIXEL_PACK_BUFFER, GridBytes, nullptr, GL_STREAM_READ);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    if (!complete) {
+        Log::Error("CoverageGrid: the grid target is not renderable on this device");
+        return nullptr;
+    }
+    return grid;
+}
+
+CoverageGrid::~CoverageGrid() {
+    DriverTime::Scope driver;
+    // Without a context the names are gone with it.
+    if (!GfxDevice::IsReady()) return;
+    if (fence_) glDeleteSync(fence_);
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+    if (framebuffer_) {
+        GlState::ForgetFramebuffer(framebuffer_);
+        glDeleteFramebuffers(1, &framebuffer_);
+    }
+    if (vertexArray_) {
+        GlState::ForgetVertexArray(vertexArray_);
+        glDeleteVertexArrays(1, &vertexArray_);
+    }
+}
+
+bool CoverageGrid::Request(const Texture& region, const Texture& mask, int cleanFrom) {
+    DriverTime::Scope driver;
+    if (Pending()) return false;
+    RenderTarget* previousTarget = GfxDevice::Target();
+    const glm::ivec4 previousViewport = GfxDevice::Viewport();
+    GlState::SetBlend(false, GL_FUNC_ADD, GL_ONE, GL_ZERO, GL_ONE, GL_ZERO);
+    GlState::SetDepthTest(false);
+    GlState::SetDepthWrite(false);
+    GlState::SetCull(false, GL_BACK);
+    GlState::BindVertexArray(vertexArray_);
+    GlState::BindFramebuffer(framebuffer_);
+    GlState::SetViewport(0, 0, Size, Size);
+    GlState::UseProgram(shader_->Program());
+    GlState::BindTexture(0, region.Id());
+    GlState::BindTexture(1, mask.Id());
+    glUniform1i(shader_->Location("u_Region"), 0);
+    glUniform1i(shader_->Location("u_Mask"), 1);
+    glUniform2i(shader_->Location("u_RegionSize"), region.Width(), region.Height());
+    glUniform2i(shader_->Location("u_MaskSize"), mask.Width(), mask.Height());
+    glUniform1ui(shader_->Location("u_CleanFrom"), static_cast<GLuint>(std::clamp(cleanFrom, 1, 255)));
+    glUniform1i(shader_->Location("u_Cells"), Size);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++GlState::Stats().drawCalls;
+
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
+    GlState::BindReadFramebuffer(framebuffer_);
+    glReadPixels(0, 0, Size, Size, GL_RGBA_INTEGER, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+
+    GfxDevice::SetTarget(previousTarget);
+    GfxDevice::SetViewport(previousViewport.x, previousViewport.y, previousViewport.z, previousViewport.w);
+    return fence_ != nullptr;
+}
+
+bool CoverageGrid::Poll(Cells& cells) {
+    DriverTime::Scope driver;
+    if (!Pending()) return false;
+    if (glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED) return false;
+    return Collect(cells);
+}
+
+bool CoverageGrid::Wait(Cells& cells) {
+    DriverTime::Scope driver;
+    if (!Pending()) return false;
+    glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, WaitLimitNs);
+    return Collect(cells);
+}
+
+bool CoverageGrid::Collect(Cells& cells) {
+    glDeleteSync(fence_);
+    fence_ = nullptr;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
+    const auto* mapped =
+        static_cast<const GLuint*>(glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GridBytes, GL_MAP_READ_BIT));
+    bool ok = mapped != nullptr;
+    if (ok) {
+        cells.assign(Size * Size, {});
+        for (size_t i = 0; i < cells.size(); ++i) cells[i] = {mapped[4 * i], mapped[4 * i + 1]};
+        ok = glUnmapBuffer(GL_PIXEL_PACK_BUFFER) == GL_TRUE;
+    }
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    return ok;
+}
+
+CoverageGrid::Cells CoverageGrid::CpuCells(const Image& region, const Image& mask, int cleanFrom) {
+    Cells cells(Size * Size);
+    const int rw = region.Width(), rh = region.Height(), mw = mask.Width(), mh = mask.Height();
+    for (int y = 0; y < rh; ++y) {
+        for (int x = 0; x < rw; ++x) {
+            if (region.Pixel(x, y)[0] < 128) continue;
+            const int mx = ((2 * x + 1) * mw) / (2 * rw);
+            const int my = ((2 * y + 1) * mh) / (2 * rh);
+            Cell& cell = cells[static_cast<size_t>((y * Size / rh) * Size + x * Size / rw)];
+            cell.covered += static_cast<uint32_t>(CoverageReducer::Covered(mask.Pixel(mx, my)[0], cleanFrom));
+            cell.total += 255;
+        }
+    }
+    return cells;
+}
+
+}  // namespace eng
