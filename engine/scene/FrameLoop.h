@@ -36,6 +36,8 @@ class FrameLoop {
     void Join(Component& component);
     void Leave(const Component& component);
     void LeavePhase(const Component& component, FramePhase phase);
+    // How many components are listed for a phase now (the frame's cost grows with it).
+    size_t ListedFor(FramePhase phase) const { return const_cast<FrameLoop*>(this)->ListOf(phase).Size(); }
 
   private:
     struct HookEntry {
