@@ -26,9 +26,13 @@ double Number(const json& j, std::initializer_list<const char*> path) {
     return at->is_number() ? at->get<double>() : -1;
 }
 
-bool Ok(const json& j) { return j.is_object() && j.value("ok", false); }
+bool Ok(const json& j) {
+    return j.is_object() && j.value("ok", false);
+}
 
-std::string Error(const json& j) { return j.is_object() ? j.value("error", std::string("not run")) : "not run"; }
+std::string Error(const json& j) {
+    return j.is_object() ? j.value("error", std::string("not run")) : "not run";
+}
 
 std::string FrameRow(const std::string& name, const json& f) {
     auto ms = [&](const char* part) {
@@ -36,9 +40,9 @@ std::string FrameRow(const std::string& name, const json& f) {
     };
     return Format("  %-40s %5d  %s   %s   %s   %s   %s   %3.0f %3.0f   %4.0f %4.0f\n", name.c_str(),
                   static_cast<int>(Number(f, {"frames"})), ms("update").c_str(), ms("draw").c_str(),
-                  ms("own").c_str(), ms("driver").c_str(), ms("wall").c_str(), Number(f, {"drawCalls", "median"}),
-                  Number(f, {"drawCalls", "max"}), Number(f, {"stateChanges", "median"}),
-                  Number(f, {"stateChanges", "max"}));
+                  ms("own").c_str(), ms("driver").c_str(), ms("wall").c_str(),
+                  Number(f, {"drawCalls", "median"}), Number(f, {"drawCalls", "max"}),
+                  Number(f, {"stateChanges", "median"}), Number(f, {"stateChanges", "max"}));
 }
 
 }  // namespace
@@ -49,15 +53,17 @@ std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
         for (const auto& [size, run] : it->items()) {
             if (!Ok(run)) continue;
             for (const char* stage : {"scrape", "spray", "wipe"}) {
-                if (run["stages"].contains(stage)) rows.emplace_back(size + " " + stage, &run["stages"][stage]);
+                if (run["stages"].contains(stage))
+                    rows.emplace_back(size + " " + stage, &run["stages"][stage]);
             }
         }
     }
     if (const auto it = results_.find("spray"); it != results_.end()) {
         for (const auto& [size, run] : it->items()) {
             if (Ok(run))
-                rows.emplace_back(size + " spray, after 60 s (" + std::to_string(run.value("bubbles", 0)) + " bubbles)",
-                                  &run["frames"]);
+                rows.emplace_back(
+                    size + " spray, after 60 s (" + std::to_string(run.value("bubbles", 0)) + " bubbles)",
+                    &run["frames"]);
         }
     }
     if (const auto it = results_.find("flight"); it != results_.end()) {
@@ -70,18 +76,20 @@ std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
 
 std::string BenchReport::Table() const {
     std::string out;
-    out += "Frame cost in play: main-thread CPU ms (own = update + draw building; driver = inside GL and the\n";
-    out += "swap) and the frame's wall ms, each median and 99th percentile; draw calls and GL state changes\n";
+    out +=
+        "Frame cost in play: main-thread CPU ms (own = update + draw building; driver = inside GL and the\n";
+    out +=
+        "swap) and the frame's wall ms, each median and 99th percentile; draw calls and GL state changes\n";
     out += "per frame, median and worst\n";
-    out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s\n", "", "frames", "update",
-                  "draw", "own", "driver", "wall", "draws", "states");
+    out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s\n", "", "frames",
+                  "update", "draw", "own", "driver", "wall", "draws", "states");
     for (const auto& [name, frames] : PlayRows()) out += FrameRow(name, *frames);
     // The engine at scale, outside play: shown for comparison, held to no budget of play.
     const json& large = results_.value("largescene", json::object());
     if (Ok(large)) {
-        out += FrameRow("large scene: " + std::to_string(large.value("objects", 0)) + " objects, " +
+        out += FrameRow("large: " + std::to_string(large.value("objects", 0)) + " objects, " +
                             std::to_string(large.value("sprites", 0)) + " sprites, " +
-                            std::to_string(large.value("widgets", 0)) + " widgets",
+                            std::to_string(large.value("widgets", 0)) + " ui",
                         large["frames"]);
     } else if (results_.contains("largescene")) {
         out += "  large scene: " + Error(large) + "\n";
@@ -118,8 +126,10 @@ std::string BenchReport::Table() const {
     const json& bot = results_.value("botrun", json::object());
     if (Ok(bot)) {
         out += Format("  %-46s %7.1f MB  (%d levels in %.0f s)\n", "peak resident memory, bot run",
-                      Number(bot, {"peakMB"}), static_cast<int>(Number(bot, {"levels"})), Number(bot, {"seconds"}));
-        out += Format("  %-46s %7.1f MB\n", "  of it the software renderer's code", std::max(0.0, Number(bot, {"rendererCodeMB"})));
+                      Number(bot, {"peakMB"}), static_cast<int>(Number(bot, {"levels"})),
+                      Number(bot, {"seconds"}));
+        out += Format("  %-46s %7.1f MB\n", "  of it the software renderer's code",
+                      std::max(0.0, Number(bot, {"rendererCodeMB"})));
         out += Format("  %-46s %7.1f MB\n", "  textures and render targets at most (GPU memory)",
                       std::max(0.0, Number(bot, {"texturesPeakMB"})));
     } else {
@@ -152,17 +162,19 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
                        played && median.first < OwnMedianMs});
     const auto p99 = worstOf({"own", "p99"});
     budgets.push_back({"update + draw building, 99th percentile", Format("< %.0f ms", OwnP99Ms),
-                       Format("%.2f ms (%s)", p99.first, p99.second.c_str()), played && p99.first < OwnP99Ms});
+                       Format("%.2f ms (%s)", p99.first, p99.second.c_str()),
+                       played && p99.first < OwnP99Ms});
     const auto draws = worstOf({"drawCalls", "max"});
     budgets.push_back({"draw calls per frame in play", Format("<= %d", MaxDrawCalls),
                        Format("%.0f (%s)", draws.first, draws.second.c_str()),
                        played && draws.first <= MaxDrawCalls});
 
-    auto single = [&](const char* what, const char* group, std::initializer_list<const char*> path, double limit,
-                      const char* unit, const char* limitText) {
+    auto single = [&](const char* what, const char* group, std::initializer_list<const char*> path,
+                      double limit, const char* unit, const char* limitText) {
         const json& run = results_.value(group, json::object());
         const double v = Ok(run) ? Number(run, path) : -1;
-        budgets.push_back({what, limitText, v < 0 ? Error(run) : Format("%.2f %s", v, unit), v >= 0 && v < limit});
+        budgets.push_back(
+            {what, limitText, v < 0 ? Error(run) : Format("%.2f %s", v, unit), v >= 0 && v < limit});
     };
     single("level load, worst of every level", "loads", {"load", "max"}, LevelLoadMs, "ms",
            Format("< %.0f ms", LevelLoadMs).c_str());

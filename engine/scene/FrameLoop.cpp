@@ -57,15 +57,15 @@ void FrameLoop::Join(Component& component) {
     }
 }
 
-void FrameLoop::Leave(const Component& component) {
+void FrameLoop::Leave(Component& component) {
     for (FramePhase phase :
          {FramePhase::Start, FramePhase::FixedUpdate, FramePhase::Update, FramePhase::LateUpdate})
         LeavePhase(component, phase);
 }
 
-void FrameLoop::LeavePhase(const Component& component, FramePhase phase) {
+void FrameLoop::LeavePhase(Component& component, FramePhase phase) {
     if (!(component.listedPhases_ & Bit(phase))) return;
-    const_cast<Component&>(component).listedPhases_ &= static_cast<uint8_t>(~Bit(phase));
+    component.listedPhases_ &= static_cast<uint8_t>(~Bit(phase));
     ListOf(phase).Remove(component);
 }
 

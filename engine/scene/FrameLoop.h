@@ -34,8 +34,10 @@ class FrameLoop {
 
     // An enabled component joins the phases it may use; a disabled one leaves them.
     void Join(Component& component);
-    void Leave(const Component& component);
-    void LeavePhase(const Component& component, FramePhase phase);
+    void Leave(Component& component);
+    void LeavePhase(Component& component, FramePhase phase);
+    // How many components are listed for a phase now (the frame's cost grows with it).
+    size_t ListedFor(FramePhase phase) const { return const_cast<FrameLoop*>(this)->ListOf(phase).Size(); }
 
   private:
     struct HookEntry {
