@@ -67,16 +67,16 @@ OrderedJson ValueJson(const std::map<K, V>& map) {
 }
 
 bool ParseValue(const Json& j, bool& out) {
-    return JsonFieldReader::ToBool(j, out);
+    return JsonFieldReader::Fits(j, out);
 }
 bool ParseValue(const Json& j, int32_t& out) {
-    return JsonFieldReader::ToInt32(j, out);
+    return JsonFieldReader::Fits(j, out);
 }
 bool ParseValue(const Json& j, int64_t& out) {
-    return JsonFieldReader::ToInt64(j, out);
+    return JsonFieldReader::Fits(j, out);
 }
 bool ParseValue(const Json& j, std::string& out) {
-    return JsonFieldReader::ToString(j, out);
+    return JsonFieldReader::Fits(j, out);
 }
 
 template <class K, class V>
