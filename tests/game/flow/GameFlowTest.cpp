@@ -136,12 +136,14 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
     EXPECT_TRUE(game::AudioPlayer::Instance()->IsPlayingEffect("level_win"));
     EXPECT_EQ(CallsWith("showBannerAd", "bottom"), 2u);
 
-    // Its next button reloads the game scene, which plays level 2.
+    // Its next button reloads the game scene, which plays level 2 on a new view (held by
+    // reference: the new one may be made where the old one was).
     world->StepSeconds(0.5f);
+    const eng::Ref<game::TavrinGameView> levelOneView(view);
     TapElement(*dialog->btnNext);
     game::TavrinGameView* next = WaitForLevel();
     ASSERT_TRUE(next);
-    EXPECT_NE(next, view);
+    EXPECT_FALSE(levelOneView);
     EXPECT_EQ(next->levelId, 2);
     EXPECT_EQ(next->lblLevel->text, "Level 2");
     EXPECT_EQ(OpenDialogs(), 0u);
