@@ -1,12 +1,17 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -21,8 +26,11 @@ namespace eng {
 
 class Component;
 
-// How a value of type T is read from a template. Each Read answers false (after logging
-// through the context) when the JSON does not fit.
+// How a value of type T is read from JSON: the fields of templates, and the records and
+// configuration tables of the game (through its JsonFieldReader). One failure rule for all of
+// them: a value that does not fit the field is logged through the context, naming the file and
+// the member, Read answers false, and the field keeps what it held (a list may keep the elements
+// read before the bad one: references resolve into them in place).
 template <class T, class Enable = void>
 struct FieldIO;
 
@@ -30,7 +38,7 @@ template <class T>
 concept Readable = requires(const nlohmann::json& j, T& v, const FieldReadContext& c) { FieldIO<T>::Read(j, v, c); };
 
 template <class T>
-struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+struct FieldIO<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool Read(const nlohmann::json& j, T& out, const FieldReadContext& ctx) {
         if (!j.is_number()) {
             ctx.Error("expected a number");
@@ -38,6 +46,42 @@ struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T,
         }
         out = j.get<T>();
         return true;
+    }
+};
+
+// Integers take whole numbers that fit the field (2.0 reads as 2; 2.5 or 2^40 into 32 bits do not).
+template <class T>
+struct FieldIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static bool Read(const nlohmann::json& j, T& out, const FieldReadContext& ctx) {
+        if (auto value = Whole(j)) {
+            out = *value;
+            return true;
+        }
+        if (!j.is_number()) {
+            ctx.Error("expected a number");
+        } else {
+            ctx.Error("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) +
+                      " to " + std::to_string(std::numeric_limits<T>::max()));
+        }
+        return false;
+    }
+
+  private:
+    static std::optional<T> Whole(const nlohmann::json& j) {
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<uint64_t>();
+            if (std::in_range<T>(v)) return static_cast<T>(v);
+        } else if (j.is_number_integer()) {
+            const auto v = j.get<int64_t>();
+            if (std::in_range<T>(v)) return static_cast<T>(v);
+        } else if (j.is_number_float()) {
+            const double v = j.get<double>();
+            // Bounds as powers of two, which doubles hold exactly: [-2^digits, 2^digits) signed.
+            const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            const double lowest = std::is_signed_v<T> ? -limit : 0.0;
+            if (std::isfinite(v) && v == std::floor(v) && v >= lowest && v < limit) return static_cast<T>(v);
+        }
+        return std::nullopt;
     }
 };
 
@@ -75,13 +119,15 @@ bool ReadFloats(const nlohmann::json& j, float* out, const FieldReadContext& ctx
         ctx.Error("expected an array of up to " + std::to_string(N) + " numbers");
         return false;
     }
+    float read[N];
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) {
             ctx.Error("expected numbers in the array");
             return false;
         }
-        out[i] = j[i].get<float>();
+        read[i] = j[i].get<float>();
     }
+    std::copy(read, read + j.size(), out);
     return true;
 }
 

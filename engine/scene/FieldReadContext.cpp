@@ -4,6 +4,13 @@
 
 namespace eng {
 
-void FieldReadContext::Error(const std::string& problem) const { Log::Error(source_ + ": " + member_ + ": " + problem); }
+const FieldReadContext& FieldReadContext::Silent() {
+    static const FieldReadContext silent("", "", nullptr, true);
+    return silent;
+}
+
+void FieldReadContext::Error(const std::string& problem) const {
+    if (!silent_) Log::Error(source_ + ": " + member_ + ": " + problem);
+}
 
 }  // namespace eng

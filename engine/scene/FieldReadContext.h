@@ -13,8 +13,12 @@ public:
     using RefResolver = std::function<void(SceneObject* target, const std::string& componentType)>;
 
     FieldReadContext(std::string source, std::string member,
-                     std::function<void(const std::string& path, RefResolver)> defer)
-        : source_(std::move(source)), member_(std::move(member)), defer_(std::move(defer)) {}
+                     std::function<void(const std::string& path, RefResolver)> defer, bool silent = false)
+        : source_(std::move(source)), member_(std::move(member)), defer_(std::move(defer)), silent_(silent) {}
+
+    // A context that logs nothing: for a caller that only asks whether a value fits and reports
+    // the failure in its own words.
+    static const FieldReadContext& Silent();
 
     const std::string& Source() const { return source_; }
     const std::string& Member() const { return member_; }
@@ -28,6 +32,7 @@ private:
     std::string source_;
     std::string member_;
     std::function<void(const std::string&, RefResolver)> defer_;
+    bool silent_ = false;
 };
 
 }  // namespace eng

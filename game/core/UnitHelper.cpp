@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/core/Utils.h"
+#include "game/core/utils/NumberText.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ std::string UnitHelper::GetExponentialNum(const mpz_class& num, bool shortStr) {
     v = std::nearbyint(v * 100) / 100;
 
     std::string text = ShortestFixed(v);
-    if (!shortStr) text = Utils::InsertThousandsCommas(text);
+    if (!shortStr) text = NumberText::InsertThousandsCommas(text);
     return text + GetUnitName(k);
 }
 

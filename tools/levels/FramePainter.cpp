@@ -145,189 +145,246 @@ std::vector<glm::vec2> FramePainter::RivetCentres(const PaneShape& pane, float f
     return centres;
 }
 
+namespace {
+
+// Everything one pixel of the frame needs, worked out once per picture, and the steps that shade
+// a pixel: the frame's material, its relief (a bevelled board or a rounded band), the fittings
+// on it (seal, bolts, camera), the shadows it casts, and the wipers in front of it.
+class FrameShader {
+  public:
+    FrameShader(const PaneShape& pane, const FrameStyle& look, FrameOutline outline, float frameWidth,
+                uint32_t seed)
+        : pane_(pane),
+          look_(look),
+          frameWidth_(frameWidth),
+          noise_(seed),
+          outerHalf_(pane.HalfExtents() + glm::vec2(frameWidth)),
+          outer_{pane, outline, outerHalf_, std::min(0.12f, frameWidth * 0.5f), frameWidth},
+          mitred_(outline == FrameOutline::Board && look.moulding && pane.kind == PaneKind::Rect &&
+                  pane.corner < frameWidth * 0.25f),
+          paneHalf_(pane.HalfExtents()),
+          rivets_(look.rivets ? FramePainter::RivetCentres(pane, frameWidth) : std::vector<glm::vec2>{}),
+          rivetRadius_(std::clamp(frameWidth * 0.13f, 0.05f, 0.12f)),
+          wipers_(pane, frameWidth),
+          bezelTop_(0.0f, paneHalf_.y + frameWidth * 0.5f),
+          slotHalf_(std::min(0.45f, paneHalf_.x * 0.18f)) {}
+
+    glm::vec2 OuterHalf() const { return outerHalf_; }
+
+    // The pixel at p (world units from the pane's centre), straight RGB and coverage.
+    glm::vec4 Pixel(glm::vec2 p) const {
+        const float inner = pane_.SignedDistance(p);  // > 0 on the frame
+        const float edge = outer_(p);                 // < 0 on the frame
+        const float cover = PixelOps::Saturate(inner * FramePainter::PixelsPerUnit + 0.5f) *
+                            PixelOps::Saturate(-edge * FramePainter::PixelsPerUnit + 0.5f);
+        const glm::vec3 colour = cover > 0.0f ? Surface(p, inner, edge) : glm::vec3(0.0f);
+        const float shadow = Shadow(p, inner, edge);
+        float alpha = cover + shadow * (1.0f - cover);
+        glm::vec3 rgb = alpha > 0.0f ? colour * (cover / alpha) : glm::vec3(0.0f);
+        if (look_.wipers) AddWipers(p, rgb, alpha);
+        return glm::vec4(rgb, alpha);
+    }
+
+  private:
+    static constexpr float Px = 1.0f / FramePainter::PixelsPerUnit;
+
+    // The frame itself at a point on it.
+    glm::vec3 Surface(glm::vec2 p, float inner, float edge) const {
+        const float e = Px * 1.5f;
+        const glm::vec2 inGrad = glm::normalize(
+            glm::vec2(pane_.SignedDistance(p + glm::vec2(e, 0)) - pane_.SignedDistance(p - glm::vec2(e, 0)),
+                      pane_.SignedDistance(p + glm::vec2(0, e)) - pane_.SignedDistance(p - glm::vec2(0, e))) +
+            glm::vec2(1e-6f));
+        const glm::vec2 outGrad =
+            glm::normalize(glm::vec2(outer_(p + glm::vec2(e, 0)) - outer_(p - glm::vec2(e, 0)),
+                                     outer_(p + glm::vec2(0, e)) - outer_(p - glm::vec2(0, e))) +
+                           glm::vec2(1e-6f));
+        // 0 at the opening, 1 at the outer edge, whatever the outline.
+        const float across = PixelOps::Saturate(inner / std::max(inner - edge, 1e-4f));
+
+        float shade = 1.0f;
+        glm::vec3 highlight(0.0f);
+        if (look_.gloss <= 0.0f) {
+            shade = BoardShade(p, inner, edge, inGrad, outGrad);
+        } else {
+            RoundedShade(across, inGrad, outGrad, shade, highlight);
+        }
+        glm::vec3 colour = Albedo(p, inner) * shade + highlight;
+        if (look_.gasket > 0.0f) colour = AddGasket(colour, inner, inGrad);
+        colour = AddRivets(colour, p);
+        if (look_.camera) colour = AddCamera(colour, p);
+        return colour;
+    }
+
+    // The material: wood grain, tortoiseshell, brushed metal, stone or a plain mottled paint.
+    glm::vec3 Albedo(glm::vec2 p, float inner) const {
+        glm::vec3 albedo = Mix(look_.dark, look_.light, 0.5f + (noise_.Fractal(p * 3.0f, 2) - 0.5f) * 0.15f);
+        if (look_.grain > 0.0f) {
+            const float wobble = noise_.Fractal(p * 1.3f, 3) * 2.5f;
+            const float rings = noise_.Fractal(glm::vec2(inner * 16.0f + wobble, (p.x - p.y) * 0.35f), 4);
+            const float streaks = noise_.Value(glm::vec2(inner * 60.0f + wobble * 3.0f, (p.x + p.y) * 1.5f));
+            float grain = PixelOps::Smoothstep(0.3f, 0.75f, rings) * 0.7f + streaks * 0.3f;
+            grain = 0.5f + (grain - 0.5f) * look_.grain;
+            albedo = Mix(look_.dark, look_.light, grain);
+        } else if (look_.shell) {
+            const float blots = noise_.Fractal(p * 2.2f + glm::vec2(3.0f), 4);
+            albedo = Mix(look_.light, look_.dark, PixelOps::Smoothstep(0.42f, 0.62f, blots));
+        } else if (look_.brushed) {
+            const float streak = noise_.Value(glm::vec2(inner * 140.0f, (p.x - p.y) * 0.6f));
+            albedo = Mix(look_.dark, look_.light, 0.62f + (streak - 0.5f) * 0.2f);
+        } else if (look_.masonry) {
+            const float speckle = noise_.Fractal(p * 7.0f, 3);
+            const float block = noise_.Hash(static_cast<int>(std::floor(p.x * 1.2f + 40)),
+                                            static_cast<int>(std::floor(p.y * 1.8f + 40)));
+            albedo = Mix(look_.dark, look_.light, 0.45f + (speckle - 0.5f) * 0.5f + (block - 0.5f) * 0.2f);
+            const float joint = MasonryJoint(pane_, p, frameWidth_);
+            albedo *= 1.0f - 0.32f * (1.0f - PixelOps::Smoothstep(0.008f, 0.022f, joint));
+        }
+        return albedo;
+    }
+
+    // A board: bevelled edges, a moulding across its middle, mitre joints.
+    float BoardShade(glm::vec2 p, float inner, float edge, glm::vec2 inGrad, glm::vec2 outGrad) const {
+        float shade = 1.0f;
+        const float innerBevel = 1.0f - PixelOps::Smoothstep(0.0f, frameWidth_ * 0.22f, inner);
+        const float outerBevel = 1.0f - PixelOps::Smoothstep(0.0f, frameWidth_ * 0.16f, -edge);
+        shade += innerBevel * glm::dot(-inGrad, toLight_) * 0.35f;
+        shade += outerBevel * glm::dot(outGrad, toLight_) * 0.3f;
+        if (look_.moulding) {
+            const float a = inner / frameWidth_;
+            shade += 0.12f * std::cos((a - 0.6f) * 9.0f) * PixelOps::Smoothstep(0.3f, 0.45f, a) *
+                     (1.0f - PixelOps::Smoothstep(0.75f, 0.9f, a));
+            const float groove = std::abs(a - 0.3f);
+            shade -= 0.18f * (1.0f - PixelOps::Smoothstep(0.0f, 0.035f, groove));
+        }
+        if (mitred_) {
+            const glm::vec2 q = glm::abs(p) - paneHalf_;
+            if (q.x > 0 && q.y > 0)
+                shade -= 0.3f * (1.0f - PixelOps::Smoothstep(0.0f, 0.02f, std::abs(q.x - q.y)));
+        }
+        return shade;
+    }
+
+    // A rounded profile: the surface leans towards the opening on its inner half and away from
+    // it on its outer half.
+    void RoundedShade(float across, glm::vec2 inGrad, glm::vec2 outGrad, float& shade,
+                      glm::vec3& highlight) const {
+        const float s = across * 2.0f - 1.0f;
+        const glm::vec2 lean = (s < 0 ? inGrad : outGrad) * s * 1.2f;
+        const glm::vec3 normal = glm::normalize(glm::vec3(lean, 1.0f));
+        const float diffuse = std::max(glm::dot(normal, light3_), 0.0f);
+        shade = 0.4f + 0.8f * diffuse;
+        const float facing = std::max(glm::dot(normal, halfway_), 0.0f);
+        highlight =
+            glm::vec3(std::pow(facing, 48.0f) * look_.gloss + std::pow(facing, 6.0f) * look_.gloss * 0.12f);
+    }
+
+    // A rubber seal along the opening.
+    glm::vec3 AddGasket(glm::vec3 colour, float inner, glm::vec2 inGrad) const {
+        const float band = frameWidth_ * look_.gasket;
+        const float seal = 1.0f - PixelOps::Saturate((inner - band) * FramePainter::PixelsPerUnit + 0.5f);
+        const float g = PixelOps::Saturate(inner / band);
+        const glm::vec3 rubber = glm::vec3(0.07f, 0.07f, 0.08f) * (0.8f + 0.9f * std::sin(g * Pi)) +
+                                 glm::vec3(0.08f) * std::max(glm::dot(-inGrad, toLight_), 0.0f) * (1.0f - g);
+        return Mix(colour, rubber, seal);
+    }
+
+    // Bolts: small domes with a ring of shadow around them.
+    glm::vec3 AddRivets(glm::vec3 colour, glm::vec2 p) const {
+        for (const glm::vec2& c : rivets_) {
+            const float d = glm::distance(p, c);
+            if (d > rivetRadius_ * 1.8f) continue;
+            const glm::vec2 offset = p - c + toLight_ * rivetRadius_ * 0.25f;
+            colour *= 1.0f - 0.35f * (1.0f - PixelOps::Smoothstep(rivetRadius_ * 0.9f, rivetRadius_ * 1.7f,
+                                                                  glm::length(offset)));
+            if (d < rivetRadius_) {
+                const glm::vec2 q = (p - c) / rivetRadius_;
+                const glm::vec3 normal(q, std::sqrt(std::max(0.0f, 1.0f - glm::dot(q, q))));
+                const float diffuse = std::max(glm::dot(normal, light3_), 0.0f);
+                const float shine = std::pow(std::max(glm::dot(normal, halfway_), 0.0f), 30.0f);
+                const glm::vec3 dome = look_.light * (0.35f + 0.75f * diffuse) + glm::vec3(shine * 0.8f);
+                colour = Mix(colour, dome,
+                             PixelOps::Saturate((rivetRadius_ - d) * FramePainter::PixelsPerUnit + 0.5f));
+            }
+        }
+        return colour;
+    }
+
+    // A phone's earpiece slot and camera in the top bezel.
+    glm::vec3 AddCamera(glm::vec3 colour, glm::vec2 p) const {
+        const float slot = RoundedBox(p - bezelTop_, {slotHalf_, frameWidth_ * 0.07f}, frameWidth_ * 0.07f);
+        colour = Mix(colour, glm::vec3(0.02f),
+                     PixelOps::Saturate(-slot * FramePainter::PixelsPerUnit + 0.5f) * 0.9f);
+        const glm::vec2 lens = bezelTop_ + glm::vec2(slotHalf_ + frameWidth_ * 0.5f, 0.0f);
+        const float r = frameWidth_ * 0.17f;
+        const float d = glm::distance(p, lens);
+        const float glint =
+            1.0f - PixelOps::Smoothstep(0.0f, r * 0.35f, glm::distance(p, lens + glm::vec2(-r, r) * 0.35f));
+        const glm::vec3 glass = glm::vec3(0.03f, 0.04f, 0.1f) + glm::vec3(0.25f, 0.35f, 0.6f) * glint;
+        return Mix(colour, glass, PixelOps::Saturate((r - d) * FramePainter::PixelsPerUnit + 0.5f));
+    }
+
+    // Shadows: the frame's on the glass near its inner edge (longer on the side away from the
+    // light), and on the wall around it.
+    float Shadow(glm::vec2 p, float inner, float edge) const {
+        if (inner < 0.0f) {
+            const float cast =
+                PixelOps::Smoothstep(-0.03f, 0.06f, pane_.SignedDistance(p + toLight_ * 0.12f));
+            const float contact = 1.0f - PixelOps::Smoothstep(0.0f, 0.1f, -inner);
+            return std::max(cast * 0.35f, contact * 0.3f);
+        }
+        if (edge > 0.0f) {
+            const float cast = outer_(p + toLight_ * 0.08f);
+            return 0.32f * (1.0f - PixelOps::Smoothstep(-0.05f, FramePainter::ShadowMargin * 0.9f, cast));
+        }
+        return 0.0f;
+    }
+
+    // The wiper blades lie over the frame and the glass alike.
+    void AddWipers(glm::vec2 p, glm::vec3& rgb, float& alpha) const {
+        float shine = 0;
+        const float blade = wipers_.Cover(p, Px, shine);
+        if (blade <= 0.0f) return;
+        const glm::vec3 rubber = glm::vec3(0.08f, 0.08f, 0.09f) + glm::vec3(0.25f) * shine;
+        const float merged = blade + alpha * (1.0f - blade);
+        rgb = (rubber * blade + rgb * alpha * (1.0f - blade)) / merged;
+        alpha = merged;
+    }
+
+    const PaneShape& pane_;
+    const FrameStyle& look_;
+    float frameWidth_;
+    Noise noise_;
+    glm::vec2 outerHalf_;
+    OuterEdge outer_;
+    bool mitred_;
+    glm::vec2 paneHalf_;
+    std::vector<glm::vec2> rivets_;
+    float rivetRadius_;
+    Wipers wipers_;
+    glm::vec2 bezelTop_;
+    float slotHalf_;
+    // The light comes from the top left.
+    glm::vec2 toLight_ = glm::normalize(glm::vec2(-0.55f, 0.8f));
+    glm::vec3 light3_ = glm::normalize(glm::vec3(toLight_, 1.0f));
+    glm::vec3 halfway_ = glm::normalize(light3_ + glm::vec3(0, 0, 1));
+};
+
+}  // namespace
+
 FramePainter::Result FramePainter::Paint(const PaneShape& pane, const FrameStyle& look, FrameOutline outline,
                                          float frameWidth, uint32_t seed) {
-    const Noise noise(seed);
-    const glm::vec2 outerHalf = pane.HalfExtents() + glm::vec2(frameWidth);
-    const glm::vec2 extent = (outerHalf + glm::vec2(ShadowMargin)) * 2.0f;
+    const FrameShader shader(pane, look, outline, frameWidth, seed);
+    const glm::vec2 extent = (shader.OuterHalf() + glm::vec2(ShadowMargin)) * 2.0f;
     const int width = static_cast<int>(std::ceil(extent.x * PixelsPerUnit));
     const int height = static_cast<int>(std::ceil(extent.y * PixelsPerUnit));
     Result result{atlas::Image(width, height), glm::vec2(width, height) / PixelsPerUnit};
-
     const float px = 1.0f / PixelsPerUnit;
-    const glm::vec2 toLight = glm::normalize(glm::vec2(-0.55f, 0.8f));
-    const glm::vec3 light3 = glm::normalize(glm::vec3(toLight, 1.0f));
-    const glm::vec3 halfway = glm::normalize(light3 + glm::vec3(0, 0, 1));
-    const OuterEdge outer{pane, outline, outerHalf, std::min(0.12f, frameWidth * 0.5f), frameWidth};
-    const bool mitred = outline == FrameOutline::Board && look.moulding && pane.kind == PaneKind::Rect &&
-                        pane.corner < frameWidth * 0.25f;
-    const glm::vec2 paneHalf = pane.HalfExtents();
-    const std::vector<glm::vec2> rivets =
-        look.rivets ? RivetCentres(pane, frameWidth) : std::vector<glm::vec2>{};
-    const float rivetRadius = std::clamp(frameWidth * 0.13f, 0.05f, 0.12f);
-    const Wipers wipers(pane, frameWidth);
-    const glm::vec2 bezelTop(0.0f, paneHalf.y + frameWidth * 0.5f);
-    const float slotHalf = std::min(0.45f, paneHalf.x * 0.18f);
-
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const glm::vec2 p(-result.worldSize.x * 0.5f + (static_cast<float>(x) + 0.5f) * px,
                               result.worldSize.y * 0.5f - (static_cast<float>(y) + 0.5f) * px);
-            const float inner = pane.SignedDistance(p);  // > 0 on the frame
-            const float edge = outer(p);                 // < 0 on the frame
-            const float cover = PixelOps::Saturate(inner * PixelsPerUnit + 0.5f) *
-                                PixelOps::Saturate(-edge * PixelsPerUnit + 0.5f);
-
-            glm::vec3 colour(0.0f);
-            if (cover > 0.0f) {
-                const float e = px * 1.5f;
-                const glm::vec2 inGrad = glm::normalize(
-                    glm::vec2(
-                        pane.SignedDistance(p + glm::vec2(e, 0)) - pane.SignedDistance(p - glm::vec2(e, 0)),
-                        pane.SignedDistance(p + glm::vec2(0, e)) - pane.SignedDistance(p - glm::vec2(0, e))) +
-                    glm::vec2(1e-6f));
-                const glm::vec2 outGrad =
-                    glm::normalize(glm::vec2(outer(p + glm::vec2(e, 0)) - outer(p - glm::vec2(e, 0)),
-                                             outer(p + glm::vec2(0, e)) - outer(p - glm::vec2(0, e))) +
-                                   glm::vec2(1e-6f));
-                // 0 at the opening, 1 at the outer edge, whatever the outline.
-                const float across = PixelOps::Saturate(inner / std::max(inner - edge, 1e-4f));
-
-                // The material.
-                glm::vec3 albedo =
-                    Mix(look.dark, look.light, 0.5f + (noise.Fractal(p * 3.0f, 2) - 0.5f) * 0.15f);
-                if (look.grain > 0.0f) {
-                    const float wobble = noise.Fractal(p * 1.3f, 3) * 2.5f;
-                    const float rings =
-                        noise.Fractal(glm::vec2(inner * 16.0f + wobble, (p.x - p.y) * 0.35f), 4);
-                    const float streaks =
-                        noise.Value(glm::vec2(inner * 60.0f + wobble * 3.0f, (p.x + p.y) * 1.5f));
-                    float grain = PixelOps::Smoothstep(0.3f, 0.75f, rings) * 0.7f + streaks * 0.3f;
-                    grain = 0.5f + (grain - 0.5f) * look.grain;
-                    albedo = Mix(look.dark, look.light, grain);
-                } else if (look.shell) {
-                    const float blots = noise.Fractal(p * 2.2f + glm::vec2(3.0f), 4);
-                    albedo = Mix(look.light, look.dark, PixelOps::Smoothstep(0.42f, 0.62f, blots));
-                } else if (look.brushed) {
-                    const float streak = noise.Value(glm::vec2(inner * 140.0f, (p.x - p.y) * 0.6f));
-                    albedo = Mix(look.dark, look.light, 0.62f + (streak - 0.5f) * 0.2f);
-                } else if (look.masonry) {
-                    const float speckle = noise.Fractal(p * 7.0f, 3);
-                    const float block = noise.Hash(static_cast<int>(std::floor(p.x * 1.2f + 40)),
-                                                   static_cast<int>(std::floor(p.y * 1.8f + 40)));
-                    albedo =
-                        Mix(look.dark, look.light, 0.45f + (speckle - 0.5f) * 0.5f + (block - 0.5f) * 0.2f);
-                    const float joint = MasonryJoint(pane, p, frameWidth);
-                    albedo *= 1.0f - 0.32f * (1.0f - PixelOps::Smoothstep(0.008f, 0.022f, joint));
-                }
-
-                float shade = 1.0f;
-                glm::vec3 highlight(0.0f);
-                if (look.gloss <= 0.0f) {
-                    // A board: bevelled edges, a moulding across its middle, mitre joints.
-                    const float innerBevel = 1.0f - PixelOps::Smoothstep(0.0f, frameWidth * 0.22f, inner);
-                    const float outerBevel = 1.0f - PixelOps::Smoothstep(0.0f, frameWidth * 0.16f, -edge);
-                    shade += innerBevel * glm::dot(-inGrad, toLight) * 0.35f;
-                    shade += outerBevel * glm::dot(outGrad, toLight) * 0.3f;
-                    if (look.moulding) {
-                        const float a = inner / frameWidth;
-                        shade += 0.12f * std::cos((a - 0.6f) * 9.0f) * PixelOps::Smoothstep(0.3f, 0.45f, a) *
-                                 (1.0f - PixelOps::Smoothstep(0.75f, 0.9f, a));
-                        const float groove = std::abs(a - 0.3f);
-                        shade -= 0.18f * (1.0f - PixelOps::Smoothstep(0.0f, 0.035f, groove));
-                    }
-                    if (mitred) {
-                        const glm::vec2 q = glm::abs(p) - paneHalf;
-                        if (q.x > 0 && q.y > 0)
-                            shade -= 0.3f * (1.0f - PixelOps::Smoothstep(0.0f, 0.02f, std::abs(q.x - q.y)));
-                    }
-                } else {
-                    // A rounded profile: the surface leans towards the opening on its inner half
-                    // and away from it on its outer half.
-                    const float s = across * 2.0f - 1.0f;
-                    const glm::vec2 lean = (s < 0 ? inGrad : outGrad) * s * 1.2f;
-                    const glm::vec3 normal = glm::normalize(glm::vec3(lean, 1.0f));
-                    const float diffuse = std::max(glm::dot(normal, light3), 0.0f);
-                    shade = 0.4f + 0.8f * diffuse;
-                    const float facing = std::max(glm::dot(normal, halfway), 0.0f);
-                    highlight = glm::vec3(std::pow(facing, 48.0f) * look.gloss +
-                                          std::pow(facing, 6.0f) * look.gloss * 0.12f);
-                }
-                colour = albedo * shade + highlight;
-
-                // A rubber seal along the opening.
-                if (look.gasket > 0.0f) {
-                    const float band = frameWidth * look.gasket;
-                    const float seal = 1.0f - PixelOps::Saturate((inner - band) * PixelsPerUnit + 0.5f);
-                    const float g = PixelOps::Saturate(inner / band);
-                    const glm::vec3 rubber =
-                        glm::vec3(0.07f, 0.07f, 0.08f) * (0.8f + 0.9f * std::sin(g * Pi)) +
-                        glm::vec3(0.08f) * std::max(glm::dot(-inGrad, toLight), 0.0f) * (1.0f - g);
-                    colour = Mix(colour, rubber, seal);
-                }
-                // Bolts: small domes with a ring of shadow around them.
-                for (const glm::vec2& c : rivets) {
-                    const float d = glm::distance(p, c);
-                    if (d > rivetRadius * 1.8f) continue;
-                    const glm::vec2 offset = p - c + toLight * rivetRadius * 0.25f;
-                    colour *=
-                        1.0f - 0.35f * (1.0f - PixelOps::Smoothstep(rivetRadius * 0.9f, rivetRadius * 1.7f,
-                                                                    glm::length(offset)));
-                    if (d < rivetRadius) {
-                        const glm::vec2 q = (p - c) / rivetRadius;
-                        const glm::vec3 normal(q, std::sqrt(std::max(0.0f, 1.0f - glm::dot(q, q))));
-                        const float diffuse = std::max(glm::dot(normal, light3), 0.0f);
-                        const float shine = std::pow(std::max(glm::dot(normal, halfway), 0.0f), 30.0f);
-                        const glm::vec3 dome =
-                            look.light * (0.35f + 0.75f * diffuse) + glm::vec3(shine * 0.8f);
-                        colour =
-                            Mix(colour, dome, PixelOps::Saturate((rivetRadius - d) * PixelsPerUnit + 0.5f));
-                    }
-                }
-                // A phone's earpiece slot and camera in the top bezel.
-                if (look.camera) {
-                    const float slot =
-                        RoundedBox(p - bezelTop, {slotHalf, frameWidth * 0.07f}, frameWidth * 0.07f);
-                    colour = Mix(colour, glm::vec3(0.02f),
-                                 PixelOps::Saturate(-slot * PixelsPerUnit + 0.5f) * 0.9f);
-                    const glm::vec2 lens = bezelTop + glm::vec2(slotHalf + frameWidth * 0.5f, 0.0f);
-                    const float r = frameWidth * 0.17f;
-                    const float d = glm::distance(p, lens);
-                    const float glint =
-                        1.0f - PixelOps::Smoothstep(0.0f, r * 0.35f,
-                                                    glm::distance(p, lens + glm::vec2(-r, r) * 0.35f));
-                    const glm::vec3 glass =
-                        glm::vec3(0.03f, 0.04f, 0.1f) + glm::vec3(0.25f, 0.35f, 0.6f) * glint;
-                    colour = Mix(colour, glass, PixelOps::Saturate((r - d) * PixelsPerUnit + 0.5f));
-                }
-            }
-
-            // Shadows: the frame's on the glass near its inner edge (longer on the side away from
-            // the light), and on the wall around it.
-            float shadow = 0.0f;
-            if (inner < 0.0f) {
-                const float cast =
-                    PixelOps::Smoothstep(-0.03f, 0.06f, pane.SignedDistance(p + toLight * 0.12f));
-                const float contact = 1.0f - PixelOps::Smoothstep(0.0f, 0.1f, -inner);
-                shadow = std::max(cast * 0.35f, contact * 0.3f);
-            } else if (edge > 0.0f) {
-                const float cast = outer(p + toLight * 0.08f);
-                shadow = 0.32f * (1.0f - PixelOps::Smoothstep(-0.05f, ShadowMargin * 0.9f, cast));
-            }
-
-            float alpha = cover + shadow * (1.0f - cover);
-            glm::vec3 rgb = alpha > 0.0f ? colour * (cover / alpha) : glm::vec3(0.0f);
-            if (look.wipers) {
-                float shine = 0;
-                const float blade = wipers.Cover(p, px, shine);
-                if (blade > 0.0f) {
-                    const glm::vec3 rubber = glm::vec3(0.08f, 0.08f, 0.09f) + glm::vec3(0.25f) * shine;
-                    const float merged = blade + alpha * (1.0f - blade);
-                    rgb = (rubber * blade + rgb * alpha * (1.0f - blade)) / merged;
-                    alpha = merged;
-                }
-            }
-            PixelOps::Put(result.image, x, y, glm::vec4(rgb, alpha));
+            PixelOps::Put(result.image, x, y, shader.Pixel(p));
         }
     }
     return result;

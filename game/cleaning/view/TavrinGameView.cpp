@@ -12,7 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/StageSounds.h"
@@ -211,15 +210,18 @@ void TavrinGameView::PlayObstacleVibrate() {
     StageSounds::VibrateLight();
 }
 
-eng::Ref<eng::Tween> TavrinGameView::After(float seconds, eng::Tween::Callback then) {
-    eng::Sequence& sequence = eng::Tweens::Sequence(*this);
-    sequence.AppendInterval(seconds).AppendCallback(std::move(then));
-    return eng::Ref<eng::Tween>(&sequence);
+eng::RoutineHandle TavrinGameView::After(float seconds, std::function<void()> then) {
+    return eng::StartRoutine(*this, Delayed(seconds, std::move(then)));
 }
 
-void TavrinGameView::KillTimer(eng::Ref<eng::Tween>& timer) {
-    if (eng::Tween* t = timer.Get()) t->Kill();
-    timer.Reset();
+eng::Routine TavrinGameView::Delayed(float seconds, std::function<void()> then) {
+    co_await eng::Wait(seconds);
+    then();
+}
+
+void TavrinGameView::KillTimer(eng::RoutineHandle& timer) {
+    eng::StopRoutine(timer);
+    timer = {};
 }
 
 void TavrinGameView::DelayShowNext() {
@@ -228,7 +230,7 @@ void TavrinGameView::DelayShowNext() {
 }
 
 void TavrinGameView::ShowNext() {
-    delaySeq.Reset();
+    delaySeq = {};
     nextShown = true;
     if (eng::SceneObject* button = nextButton.Get(); button && !button->ActiveSelf()) button->SetActive(true);
 }

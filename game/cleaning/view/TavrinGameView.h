@@ -1,14 +1,15 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 #include "game/cleaning/glass/MaterialMan.h"
@@ -70,8 +71,10 @@ class TavrinGameView : public eng::Component {
     eng::Ref<eng::SceneObject> successEffect;
     int32_t levelId = 0;
     eng::Ref<TavrinLevelComponent> levelComp;
-    eng::Ref<eng::Tween> nextSeq;
-    eng::Ref<eng::Tween> delaySeq;
+    // The view's pending delays; every delay of the view is a routine, so stopping one is one
+    // call and all of them end with the view.
+    eng::RoutineHandle nextSeq;
+    eng::RoutineHandle delaySeq;
     float lastVibrateTime = 0;
     bool showedWin = false;
     // Set when the Next button is due (3 s after a threshold report), whether or not the scene
@@ -154,14 +157,15 @@ class TavrinGameView : public eng::Component {
     void StartStage(CleanStep step);
     void DelayShowNext();
     void ShowNext();
-    void KillTimer(eng::Ref<eng::Tween>& timer);
+    void KillTimer(eng::RoutineHandle& timer);
     eng::Routine DelayShowAds();
     // Starts the win dialog routine the first time it is asked; the ad's end and the wait cap
     // both ask.
     void StartShowWin();
     eng::Routine DelayShowWin();
     void ShowWinDialog();
-    eng::Ref<eng::Tween> After(float seconds, eng::Tween::Callback then);
+    eng::RoutineHandle After(float seconds, std::function<void()> then);
+    eng::Routine Delayed(float seconds, std::function<void()> then);
 
     // The level's stages by CleanStep; a level may leave any of them out.
     std::array<eng::Ref<CleaningStage>, 3> stages_;

@@ -2,37 +2,45 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <type_traits>
 #include <vector>
+
+#include "engine/scene/FieldIO.h"
 
 namespace game {
 
-// Reads the members of one JSON object into record fields. A missing (or null) member leaves
-// the field as it is; a member of the wrong kind leaves it too and logs a line naming the
-// source, the place in it and the member, so a bad data file says where it went wrong.
+// Reads the members of one JSON object into record fields, through the engine's field readers
+// (the ones templates use), so records, configuration tables and templates follow one rule: a
+// missing (or null) member leaves the field as it is; a member that does not fit leaves it too
+// and logs a line naming the source, the place in it and the member.
 class JsonFieldReader {
   public:
     // where: the file or key and the place in it, e.g. "Tavrin/Config/SkinConfigs.json row 3".
     JsonFieldReader(const nlohmann::json& object, std::string where);
 
-    bool Int(const char* name, int32_t& out);
-    bool Int64(const char* name, int64_t& out);
-    bool Bool(const char* name, bool& out);
-    bool Float(const char* name, float& out);
-    bool String(const char* name, std::string& out);
-    bool IntList(const char* name, std::vector<int32_t>& out);
-    bool FloatList(const char* name, std::vector<float>& out);
-    bool FloatLists(const char* name, std::vector<std::vector<float>>& out);
-
-    // Enumerations travel as their integer values.
-    template <class E>
-    requires std::is_enum_v<E>
-    bool Enum(const char* name, E& out) {
-        int32_t value = 0;
-        if (!Int(name, value)) return false;
-        out = static_cast<E>(value);
+    // Any type the engine reads: numbers, bools, strings, enumerations (by value or member
+    // name), lists of them. Answers whether the member was there and fitted.
+    template <class T>
+    bool Field(const char* name, T& out) {
+        const nlohmann::json* value = Member(name);
+        if (!value) return false;
+        T read{};
+        const eng::FieldReadContext context(where_, "member \"" + std::string(name) + "\"", nullptr);
+        if (!eng::FieldIO<T>::Read(*value, read, context)) return false;
+        out = std::move(read);
         return true;
     }
+
+    bool Int(const char* name, int32_t& out) { return Field(name, out); }
+    bool Int64(const char* name, int64_t& out) { return Field(name, out); }
+    bool Bool(const char* name, bool& out) { return Field(name, out); }
+    bool Float(const char* name, float& out) { return Field(name, out); }
+    bool String(const char* name, std::string& out) { return Field(name, out); }
+    bool IntList(const char* name, std::vector<int32_t>& out) { return Field(name, out); }
+    bool FloatList(const char* name, std::vector<float>& out) { return Field(name, out); }
+    bool FloatLists(const char* name, std::vector<std::vector<float>>& out) { return Field(name, out); }
+    template <class E>
+    requires std::is_enum_v<E>
+    bool Enum(const char* name, E& out) { return Field(name, out); }
 
     // The member, or none when it is missing or null.
     const nlohmann::json* Member(const char* name) const;
@@ -40,28 +48,17 @@ class JsonFieldReader {
     void Complain(const std::string& name, const std::string& problem) const;
     const std::string& Where() const { return where_; }
 
-    // A 32-bit integer from a JSON value; false for other kinds and out-of-range numbers.
-    static bool ToInt32(const nlohmann::json& value, int32_t& out);
-    static bool ToInt64(const nlohmann::json& value, int64_t& out);
-    static bool ToFloat(const nlohmann::json& value, float& out);
-    static bool ToBool(const nlohmann::json& value, bool& out);
-    static bool ToString(const nlohmann::json& value, std::string& out);
-
-  private:
-    // Reads the member with the converter; a member it refuses is logged and leaves out alone.
-    template <class T, class Converter>
-    bool Convert(const char* name, T& out, Converter convert, const char* problem) {
-        const nlohmann::json* value = Member(name);
-        if (!value) return false;
+    // Whether a JSON value fits a field of type T, read into out if it does; logs nothing (the
+    // caller says what was wrong, e.g. for a whole map of entries).
+    template <class T>
+    static bool Fits(const nlohmann::json& value, T& out) {
         T read{};
-        if (convert(*value, read)) {
-            out = std::move(read);
-            return true;
-        }
-        Complain(name, problem);
-        return false;
+        if (!eng::FieldIO<T>::Read(value, read, eng::FieldReadContext::Silent())) return false;
+        out = std::move(read);
+        return true;
     }
 
+  private:
     const nlohmann::json& object_;
     std::string where_;
 };

@@ -107,15 +107,19 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
         const int32_t startStep = first->levelComp->startStep;
         ASSERT_EQ(startStep, c.startStep);
 
+        // By reference, not by address: the next level's view may well be made where this one was.
+        const eng::Ref<game::TavrinGameView> firstView(first);
+        int reachedStep = static_cast<int>(first->cleanStep);
         const bool next = world->StepUntil(
             [&] {
+                if (const game::TavrinGameView* old = firstView.Get())
+                    reachedStep = static_cast<int>(old->cleanStep);
                 game::TavrinGameView* view = game::TavrinGameView::instance.Get();
-                return view && view != first.Get() && view->levelId == level + 1 &&
+                return view && !firstView && view->levelId == level + 1 &&
                        view->gameStep == game::GameStep::Start;
             },
             LevelSeconds);
-        ASSERT_TRUE(next) << "start step " << startStep << ", stuck at step "
-                          << (first ? static_cast<int>(first->cleanStep) : -1);
+        ASSERT_TRUE(next) << "start step " << startStep << ", stuck at step " << reachedStep;
         EXPECT_EQ(bot->LevelsWon(), 1);
         EXPECT_EQ(game::PlayerMan::Instance()->GetLevel(), level + 1);
         EXPECT_TRUE(log.Contains("AutoPlayer: level " + std::to_string(level) + " won"));

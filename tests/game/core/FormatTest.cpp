@@ -4,9 +4,11 @@
 
 #include "game/core/UnitHelper.h"
 #include "game/core/Utils.h"
+#include "game/core/utils/NumberText.h"
 
 namespace {
 
+using game::NumberText;
 using game::UnitHelper;
 using game::Utils;
 
@@ -55,7 +57,7 @@ TEST(CommaNum, CommasBelowTheLimitSuffixesFromIt) {
         {"123456789012345678901234567890", true, "123.45AE"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Utils::GetCommaNum(mpz_class(c.number), c.shortStr), c.text)
+        EXPECT_EQ(NumberText::GetCommaNum(mpz_class(c.number), c.shortStr), c.text)
             << c.number << (c.shortStr ? " short" : " long");
     }
 }

@@ -136,7 +136,8 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
     EXPECT_TRUE(game::AudioPlayer::Instance()->IsPlayingEffect("level_win"));
     EXPECT_EQ(CallsWith("showBannerAd", "bottom"), 2u);
 
-    // Its next button reloads the game scene, which plays level 2.
+    // Its next button reloads the game scene, which plays level 2 on a new view (held by
+    // reference: the new one may be made where the old one was).
     world->StepSeconds(0.5f);
     // A Ref, not the pointer: the next level's view may be made where this one was.
     const eng::Ref<game::TavrinGameView> played(view);
