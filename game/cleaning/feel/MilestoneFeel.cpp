@@ -1,6 +1,11 @@
 #include "game/cleaning/feel/MilestoneFeel.h"
 
 #include <algorithm>
+#include <string>
+
+#include <glm/common.hpp>
+
+#include "engine/core/Log.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/cleaning/feel/PaneArea.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/Constant.h"
 
@@ -73,22 +79,29 @@ void MilestoneFeel::Update() {
 
 void MilestoneFeel::Reward(bool threshold, const TavrinGameView& view) {
     ++rewards;
+    eng::Log::Info(std::string("MilestoneFeel ") + (threshold ? "threshold" : "half way") + " of stage " +
+                   std::to_string(static_cast<int>(view.cleanStep) + 1));
     if (AudioPlayer* audio = AudioPlayer::Instance()) {
         audio->PlayEffectByKey(ChimeKey, false, threshold ? ThresholdPitch : 1.0f, ChimeVolume);
     }
-    Twinkle();
+    Twinkle(view);
     GlowBar(view);
 }
 
-void MilestoneFeel::Twinkle() {
+void MilestoneFeel::Twinkle(const TavrinGameView& view) {
     eng::Scene* scene = GetSceneObject().GetScene();
     if (!scene || !twinkleSprite) return;
+    // On the glass, a little in from its edges, however far out the tool may have been.
+    const eng::Bounds pane = PaneArea::Of(view);
+    const glm::vec3 low = pane.min + glm::vec3(0.4f, 0.4f, 0);
+    const glm::vec3 high = glm::max(pane.max - glm::vec3(0.4f, 0.4f, 0), low);
     for (int i = 0; i < TwinkleCount; ++i) {
         // Around a recent place of the tool; without one, around the middle of the glass.
-        glm::vec3 at{0, 0, 0};
+        glm::vec3 at = pane.Center();
         if (trailCount > 0)
             at = toolTrail[static_cast<size_t>(random.Range(0, static_cast<int>(trailCount)))];
         at += glm::vec3(random.Range(-1.1f, 1.1f), random.Range(-1.1f, 1.1f), 0);
+        at = glm::clamp(at, low, high);
         at.z = TwinkleZ;
         eng::SceneObject* star = scene->CreateObject("Twinkle", &GetSceneObject());
         eng::Transform& t = star->GetTransform();

@@ -55,7 +55,7 @@ class MilestoneFeel : public eng::Component {
 
   private:
     void Reward(bool threshold, const TavrinGameView& view);
-    void Twinkle();
+    void Twinkle(const TavrinGameView& view);
     void GlowBar(const TavrinGameView& view);
     static eng::SceneObject* ToolOf(const TavrinGameView& view);
 

@@ -1,5 +1,6 @@
 #include "game/cleaning/feel/NextButtonBounce.h"
 
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/cleaning/view/TavrinGameView.h"
 
@@ -15,6 +16,7 @@ void NextButtonBounce::Update() {
 
 void NextButtonBounce::Arrive(eng::SceneObject& button) {
     ++arrivals;
+    eng::Log::Info("NextButtonBounce: the Next button arrives");
     // Only its size moves, about its middle: a finger already on its way still lands on it.
     eng::Tweens::KillTweensOf(button, true);
     eng::Transform& t = button.GetTransform();

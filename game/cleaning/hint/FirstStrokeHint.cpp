@@ -6,11 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/cleaning/feel/PaneArea.h"
 #include "game/cleaning/hint/StageGuide.h"
 #include "game/cleaning/view/TavrinGameView.h"
 
@@ -75,16 +75,9 @@ void FirstStrokeHint::Update() {
 }
 
 std::vector<glm::vec3> FirstStrokeHint::StrokePath(const TavrinGameView& view) {
-    // Without a pane to read, the middle of the screen the levels are framed on.
-    glm::vec3 centre{0, 0, 0};
-    glm::vec3 half{2.5f, 3.2f, 0};
-    const TavrinLevelComponent* level = view.levelComp.Get();
-    const eng::SceneObject* frame = level ? level->frame.Get() : nullptr;
-    if (const eng::Renderer* pane = frame ? frame->GetComponent<eng::Renderer>() : nullptr) {
-        const eng::Bounds box = pane->Bounds();
-        centre = box.Center();
-        half = box.Extents();
-    }
+    const eng::Bounds box = PaneArea::Of(view);
+    const glm::vec3 centre = box.Center();
+    const glm::vec3 half = box.Extents();
     const float x = half.x * 0.6f;
     const float y = half.y * 0.4f;
     std::vector<glm::vec3> path{{-x, y, 0}, {x, y * 0.35f, 0}, {-x, -y * 0.35f, 0}, {x, -y, 0}};

@@ -20,7 +20,7 @@ class HintTrail : public eng::Component {
   public:
     std::shared_ptr<eng::Sprite> dot;
     // Uniform scale of a dot, and the world distance between two dots.
-    float size = 0.6f;
+    float size = 0.75f;
     float delta = 0.35f;
 
     static void Reflect(auto& /*t*/) {}

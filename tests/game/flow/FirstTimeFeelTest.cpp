@@ -37,8 +37,8 @@ class FirstTimeFeelTest : public GameFlowTest {
         sdk = std::make_shared<plat::ScriptedSdk>();
         game::AndroidUtils::SetSdk(sdk);
         TestWorldOptions options;
-        options.width = 360;
-        options.height = 640;
+        options.width = ShotsDir() ? 720 : 360;
+        options.height = ShotsDir() ? 1280 : 640;
         options.frameTime = Frame;
         options.dataDir = dataDir;
         world = std::make_unique<TestWorld>(options);
@@ -87,6 +87,7 @@ TEST_F(FirstTimeFeelTest, ANewPlayerIsShownTheStrokeUntilTheFirstTouchAndNeverAg
     world->StepSeconds(0.6f);
     EXPECT_GT(glm::distance(before, hint->Hand()->GetTransform().Position()), 0.5f);
     EXPECT_FALSE(game::StageGuide::IsGuided(CleanStep::Step1));
+    Snapshot("feel-hand");
 
     // The first touch on the glass hides it and is remembered.
     world->Tap(Pixel({0, 0}));
@@ -105,6 +106,7 @@ TEST_F(FirstTimeFeelTest, ANewPlayerIsShownTheStrokeUntilTheFirstTouchAndNeverAg
     ASSERT_TRUE(hint);
     EXPECT_FALSE(hint->IsShowing());
     EXPECT_FALSE(hint->Hand());
+    Snapshot("feel-second-run-no-hand");
     world.reset();
 }
 
@@ -209,6 +211,8 @@ TEST_F(FirstTimeFeelTest, HalfWayAndTheThresholdAreRewardedAndTheNextButtonBounc
     // hidden and falls on as it always did.
     EXPECT_EQ(scatter->Scattered(), scrape->completedObstacleCount);
     EXPECT_GT(ChildrenNamed(effects, "Flung"), 0u);
+    world->StepSeconds(0.25f);
+    Snapshot("feel-half-way-twinkle");
     world->StepSeconds(1.5f);
     EXPECT_EQ(ChildrenNamed(effects, "Twinkle"), 0u);
     EXPECT_EQ(ChildrenNamed(effects, "Flung"), 0u);
@@ -230,6 +234,7 @@ TEST_F(FirstTimeFeelTest, HalfWayAndTheThresholdAreRewardedAndTheNextButtonBounc
     ASSERT_TRUE(view->nextButton->ActiveInHierarchy());
     EXPECT_EQ(bounce->Arrivals(), 1);
     EXPECT_LT(view->nextButton->GetTransform().LocalScale().x, 1.0f);
+    Snapshot("feel-next-arrives");
     world->StepSeconds(game::NextButtonBounce::Seconds + 0.1f);
     EXPECT_NEAR(view->nextButton->GetTransform().LocalScale().x, 1.0f, 1e-3f);
 }
