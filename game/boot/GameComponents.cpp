@@ -1,9 +1,10 @@
 #include "game/boot/GameComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
-#include "game/cleaning/CleaningComponents.h"
+#include "game/audio/AudioComponents.h"
 #include "game/boot/GameBoot.h"
 #include "game/boot/ResidentAtlases.h"
+#include "game/cleaning/CleaningComponents.h"
 #include "game/dialog/DialogStackComponents.h"
 #include "game/effects/EffectComponents.h"
 #include "game/screens/ScreenComponents.h"
@@ -13,6 +14,7 @@ namespace game {
 void RegisterGameComponents() {
     eng::TypeRegistry::Instance().Register<GameBoot>();
     eng::TypeRegistry::Instance().Register<ResidentAtlases>();
+    RegisterAudioComponents();
     RegisterCleaningComponents();
     RegisterDialogStackComponents();
     RegisterScreenComponents();

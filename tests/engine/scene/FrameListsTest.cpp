@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/scene/ComponentLists.h"
 #include "tests/engine/scene/SceneFixture.h"
 
@@ -21,9 +22,9 @@ class Ticker : public eng::Component {
     void Update() override {
         Journal().push_back(label);
         if (eng::Component* c = disableInUpdate.Get()) c->SetEnabled(false);
-        if (SceneObject* o = destroyInUpdate.Get()) eng::Scene::Current()->DestroyImmediate(o);
+        if (SceneObject* o = destroyInUpdate.Get()) eng::Services::Get<eng::Scene>()->DestroyImmediate(o);
         if (!spawnInUpdate.empty()) {
-            eng::Scene::Current()->CreateObject(spawnInUpdate)->AddComponent<Ticker>(spawnInUpdate);
+            eng::Services::Get<eng::Scene>()->CreateObject(spawnInUpdate)->AddComponent<Ticker>(spawnInUpdate);
             spawnInUpdate.clear();
         }
     }

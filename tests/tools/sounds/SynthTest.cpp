@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "tools/sounds/synth/Biquad.h"
+#include "tools/sounds/synth/LoopTimeline.h"
 #include "tools/sounds/synth/Mastering.h"
+#include "tools/sounds/synth/Reverb.h"
 
 namespace snd {
 namespace {
@@ -62,6 +64,28 @@ TEST(SynthTest, MakeLoopCarriesTheSignalAcrossTheLoopPoint) {
     EXPECT_LT(wrap, 2.0 * MaxStep(source));
     // Past the crossfade the source is untouched.
     EXPECT_FLOAT_EQ(loop[loop.Length() / 2], source[loop.Length() / 2]);
+}
+
+TEST(SynthTest, LoopTimelineWrapsWhatRunsPastTheEndOntoTheStart) {
+    // A sine as long as the loop placed at 0.75 s: its last 0.75 s sound from the loop's start, so
+    // played round and round the loop point falls in the middle of the sine and it never breaks.
+    LoopTimeline loop(1.0);
+    loop.Place(SineWave(103.0, 1.0), 0.75);
+    const Sound& s = loop.Result();
+    ASSERT_EQ(s.Length(), Sound::SampleOf(1.0));
+    EXPECT_NEAR(s[Sound::SampleOf(0.75)], 0.0f, 1e-6f);
+    EXPECT_NEAR(s[0], static_cast<float>(std::sin(2.0 * std::numbers::pi * 103.0 * 0.25)), 1e-4f);
+    EXPECT_LT(std::fabs(s[0] - s[s.Length() - 1]), 1.01 * MaxStep(SineWave(103.0, 0.1)));
+
+    // A click near the end: the room rings on into the start of the loop, as it would the second
+    // time round.
+    LoopTimeline echo(1.0);
+    echo.Place(Sound(std::vector<float>{1.0f}), 0.9);
+    Reverb room(0.8f, 0.3f, 1.0f);
+    echo.ApplyReverb(room);
+    double early = 0.0;
+    for (std::size_t i = 0; i < Sound::SampleOf(0.3); ++i) early += std::fabs(echo.Result()[i]);
+    EXPECT_GT(early, 1e-3);
 }
 
 TEST(SynthTest, FinishingStepsRemoveOffsetAndSilenceTheEdges) {

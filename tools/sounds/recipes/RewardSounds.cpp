@@ -79,6 +79,16 @@ Sound MakeAddDiamonds() {
     return room.Apply(dry, 0.4);
 }
 
+Sound MakeTwinkle() {
+    Noise noise(601);
+    Sound dry(0.9);
+    dry.MixIn(Bell(NoteHz(88.0), 0.7, 0.25f), 0.0, 0.6f);
+    dry.MixIn(Bell(NoteHz(95.0), 0.8, 0.25f), 0.08, 0.5f);
+    dry.MixIn(Sparkle(noise, 0.35, 6, 5000.0, 10000.0), 0.05, 0.18f);
+    Reverb room(0.55f, 0.5f, 0.45f);
+    return room.Apply(dry, 0.5);
+}
+
 Sound MakeChestOpened() {
     Noise noise(501);
     Sound dry(1.5);

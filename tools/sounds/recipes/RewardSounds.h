@@ -10,6 +10,8 @@ Sound MakeGetItems();
 Sound MakeScatter();
 // "add_diamonds": quick bright chime ticks climbing a pentatonic scale.
 Sound MakeAddDiamonds();
+// "twinkle": the soft chime of a cleaning milestone, two glassy notes and a few glints.
+Sound MakeTwinkle();
 // "chest_opened": a wooden lid creaks, knocks open, and treasure sparkles.
 Sound MakeChestOpened();
 

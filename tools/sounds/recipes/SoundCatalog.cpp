@@ -2,6 +2,7 @@
 
 #include "tools/sounds/recipes/CleaningSounds.h"
 #include "tools/sounds/recipes/GlassSounds.h"
+#include "tools/sounds/recipes/MusicSounds.h"
 #include "tools/sounds/recipes/ResultSounds.h"
 #include "tools/sounds/recipes/RewardSounds.h"
 #include "tools/sounds/recipes/UiSounds.h"
@@ -37,6 +38,9 @@ const std::vector<SoundRecipe>& SoundCatalog::All() {
         {"CleanRubbish1", MakeCleanRubbish1, false},
         {"CleanRubbish2", MakeCleanRubbish2, false},
         {"CleanRubbish3", MakeCleanRubbish3, false},
+        {"twinkle", MakeTwinkle, false},
+        {"music_level", MakeLevelMusic, true, true},
+        {"music_home", MakeHomeMusic, true, true},
     };
     return recipes;
 }
@@ -54,7 +58,7 @@ Sound SoundCatalog::Render(const SoundRecipe& recipe) {
         // A constant shift keeps the loop's end and start where they were relative to each other.
         const auto mean = static_cast<float>(sound.Mean());
         for (std::size_t i = 0; i < sound.Length(); ++i) sound[i] -= mean;
-        Normalize(sound, PeakLevel);
+        Normalize(sound, recipe.music ? MusicPeakLevel : PeakLevel);
         return sound;
     }
     RemoveDc(sound);

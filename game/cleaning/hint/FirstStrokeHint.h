@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "game/cleaning/hint/HintTrail.h"
+#include "game/core/constants/CleanStep.h"
+
+namespace game {
+
+class TavrinGameView;
+
+// The first time the player meets a kind of stage, a hand slides along a dotted path over the
+// pane, showing the stroke, until the player's first touch; after that touch the kind counts as
+// guided (StageGuide) and the hint never shows for it again. It watches the level view: a stage
+// being played whose tool has slid in, with no finger down yet, gets the hint.
+class FirstStrokeHint : public eng::Component {
+    ENG_COMPONENT("FirstStrokeHint")
+  public:
+    // Seconds after a stage starts before the hint shows: its tool slides in first.
+    static constexpr float ShowDelay = 0.7f;
+    // World units a second the hand moves along the path, and the rest between two rounds.
+    static constexpr float HandSpeed = 4.5f;
+    static constexpr float RoundPause = 0.6f;
+    // Depth of the hint, nearer the viewer than every tool at rest.
+    static constexpr float HintZ = -4.0f;
+
+    std::shared_ptr<eng::Sprite> handSprite;
+    std::shared_ptr<eng::Sprite> dotSprite;
+
+    static void Reflect(auto& t) {
+        t.Field("handSprite", &FirstStrokeHint::handSprite);
+        t.Field("dotSprite", &FirstStrokeHint::dotSprite);
+    }
+
+    void Update() override;
+
+    bool IsShowing() const { return showing.has_value(); }
+    // The hand, while the hint shows.
+    eng::SceneObject* Hand() const { return hand.Get(); }
+    const HintTrail* Trail() const { return trail.Get(); }
+
+  private:
+    void Show(CleanStep kind, const TavrinGameView& view);
+    void Hide();
+    // The stroke over the pane: a wide zigzag from its upper left down to its lower right.
+    static std::vector<glm::vec3> StrokePath(const TavrinGameView& view);
+    static bool TouchBegan();
+
+    std::optional<CleanStep> watchedStep;
+    float watchedSince = 0;
+    // This stage has had its chance: the hint showed and was answered, or a finger came first.
+    bool settled = false;
+    std::optional<CleanStep> showing;
+    eng::Ref<eng::SceneObject> hand;
+    eng::Ref<HintTrail> trail;
+    eng::Ref<eng::Tween> handMotion;
+};
+
+}  // namespace game
