@@ -8,9 +8,12 @@
 #include "game/data/player/PlayerMan.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/effects/EffectMan.h"
+#include "game/dialog/RewardDialogs.h"
 #include "game/rules/GameMan.h"
+#include "game/rules/store/StoreMan.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyseManager.h"
+#include "game/services/apps/AppsMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "game/services/callback/NativeCallBack.h"
 
@@ -53,6 +56,8 @@ void GameBoot::PrepareRun() {
     receiver->AddComponent<ResidentAtlases>();
 
     if (AdsManager* ads = AdsManager::Instance()) ads->Init(AppConstant::DefaultAdsInterval);
+    if (AppsMan* apps = AppsMan::Instance()) apps->SelectApp(AppName::Tavrin);
+    InstallRewardDialogs();
     // Reward icons cross a tablet's larger screen faster.
     if (AndroidUtils* sdk = AndroidUtils::Instance(); sdk && sdk->IsPad())
         EffectMan::Instance()->moveSpeed = EffectMan::PadMoveSpeed;
@@ -60,6 +65,7 @@ void GameBoot::PrepareRun() {
     PlayerMan* player = PlayerMan::Instance();
     if (player) player->InitData();
     if (ConfigMan* config = ConfigMan::Instance()) config->Reload();
+    if (StoreMan* store = StoreMan::Instance()) store->Init();
     if (GameMan* rules = GameMan::Instance()) rules->RegisterRemoteConfig();
     eng::Log::Info("GameBoot: run prepared at level " + std::to_string(player ? player->GetLevel() : 0));
 }

@@ -1,5 +1,7 @@
 #include "game/data/config/SkinConfig.h"
 
+#include "game/core/constants/AppConstant.h"
+
 namespace game {
 
 glm::vec3 SkinConfig::GetPos() const {
@@ -7,6 +9,8 @@ glm::vec3 SkinConfig::GetPos() const {
     for (size_t i = 0; i < 3 && i < pos.size(); ++i) p[static_cast<glm::length_t>(i)] = pos[i];
     return p;
 }
+
+std::string SkinConfig::GetSprite() const { return AppConstant::GamePrefix + "SkinsUI/" + image; }
 
 SkinConfig SkinConfig::Read(JsonFieldReader& r) {
     SkinConfig c;
