@@ -2,20 +2,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/boot/ResidentAtlases.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
-#include "game/audio/AudioPlayer.h"
-#include "game/effects/EffectMan.h"
 #include "game/dialog/RewardDialogs.h"
+#include "game/effects/EffectMan.h"
 #include "game/rules/GameMan.h"
 #include "game/rules/store/StoreMan.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyseManager.h"
 #include "game/services/apps/AppsMan.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "game/services/callback/NativeCallBack.h"
+#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 namespace {

@@ -6,9 +6,12 @@ namespace game {
 
 std::string ItemConfig::GetSprite() const {
     switch (type) {
-        case ItemType::DIAMOND: return AppConstant::GamePrefix + "UI/" + image;
-        case ItemType::SKIN: return AppConstant::GamePrefix + "SkinsUI/" + image;
-        default: return "";
+        case ItemType::DIAMOND:
+            return AppConstant::GamePrefix + "UI/" + image;
+        case ItemType::SKIN:
+            return AppConstant::GamePrefix + "SkinsUI/" + image;
+        default:
+            return "";
     }
 }
 

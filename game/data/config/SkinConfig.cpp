@@ -10,7 +10,9 @@ glm::vec3 SkinConfig::GetPos() const {
     return p;
 }
 
-std::string SkinConfig::GetSprite() const { return AppConstant::GamePrefix + "SkinsUI/" + image; }
+std::string SkinConfig::GetSprite() const {
+    return AppConstant::GamePrefix + "SkinsUI/" + image;
+}
 
 SkinConfig SkinConfig::Read(JsonFieldReader& r) {
     SkinConfig c;

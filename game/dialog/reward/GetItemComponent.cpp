@@ -54,9 +54,9 @@ void GetItemComponent::InitWith(const std::string& sprite, const std::string& de
     PlayEffect("get_items");
 }
 
-void GetItemComponent::InitWith(const std::string& sprite, const std::string& desc, const std::string& buttonDesc,
-                                float spriteScale, const std::string& name, const std::string& audioName,
-                                EndAction action) {
+void GetItemComponent::InitWith(const std::string& sprite, const std::string& desc,
+                                const std::string& buttonDesc, float spriteScale, const std::string& name,
+                                const std::string& audioName, EndAction action) {
     ShowItem(sprite, desc, spriteScale);
     endAction = std::move(action);
     rewardName = name;

@@ -32,16 +32,16 @@ class GetItemComponent : public DialogComponent {
     }
 
     // sprite: a picture's resource path ("Tavrin/UI/diamond_2"); desc: "+500".
-    static GetItemComponent* CreateAndPop(const std::string& sprite, const std::string& count, EndAction endAction,
-                                          float spriteScale = 1.0f);
+    static GetItemComponent* CreateAndPop(const std::string& sprite, const std::string& count,
+                                          EndAction endAction, float spriteScale = 1.0f);
     static GetItemComponent* CreateAndPopWatchAds(const std::string& sprite, const std::string& desc,
                                                   const std::string& buttonDesc, float spriteScale,
                                                   const std::string& rewardName, EndAction endAction,
                                                   const std::string& audioName);
 
     void InitWith(const std::string& sprite, const std::string& desc, EndAction action, float spriteScale);
-    void InitWith(const std::string& sprite, const std::string& desc, const std::string& buttonDesc, float spriteScale,
-                  const std::string& name, const std::string& audioName, EndAction action);
+    void InitWith(const std::string& sprite, const std::string& desc, const std::string& buttonDesc,
+                  float spriteScale, const std::string& name, const std::string& audioName, EndAction action);
 
     void OkClicked();
     void CloseClicked();

@@ -10,8 +10,10 @@ namespace game {
 
 void NativeAdsComponent::Awake() {
     if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->AddEventListener(AppConstant::DialogClosed, TTListenerSelector(this, &NativeAdsComponent::OnDialogClosed));
-        bus->AddEventListener(AppConstant::DialogPoped, TTListenerSelector(this, &NativeAdsComponent::OnDialogPoped));
+        bus->AddEventListener(AppConstant::DialogClosed,
+                              TTListenerSelector(this, &NativeAdsComponent::OnDialogClosed));
+        bus->AddEventListener(AppConstant::DialogPoped,
+                              TTListenerSelector(this, &NativeAdsComponent::OnDialogPoped));
         bus_.Reset(bus);
     }
     ShowAd();
@@ -21,7 +23,8 @@ void NativeAdsComponent::OnDestroy() {
     if (TTEventDispatcher* bus = bus_.Get()) {
         bus->RemoveEventListener(AppConstant::DialogClosed,
                                  TTListenerSelector(this, &NativeAdsComponent::OnDialogClosed));
-        bus->RemoveEventListener(AppConstant::DialogPoped, TTListenerSelector(this, &NativeAdsComponent::OnDialogPoped));
+        bus->RemoveEventListener(AppConstant::DialogPoped,
+                                 TTListenerSelector(this, &NativeAdsComponent::OnDialogPoped));
     }
     if (AdsManager* ads = AdsManager::Instance()) ads->RemoveNativeAd(Placement);
 }
@@ -39,7 +42,8 @@ void NativeAdsComponent::OnDialogClosed(const TTEvent& /*e*/) {
 }
 
 void NativeAdsComponent::ShowAd() const {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowNativeAd(Placement, 0.0f, static_cast<float>(offsetY));
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowNativeAd(Placement, 0.0f, static_cast<float>(offsetY));
 }
 
 }  // namespace game

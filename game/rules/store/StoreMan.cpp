@@ -18,7 +18,9 @@ StoreMan::RewardPopup& StoreMan::Popup() {
     return popup;
 }
 
-void StoreMan::SetRewardPopup(RewardPopup popup) { Popup() = std::move(popup); }
+void StoreMan::SetRewardPopup(RewardPopup popup) {
+    Popup() = std::move(popup);
+}
 
 void StoreMan::Init() {
     if (AdsManager* ads = AdsManager::Instance()) ads->SetAdListener(this);
@@ -125,7 +127,8 @@ void StoreMan::ClaimBoxReward(const BoxConfig& boxConfig) {
         case ItemType::EGG_SKIN:
             if (boxConfig.skinConfig) ClaimSkin(*boxConfig.skinConfig, boxConfig.type);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -135,7 +138,8 @@ void StoreMan::ClaimItemReward(const ItemConfig& itemCfg, const std::string& rew
     if (itemCfg.type == ItemType::SKIN || itemCfg.type == ItemType::EGG_SKIN) {
         if (itemCfg.skinConfig) {
             ClaimSkin(*itemCfg.skinConfig, itemCfg.type);
-            if (itemCfg.experienceSkin && !d && player) player->SetSkinTime(itemCfg.type, itemCfg.skinConfig->id);
+            if (itemCfg.experienceSkin && !d && player)
+                player->SetSkinTime(itemCfg.type, itemCfg.skinConfig->id);
         }
     } else if (itemCfg.type == ItemType::DIAMOND && player) {
         player->AddDiamonds(d ? itemCfg.count * 2 : itemCfg.count, rewardName, "", 0, true);
@@ -143,7 +147,8 @@ void StoreMan::ClaimItemReward(const ItemConfig& itemCfg, const std::string& rew
     if (callback) callback();
 }
 
-void StoreMan::PopupRewardItemDlg(const ItemConfig& itemCfg, const std::string& rewardName, Callback callback) {
+void StoreMan::PopupRewardItemDlg(const ItemConfig& itemCfg, const std::string& rewardName,
+                                  Callback callback) {
     ShowRewardPopup(itemCfg.GetSprite(), "+" + std::to_string(itemCfg.count),
                     [itemCfg, rewardName, callback = std::move(callback)](bool) {
                         if (StoreMan* store = StoreMan::Instance())
@@ -151,11 +156,13 @@ void StoreMan::PopupRewardItemDlg(const ItemConfig& itemCfg, const std::string& 
                     });
 }
 
-void StoreMan::PopupDoubleItemDlg(const ItemConfig& itemCfg, const std::string& rewardName, Callback callback) {
+void StoreMan::PopupDoubleItemDlg(const ItemConfig& itemCfg, const std::string& rewardName,
+                                  Callback callback) {
     PopupRewardItemDlg(itemCfg, rewardName, std::move(callback));
 }
 
-void StoreMan::ShowRewardPopup(const std::string& spritePath, const std::string& text, ResultAction endAction) {
+void StoreMan::ShowRewardPopup(const std::string& spritePath, const std::string& text,
+                               ResultAction endAction) {
     if (const RewardPopup& popup = Popup()) {
         popup(spritePath, text, std::move(endAction));
         return;

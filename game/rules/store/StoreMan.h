@@ -27,8 +27,8 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     // Shows the reward pop-up: a picture (resource path), a text ("+500") and what to run when it
     // ends (true when it ended after a video of its own). The dialogs live above the rules, so the
     // pop-up is handed in at start-up.
-    using RewardPopup = std::function<void(const std::string& spritePath, const std::string& text,
-                                           ResultAction endAction)>;
+    using RewardPopup =
+        std::function<void(const std::string& spritePath, const std::string& text, ResultAction endAction)>;
 
     // Diamonds charged by the store's random unlock.
     static constexpr int32_t RandomCostDiamonds = 1000;
@@ -74,7 +74,8 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
   private:
     void JudgeVideo();
     void PayRewardedVideo();
-    static void ShowRewardPopup(const std::string& spritePath, const std::string& text, ResultAction endAction);
+    static void ShowRewardPopup(const std::string& spritePath, const std::string& text,
+                                ResultAction endAction);
     static RewardPopup& Popup();
 };
 

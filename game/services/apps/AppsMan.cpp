@@ -14,7 +14,9 @@ AppsMan::RewardVideoRequest& Request() {
 
 }  // namespace
 
-void AppsMan::SetRewardVideoRequest(RewardVideoRequest request) { Request() = std::move(request); }
+void AppsMan::SetRewardVideoRequest(RewardVideoRequest request) {
+    Request() = std::move(request);
+}
 
 int32_t AppsMan::GetWatchAdsDiamonds() const {
     return currentAppName == AppName::Tavrin ? TavrinWatchAdsDiamonds : 0;
