@@ -3,6 +3,10 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/screens/back/BackComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
+#include "game/screens/store/TavrinSkinItemComponent.h"
+#include "game/screens/store/TavrinSkinPageComponent.h"
+#include "game/screens/store/TavrinStoreComponent.h"
+#include "game/dialog/RewardDialogs.h"
 
 namespace game {
 
@@ -10,6 +14,10 @@ void RegisterScreenComponents() {
     auto& registry = eng::TypeRegistry::Instance();
     registry.Register<WipeResultComponent>();
     registry.Register<BackComponent>();
+    registry.Register<TavrinStoreComponent>();
+    registry.Register<TavrinSkinPageComponent>();
+    registry.Register<TavrinSkinItemComponent>();
+    InstallRewardDialogs();
 }
 
 }  // namespace game
