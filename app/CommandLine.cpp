@@ -55,14 +55,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.engine.headless = true;
         } else if (a == "--frames") {
             auto v = value(i, a);
-            if (v && (!ParseInt(*v, cl.frames) || cl.frames < 1)) cl.error = "--frames needs a positive number, not " + *v;
+            if (v && (!ParseInt(*v, cl.frames) || cl.frames < 1))
+                cl.error = "--frames needs a positive number, not " + *v;
         } else if (a == "--window") {
             auto v = value(i, a);
             if (!v) break;
             auto x = v->find('x');
             int64_t w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 8192 || h > 8192) {
+            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192) {
                 cl.error = "--window needs WIDTHxHEIGHT between 64 and 8192, not " + *v;
             } else {
                 cl.engine.width = static_cast<int>(w);

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "game/bot/AutoPlayer.h"
 #include "game/boot/GameBoot.h"
 #include "game/boot/GameComponents.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
@@ -29,8 +29,8 @@ bool GameApp::Start(const CommandLine& cl) {
     if (game::PlayerMan* player = presetRecord ? game::PlayerMan::Instance() : nullptr) {
         if (cl.level > 0) player->ForceSetLevel(cl.level);
         if (cl.diamonds >= 0) player->AddDiamonds(cl.diamonds - player->GetDiamonds(), "debug", "", 0, false);
-        for (const auto& [ids, kind] : {std::pair{&cl.skins, game::ItemType::SKIN},
-                                        std::pair{&cl.decors, game::ItemType::EGG_SKIN}}) {
+        for (const auto& [ids, kind] :
+             {std::pair{&cl.skins, game::ItemType::SKIN}, std::pair{&cl.decors, game::ItemType::EGG_SKIN}}) {
             for (int32_t id : *ids) player->SetClaimedSkin(id, kind);
             if (!ids->empty()) player->SetCurrentSkinId(ids->back(), kind, true);
         }
@@ -38,7 +38,8 @@ bool GameApp::Start(const CommandLine& cl) {
     if (!cl.store.empty()) {
         eng::SceneObject* opener = engine_.GetScene().CreateObject(StoreOnStart::ObjectName);
         engine_.GetScene().DontDestroyOnLoad(opener);
-        opener->AddComponent<StoreOnStart>()->tab = cl.store == "decor" ? game::ItemType::EGG_SKIN : game::ItemType::SKIN;
+        opener->AddComponent<StoreOnStart>()->tab =
+            cl.store == "decor" ? game::ItemType::EGG_SKIN : game::ItemType::SKIN;
     }
     if (cl.autoplay) {
         eng::SceneObject* bot = engine_.GetScene().CreateObject(game::AutoPlayer::ObjectName);

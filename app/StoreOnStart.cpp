@@ -12,8 +12,11 @@ void StoreOnStart::Update() {
     // Through the level screen's own button, as a player opens it.
     view->OnSkinClicked();
     eng::Scene* scene = GetSceneObject().GetScene();
-    game::TavrinStoreComponent* store = scene ? scene->FindObjectOfType<game::TavrinStoreComponent>() : nullptr;
-    if (store) store->SetCurrentTab(tab);
-    else eng::Log::Warning("StoreOnStart: the skin store did not open");
+    game::TavrinStoreComponent* store =
+        scene ? scene->FindObjectOfType<game::TavrinStoreComponent>() : nullptr;
+    if (store)
+        store->SetCurrentTab(tab);
+    else
+        eng::Log::Warning("StoreOnStart: the skin store did not open");
     if (scene) scene->Destroy(&GetSceneObject());
 }

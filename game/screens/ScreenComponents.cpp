@@ -1,12 +1,13 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/dialog/RewardDialogs.h"
+#include "game/effects/EffectComponents.h"
 #include "game/screens/back/BackComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/store/TavrinSkinItemComponent.h"
 #include "game/screens/store/TavrinSkinPageComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
-#include "game/dialog/RewardDialogs.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ void RegisterScreenComponents() {
     registry.Register<TavrinSkinPageComponent>();
     registry.Register<TavrinSkinItemComponent>();
     InstallRewardDialogs();
+    // The store counts diamonds and pages with the shared effects.
+    RegisterEffectComponents();
 }
 
 }  // namespace game

@@ -21,10 +21,13 @@ void TavrinSkinItemComponent::Start() {
 
 void TavrinSkinItemComponent::OnDestroy() {
     if (TTEventDispatcher* bus = bus_.Get())
-        bus->RemoveEventListener(EventName(), TTListenerSelector(this, &TavrinSkinItemComponent::OnSkinChanged));
+        bus->RemoveEventListener(EventName(),
+                                 TTListenerSelector(this, &TavrinSkinItemComponent::OnSkinChanged));
 }
 
-void TavrinSkinItemComponent::OnSkinChanged(const TTEvent& /*e*/) { Refresh(); }
+void TavrinSkinItemComponent::OnSkinChanged(const TTEvent& /*e*/) {
+    Refresh();
+}
 
 bool TavrinSkinItemComponent::IsOwned() const {
     const PlayerMan* player = PlayerMan::Instance();

@@ -57,8 +57,8 @@ void TavrinSkinPageComponent::ShowCellAnim() {
     totalAnimTime += currentDelayTime;
     if (totalAnimTime <= FlashRunSeconds && !cells.empty()) {
         if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("scatter_1");
-        const eng::Ref<TavrinSkinItemComponent> lit = cells[static_cast<size_t>(
-            eng::Random::Range(0, static_cast<int>(cells.size())))];
+        const eng::Ref<TavrinSkinItemComponent> lit =
+            cells[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(cells.size())))];
         if (TavrinSkinItemComponent* item = lit.Get()) item->ShowSelect(true);
         eng::Tweens::Sequence(*this).AppendInterval(FlashSeconds).AppendCallback([this, lit] {
             if (TavrinSkinItemComponent* item = lit.Get()) item->ShowSelect(false);

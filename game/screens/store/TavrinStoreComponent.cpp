@@ -53,9 +53,9 @@ const std::vector<SkinConfig>& TavrinStoreComponent::TableOf(ItemType type) cons
 }
 
 std::vector<eng::Ref<eng::SceneObject>> TavrinStoreComponent::BuildPages(const std::vector<SkinConfig>& skins,
-                                                                          int32_t pageCount, ItemType type,
-                                                                          eng::SceneObject* content,
-                                                                          int32_t perPage) {
+                                                                         int32_t pageCount, ItemType type,
+                                                                         eng::SceneObject* content,
+                                                                         int32_t perPage) {
     std::vector<eng::Ref<eng::SceneObject>> pages;
     if (!content) return pages;
     const auto n = static_cast<int32_t>(skins.size());
@@ -68,9 +68,11 @@ std::vector<eng::Ref<eng::SceneObject>> TavrinStoreComponent::BuildPages(const s
         }
         const int32_t first = i * perPage;
         const int32_t count = std::min(perPage, n - first);
-        pageComp->InitWith(std::vector<SkinConfig>(skins.begin() + first, skins.begin() + first + count), type);
+        pageComp->InitWith(std::vector<SkinConfig>(skins.begin() + first, skins.begin() + first + count),
+                           type);
         if (auto* rect = page->GetComponent<eng::RectTransform>())
-            rect->SetAnchoredPosition({(static_cast<float>(i) - static_cast<float>(pageCount - 1) / 2.0f) * PageWidth, 0});
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(i) - static_cast<float>(pageCount - 1) / 2.0f) * PageWidth, 0});
         page->GetTransform().SetLocalScale({1, 1, 1});
         pages.emplace_back(page);
     }
@@ -89,9 +91,11 @@ void TavrinStoreComponent::InitWith(ItemType type) {
     // The decoration tab shows whole pages only.
     const std::vector<SkinConfig>& eggSkins = TableOf(ItemType::EGG_SKIN);
     const int32_t eggPages = static_cast<int32_t>(eggSkins.size()) / PageSkinCount;
-    eggSkinPageViews = BuildPages(eggSkins, eggPages, ItemType::EGG_SKIN, eggSkinPageContent.Get(), PageSkinCount);
+    eggSkinPageViews =
+        BuildPages(eggSkins, eggPages, ItemType::EGG_SKIN, eggSkinPageContent.Get(), PageSkinCount);
     currentEggPageIndex = 0;
-    currentEggSkinPageView = eggSkinPageViews.empty() ? eng::Ref<eng::SceneObject>() : eggSkinPageViews.front();
+    currentEggSkinPageView =
+        eggSkinPageViews.empty() ? eng::Ref<eng::SceneObject>() : eggSkinPageViews.front();
     UpdateEggIndicator();
 
     SetCurrentTab(type);
@@ -114,7 +118,8 @@ void TavrinStoreComponent::Start() {
     if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
         bus->AddEventListener(Tavrin::Constant::UpdateDiamonds,
                               TTListenerSelector(this, &TavrinStoreComponent::OnUpdateDiamonds));
-        bus->AddEventListener(Tavrin::Constant::UpdateSkin, TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
+        bus->AddEventListener(Tavrin::Constant::UpdateSkin,
+                              TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
         bus->AddEventListener(Tavrin::Constant::UpdateEggSkin,
                               TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
         bus_.Reset(bus);
@@ -136,7 +141,9 @@ void TavrinStoreComponent::OnDestroy() {
     }
 }
 
-void TavrinStoreComponent::OnUpdateDiamonds(const TTEvent& /*e*/) { OnUpdateBottomButton(); }
+void TavrinStoreComponent::OnUpdateDiamonds(const TTEvent& /*e*/) {
+    OnUpdateBottomButton();
+}
 
 // The cells redraw themselves; the store has nothing of its own to change.
 void TavrinStoreComponent::OnUpdateSkin(const TTEvent& /*e*/) {}
@@ -157,8 +164,12 @@ void TavrinStoreComponent::OnEggPageChanged(int32_t index) {
     OnUpdateBottomButton();
 }
 
-void TavrinStoreComponent::UpdateIndicator() { ShowDots(indicators, currentPageIndex); }
-void TavrinStoreComponent::UpdateEggIndicator() { ShowDots(eggIndicators, currentEggPageIndex); }
+void TavrinStoreComponent::UpdateIndicator() {
+    ShowDots(indicators, currentPageIndex);
+}
+void TavrinStoreComponent::UpdateEggIndicator() {
+    ShowDots(eggIndicators, currentEggPageIndex);
+}
 
 TavrinSkinPageComponent* TavrinStoreComponent::CurrentPage() const {
     const eng::Ref<eng::SceneObject>& page =
@@ -226,8 +237,10 @@ void TavrinStoreComponent::OnUpdateBottomButton() {
         if (eng::SceneObject* face = ndRandomUnlockNormal.Get()) face->SetActive(true);
         if (eng::SceneObject* face = ndRandomUnlockAllUnlocked.Get()) face->SetActive(false);
     }
-    if (eng::Label* label = lbGetSkinDiamonds.Get()) label->text = std::to_string(store->GetRandomCostDiamonds());
-    if (eng::Label* label = lbFreeDiamonds.Get()) label->text = "+" + std::to_string(store->GetWatchAdsDiamonds());
+    if (eng::Label* label = lbGetSkinDiamonds.Get())
+        label->text = std::to_string(store->GetRandomCostDiamonds());
+    if (eng::Label* label = lbFreeDiamonds.Get())
+        label->text = "+" + std::to_string(store->GetWatchAdsDiamonds());
 }
 
 void TavrinStoreComponent::SetButtonsInteractable(bool interactable) {
@@ -245,7 +258,8 @@ void TavrinStoreComponent::DiamondGetSkinClicked() {
     GameMan* rules = GameMan::Instance();
     TavrinSkinPageComponent* page = CurrentPage();
     // The button is only pressable when both hold; a press that slips through changes nothing.
-    if (!player || !store || !rules || !page || player->GetDiamonds() < store->GetRandomCostDiamonds()) return;
+    if (!player || !store || !rules || !page || player->GetDiamonds() < store->GetRandomCostDiamonds())
+        return;
     const std::optional<SkinConfig> prize = rules->GetRandomSkinCfg(page->skinConfigs, currentType);
     if (!prize) return;
     eng::Log::Info("TavrinStoreComponent random unlock on page, prize:" + std::to_string(prize->id));

@@ -126,8 +126,8 @@ class TavrinStoreComponent : public DialogComponent {
   private:
     // Builds one tab's pages of nine; pageCount pages of skins, from the table's start.
     static std::vector<eng::Ref<eng::SceneObject>> BuildPages(const std::vector<SkinConfig>& skins,
-                                                               int32_t pageCount, ItemType type,
-                                                               eng::SceneObject* content, int32_t perPage);
+                                                              int32_t pageCount, ItemType type,
+                                                              eng::SceneObject* content, int32_t perPage);
     void OnPageChanged(int32_t index);
     void OnEggPageChanged(int32_t index);
     void OnGetSkinCallback(const SkinConfig& skinCfg);
