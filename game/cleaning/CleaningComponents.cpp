@@ -11,6 +11,8 @@
 #include "game/cleaning/scrape/ObstacleGroup.h"
 #include "game/cleaning/scrape/Scraper.h"
 #include "game/cleaning/scrape/TavrinObstacle.h"
+#include "game/cleaning/skins/FrameDecoration.h"
+#include "game/cleaning/skins/ToolSkin.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
@@ -32,6 +34,8 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinCircleFlow>();
     registry.Register<TavrinPlayerFlow>();
     registry.Register<TavrinGameView>();
+    registry.Register<ToolSkin>();
+    registry.Register<FrameDecoration>();
 }
 
 }  // namespace game
