@@ -50,22 +50,30 @@ void TavrinSkinPageComponent::ShowRandomSkinAnim(const SkinConfig& config, EndAc
         if (TavrinSkinItemComponent* item = cell.Get(); item && !item->IsOwned()) locked.push_back(cell);
     cells = std::move(locked);
     currentDelayTime = FlashSeconds;
+    running_ = true;
     ShowCellAnim();
+    // Every next step on one timeline, so the run lasts its three seconds at any frame rate
+    // instead of gaining a part of a frame at each step.
+    eng::Sequence& steps = eng::Tweens::Sequence(*this);
+    const int stepCount = static_cast<int>(FlashRunSeconds / FlashSeconds) + 2;
+    for (int k = 1; k <= stepCount; ++k) {
+        steps.InsertCallback(static_cast<float>(k) * FlashSeconds, [this] {
+            if (!running_) return;
+            if (TavrinSkinItemComponent* item = litCell_.Get()) item->ShowSelect(false);
+            ShowCellAnim();
+        });
+    }
 }
 
 void TavrinSkinPageComponent::ShowCellAnim() {
     totalAnimTime += currentDelayTime;
     if (totalAnimTime <= FlashRunSeconds && !cells.empty()) {
         if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("scatter_1");
-        const eng::Ref<TavrinSkinItemComponent> lit =
-            cells[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(cells.size())))];
-        if (TavrinSkinItemComponent* item = lit.Get()) item->ShowSelect(true);
-        eng::Tweens::Sequence(*this).AppendInterval(FlashSeconds).AppendCallback([this, lit] {
-            if (TavrinSkinItemComponent* item = lit.Get()) item->ShowSelect(false);
-            ShowCellAnim();
-        });
+        litCell_ = cells[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(cells.size())))];
+        if (TavrinSkinItemComponent* item = litCell_.Get()) item->ShowSelect(true);
         return;
     }
+    running_ = false;
     if (!skinConfig) return;
     for (const auto& cell : cells) {
         TavrinSkinItemComponent* item = cell.Get();

@@ -53,7 +53,11 @@ class TavrinSkinPageComponent : public eng::Component {
     float currentDelayTime = 0;
 
   private:
+    // One step of the run: the next random locked cell lights up, or the run ends on the prize.
     void ShowCellAnim();
+
+    eng::Ref<TavrinSkinItemComponent> litCell_;
+    bool running_ = false;
 };
 
 }  // namespace game
