@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/dialog/reward/GetItem3DComponent.h"
 #include "game/dialog/reward/GetItemComponent.h"
 #include "game/dialog/reward/LackDiamondsComponent.h"
 #include "game/dialog/reward/NativeAdsComponent.h"
@@ -13,6 +14,7 @@ namespace game {
 void InstallRewardDialogs() {
     auto& registry = eng::TypeRegistry::Instance();
     registry.Register<GetItemComponent>();
+    registry.Register<GetItem3DComponent>();
     registry.Register<LackDiamondsComponent>();
     registry.Register<NativeAdsComponent>();
     StoreMan::SetRewardPopup(

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/RewardDialogs.h"
+#include "game/dialog/reward/GetItem3DComponent.h"
 #include "game/dialog/reward/GetItemComponent.h"
 #include "game/dialog/reward/LackDiamondsComponent.h"
 #include "game/dialog/reward/NativeAdsComponent.h"
@@ -162,6 +163,61 @@ TEST_F(RewardDialogsTest, TheNativeAdIsRemovedUnderDialogsAndAskedForWhenTheLast
     world->Scene().DestroyImmediate(screen);
     EXPECT_EQ(sdk->CallsTo("isShowNativeAd").size(), 1u) << "removed when torn down";
     EXPECT_EQ(game::AdsManager::Instance()->IsShowNativeAd("ads"), false);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// Reads the screen back once everything has drawn, in the frame it is asked to.
+class Grab : public eng::FrameHook {
+  public:
+    void Render() override {
+        if (!wanted) return;
+        image = eng::GfxDevice::ReadScreen();
+        wanted = false;
+    }
+    bool wanted = false;
+    eng::Image image;
+};
+
+TEST_F(RewardDialogsTest, The3DDialogShowsALitModelTurningAndEndsOnOk) {
+    Grab grab;
+    world->Scene().AddHook(&grab, 100000);
+    bool ended = false;
+    game::GetItem3DComponent* dialog =
+        game::GetItem3DComponent::CreateAndPop(nullptr, 1, [&] { ended = true; });
+    ASSERT_NE(dialog, nullptr);
+    const eng::Ref<eng::SceneObject> view(&dialog->GetSceneObject());
+    EXPECT_EQ(dialog->itemCount->text, "+1");
+    ASSERT_TRUE(dialog->itemImage);
+    const eng::Ref<eng::SceneObject> model = dialog->itemImage;
+    world->StepSeconds(0.6f);
+    const glm::quat turned = model->GetTransform().LocalRotation();
+    world->StepSeconds(0.3f);
+    EXPECT_NE(model->GetTransform().LocalRotation(), turned) << "it turns";
+
+    grab.wanted = true;
+    world->Step();
+    world->Scene().RemoveHook(&grab);
+    const std::string path = ::testing::TempDir() + "tavrin_get_item_3d.png";
+    EXPECT_TRUE(eng::PngWriter::Write(grab.image, path)) << path;
+    // The model's body is the material's blue, lit: brighter on its left (the key light's side).
+    const glm::vec2 centre = Centre(*view->FindChild("Picture"));
+    const glm::u8vec4 left =
+        grab.image.Pixel(static_cast<int>(centre.x - 40), static_cast<int>(centre.y - 40));
+    const glm::u8vec4 right =
+        grab.image.Pixel(static_cast<int>(centre.x + 40), static_cast<int>(centre.y - 40));
+    EXPECT_GT(left.b, left.r + 60) << "blue body";
+    EXPECT_NE(left, right) << "shaded, not flat";
+
+    world->Tap(At(*view, "Ok"));
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(view);
+    world->Step();
+    EXPECT_FALSE(model) << "the stage goes with the dialog";
 }
 
 }  // namespace
