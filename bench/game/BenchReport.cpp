@@ -65,6 +65,11 @@ std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
             if (Ok(run)) rows.emplace_back(size + " reward flight, 10 icons", &run["frames"]);
         }
     }
+    if (const auto it = results_.find("store"); it != results_.end()) {
+        for (const auto& [size, run] : it->items()) {
+            if (Ok(run)) rows.emplace_back(size + " skin store, full page", &run["frames"]);
+        }
+    }
     return rows;
 }
 
@@ -76,7 +81,7 @@ std::string BenchReport::Table() const {
     out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s\n", "", "frames", "update",
                   "draw", "own", "driver", "wall", "draws", "states");
     for (const auto& [name, frames] : PlayRows()) out += FrameRow(name, *frames);
-    for (const char* group : {"stages", "spray", "flight"}) {
+    for (const char* group : {"stages", "spray", "flight", "store"}) {
         if (!results_.contains(group)) continue;
         for (const auto& [size, run] : results_[group].items()) {
             if (!Ok(run)) out += Format("  %s %s: %s\n", size.c_str(), group, Error(run).c_str());
