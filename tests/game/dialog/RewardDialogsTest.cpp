@@ -28,6 +28,18 @@ using game::LackDiamondsComponent;
 namespace test {
 namespace {
 
+// Reads the screen back once everything has drawn, in the frame it is asked to.
+class Grab : public eng::FrameHook {
+  public:
+    void Render() override {
+        if (!wanted) return;
+        image = eng::GfxDevice::ReadScreen();
+        wanted = false;
+    }
+    bool wanted = false;
+    eng::Image image;
+};
+
 // The reward dialogs over the dialog stack, with the scripted SDK answering for ads and the
 // rules running the videos as at start-up.
 class RewardDialogsTest : public DialogTest {
@@ -125,6 +137,14 @@ TEST_F(RewardDialogsTest, NotEnoughDiamondsOffersTheVideoStaysOpenAndRunsItsEndB
     const eng::Ref<eng::SceneObject> view(&dialog->GetSceneObject());
     EXPECT_EQ(dialog->diamondText->text, "+500");
     world->StepSeconds(0.4f);
+    {
+        Grab grab;
+        world->Scene().AddHook(&grab, 100000);
+        grab.wanted = true;
+        world->Step();
+        world->Scene().RemoveHook(&grab);
+        EXPECT_TRUE(eng::PngWriter::Write(grab.image, ::testing::TempDir() + "tavrin_lack_diamonds.png"));
+    }
     world->Tap(At(*view, "Ok"));
     ASSERT_EQ(sdk->CallsTo("showRewardVideoAd").size(), 1u);
     EXPECT_EQ(game::StoreMan::Instance()->rewardVideoName, "lack_diamonds");
@@ -170,18 +190,6 @@ TEST_F(RewardDialogsTest, TheNativeAdIsRemovedUnderDialogsAndAskedForWhenTheLast
 
 namespace test {
 namespace {
-
-// Reads the screen back once everything has drawn, in the frame it is asked to.
-class Grab : public eng::FrameHook {
-  public:
-    void Render() override {
-        if (!wanted) return;
-        image = eng::GfxDevice::ReadScreen();
-        wanted = false;
-    }
-    bool wanted = false;
-    eng::Image image;
-};
 
 TEST_F(RewardDialogsTest, The3DDialogShowsALitModelTurningAndEndsOnOk) {
     Grab grab;

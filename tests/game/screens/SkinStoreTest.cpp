@@ -249,6 +249,10 @@ TEST_F(SkinStoreTest, With999DiamondsTheUnlockDoesNotStartAndAVideoSwapsThePulse
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->itemCount->text, "+500");
     EXPECT_EQ(Player().GetDiamonds(), 999);
+    world->StepSeconds(0.3f);
+    grab.wanted = true;
+    world->Step();
+    EXPECT_TRUE(eng::PngWriter::Write(grab.image, ::testing::TempDir() + "tavrin_store_plus500.png"));
     world->Tap(Centre(reward->GetSceneObject(), "Ok"));
     EXPECT_EQ(TopItemDialog(), nullptr);
     EXPECT_EQ(Player().GetDiamonds(), 1499);
