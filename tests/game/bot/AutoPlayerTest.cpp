@@ -106,15 +106,18 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
         const int32_t startStep = first->levelComp->startStep;
         ASSERT_EQ(startStep, c.startStep);
 
+        // Held weakly: the next level's view may be built where this one was, so only the
+        // reference can tell that this one is gone.
+        const eng::Ref<game::TavrinGameView> firstView(first);
         const bool next = world->StepUntil(
             [&] {
                 game::TavrinGameView* view = game::TavrinGameView::instance.Get();
-                return view && view != first && view->levelId == level + 1 &&
+                return view && !firstView && view->levelId == level + 1 &&
                        view->gameStep == game::GameStep::Start;
             },
             LevelSeconds);
         ASSERT_TRUE(next) << "start step " << startStep << ", stuck at step "
-                          << static_cast<int>(first->cleanStep);
+                          << (firstView ? static_cast<int>(firstView->cleanStep) : -1);
         EXPECT_EQ(bot->LevelsWon(), 1);
         EXPECT_EQ(game::PlayerMan::Instance()->GetLevel(), level + 1);
         EXPECT_TRUE(log.Contains("AutoPlayer: level " + std::to_string(level) + " won"));
