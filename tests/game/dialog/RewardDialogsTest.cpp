@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/RewardDialogs.h"
+#include "game/dialog/promo/ImportComponent.h"
 #include "game/dialog/reward/GetItem3DComponent.h"
 #include "game/dialog/reward/GetItemComponent.h"
 #include "game/dialog/reward/LackDiamondsComponent.h"
@@ -226,6 +227,56 @@ TEST_F(RewardDialogsTest, The3DDialogShowsALitModelTurningAndEndsOnOk) {
     EXPECT_FALSE(view);
     world->Step();
     EXPECT_FALSE(model) << "the stage goes with the dialog";
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(RewardDialogsTest, WithCrossPromotionOffTheIconHidesAndNeverChanges) {
+    game::AppsMan::Instance()->promCfgs = {{game::AppName::Kite, "", "icon_coin", "kite", 1},
+                                           {game::AppName::Hive, "", "star", "hive", 1}};
+    eng::SceneObject* holder = world->Scene().CreateObject("Cross", canvas);
+    holder->AddComponent<eng::RectTransform>();
+    auto* image = holder->AddComponent<eng::UiImage>();
+    auto* cross = holder->AddComponent<game::ImportComponent>();
+    EXPECT_FALSE(holder->ActiveSelf());
+    world->StepSeconds(4.0f);
+    EXPECT_FALSE(cross->currentCfg.has_value());
+    EXPECT_EQ(image->sprite, nullptr);
+}
+
+TEST_F(RewardDialogsTest, WithCrossPromotionOnTheIconShowsTheLeastPlayedGameAndChangesEveryThreeSeconds) {
+    game::AppsMan* apps = game::AppsMan::Instance();
+    apps->crossOpened = true;
+    apps->promCfgs = {{game::AppName::Kite, "", "icon_coin", "kite", 1},
+                      {game::AppName::Hive, "", "star", "hive", 5},
+                      {game::AppName::Ember, "", "icon_home", "ember", 9}};
+    apps->playedCountMap[game::AppName::Ember] = 2;
+    eng::SceneObject* holder = world->Scene().CreateObject("Cross", canvas);
+    holder->AddComponent<eng::RectTransform>();
+    auto* image = holder->AddComponent<eng::UiImage>();
+    auto* cross = holder->AddComponent<game::ImportComponent>();
+    // Awake ran before the icon could be set; hand it over and draw again, as a template would.
+    cross->icon.Reset(image);
+    cross->RandomIcon();
+    ASSERT_TRUE(cross->currentCfg.has_value());
+    EXPECT_EQ(cross->currentCfg->name, game::AppName::Hive) << "least played, then highest priority";
+    EXPECT_EQ(image->sprite->Name(), "star");
+    apps->playedCountMap[game::AppName::Hive] = 3;
+    world->StepSeconds(2.5f);
+    EXPECT_EQ(cross->currentCfg->name, game::AppName::Hive);
+    world->StepSeconds(0.6f);
+    EXPECT_EQ(cross->currentCfg->name, game::AppName::Kite) << "changed after three seconds";
+
+    sdk->ClearCalls();
+    cross->ClickIcon();
+    EXPECT_EQ(apps->currentAppName, game::AppName::Kite);
+    ASSERT_EQ(sdk->CallsTo("trackEvent").size(), 1u);
+    EXPECT_EQ(sdk->CallsTo("trackEvent")[0].args.at(0).Text(), "CrossClicked");
+    EXPECT_EQ(sdk->CallsTo("trackEvent")[0].args.at(1).Text(), R"({"name":"Kite"})");
 }
 
 }  // namespace
