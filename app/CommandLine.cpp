@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -29,6 +30,10 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE   write the last frame to a PNG (frame N with --frames N, else frame 1)\n"
            "  --scene NAME        first scene to open (default: Boot)\n"
            "  --level N           start at level N (sets the player's level, as the debug panel does)\n"
+           "  --store TAB         open the skin store on its tools or decor tab once the level is up\n"
+           "  --diamonds N        set the diamond balance (saved) before the game opens\n"
+           "  --skin IDS          own tool skins IDS (1,4,7; saved) and put the last on; --decor IDS\n"
+           "                      the same for frame decorations\n"
            "  --autoplay          the game plays itself, level after level, through injected touches\n"
            "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n"
            "  --sdk-log           log every SDK call as a debug line (also TAVRIN_SDK_LOG=1)\n"
@@ -91,6 +96,35 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.error = "--level needs a level from 1 to 1000000, not " + *v;
             } else if (v) {
                 cl.level = static_cast<int32_t>(level);
+            }
+        } else if (a == "--store") {
+            auto v = value(i, a);
+            if (v && *v != "tools" && *v != "decor") {
+                cl.error = "--store needs tools or decor, not " + *v;
+            } else if (v) {
+                cl.store = *v;
+            }
+        } else if (a == "--diamonds") {
+            auto v = value(i, a);
+            int64_t number = 0;
+            if (v && (!ParseInt(*v, number) || number < 0 || number > 1000000000)) {
+                cl.error = "--diamonds needs a whole number from 0 to 1000000000, not " + *v;
+            } else if (v) {
+                cl.diamonds = static_cast<int32_t>(number);
+            }
+        } else if (a == "--skin" || a == "--decor") {
+            auto v = value(i, a);
+            std::vector<int32_t>& ids = a == "--skin" ? cl.skins : cl.decors;
+            size_t start = 0;
+            while (v && start <= v->size()) {
+                const size_t comma = std::min(v->find(',', start), v->size());
+                int64_t id = 0;
+                if (!ParseInt(v->substr(start, comma - start), id) || id < 1 || id > 10000) {
+                    cl.error = a + " needs skin ids from 1 separated by commas, not " + *v;
+                    break;
+                }
+                ids.push_back(static_cast<int32_t>(id));
+                start = comma + 1;
             }
         } else if (a == "--autoplay") {
             cl.autoplay = true;

@@ -16,6 +16,13 @@ struct CommandLine {
     bool autoplay = false;
     bool sdkLog = false;  // the SDK's calls as debug lines in the log
     double monkeySeconds = 0;  // 0: no monkey run
+    // Opens the skin store on this tab ("tools" or "decor") once the level screen is up.
+    std::string store;
+    // Set (and saved) before the game opens, as the debug panel would: -1 leaves it.
+    int32_t diamonds = -1;
+    // Tool skins and frame decorations owned (saved); the last of each list is put on.
+    std::vector<int32_t> skins;
+    std::vector<int32_t> decors;
     bool help = false;
     std::string error;  // set when the flags could not be read
 

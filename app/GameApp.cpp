@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/StoreOnStart.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
@@ -39,9 +41,22 @@ bool GameApp::Start(const CommandLine& cl) {
     }
     // The first scene has loaded but not started: the run is prepared now so the level is set
     // before the boot opens the game scene on it.
-    if (cl.level > 0) {
-        game::GameBoot::PrepareRun();
-        if (game::PlayerMan* player = game::PlayerMan::Instance()) player->ForceSetLevel(cl.level);
+    const bool presetRecord = cl.level > 0 || cl.diamonds >= 0 || !cl.skins.empty() || !cl.decors.empty();
+    if (presetRecord) game::GameBoot::PrepareRun();
+    if (game::PlayerMan* player = presetRecord ? game::PlayerMan::Instance() : nullptr) {
+        if (cl.level > 0) player->ForceSetLevel(cl.level);
+        if (cl.diamonds >= 0) player->AddDiamonds(cl.diamonds - player->GetDiamonds(), "debug", "", 0, false);
+        for (const auto& [ids, kind] :
+             {std::pair{&cl.skins, game::ItemType::SKIN}, std::pair{&cl.decors, game::ItemType::EGG_SKIN}}) {
+            for (int32_t id : *ids) player->SetClaimedSkin(id, kind);
+            if (!ids->empty()) player->SetCurrentSkinId(ids->back(), kind, true);
+        }
+    }
+    if (!cl.store.empty()) {
+        eng::SceneObject* opener = engine_.GetScene().CreateObject(StoreOnStart::ObjectName);
+        engine_.GetScene().DontDestroyOnLoad(opener);
+        opener->AddComponent<StoreOnStart>()->tab =
+            cl.store == "decor" ? game::ItemType::EGG_SKIN : game::ItemType::SKIN;
     }
     if (cl.autoplay) {
         eng::SceneObject* bot = engine_.GetScene().CreateObject(game::AutoPlayer::ObjectName);

@@ -71,6 +71,11 @@ std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
             if (Ok(run)) rows.emplace_back(size + " reward flight, 10 icons", &run["frames"]);
         }
     }
+    if (const auto it = results_.find("store"); it != results_.end()) {
+        for (const auto& [size, run] : it->items()) {
+            if (Ok(run)) rows.emplace_back(size + " skin store, full page", &run["frames"]);
+        }
+    }
     return rows;
 }
 
@@ -94,7 +99,7 @@ std::string BenchReport::Table() const {
     } else if (results_.contains("largescene")) {
         out += "  large scene: " + Error(large) + "\n";
     }
-    for (const char* group : {"stages", "spray", "flight"}) {
+    for (const char* group : {"stages", "spray", "flight", "store"}) {
         if (!results_.contains(group)) continue;
         for (const auto& [size, run] : results_[group].items()) {
             if (!Ok(run)) out += Format("  %s %s: %s\n", size.c_str(), group, Error(run).c_str());

@@ -27,7 +27,7 @@ constexpr const char* Usage =
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --json FILE  also writes every result as JSON\n"
     "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
-    "  one measurement: stages spray flight loads saves startup botrun largescene\n";
+    "  one measurement: stages spray flight store loads saves startup botrun largescene\n";
 
 struct Options {
     bool quick = false;
@@ -71,6 +71,7 @@ json RunScenario(const Options& o) {
     if (o.scenario == "stages") return scenarios::Stages(o.width, o.height, o.levels);
     if (o.scenario == "spray") return scenarios::Spray(o.width, o.height, o.seconds);
     if (o.scenario == "flight") return scenarios::Flight(o.width, o.height);
+    if (o.scenario == "store") return scenarios::Store(o.width, o.height);
     if (o.scenario == "loads") return scenarios::LevelLoads(o.width, o.height, o.levels);
     if (o.scenario == "saves") return scenarios::Saves();
     if (o.scenario == "startup") return scenarios::StartupChild();
@@ -152,7 +153,7 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : 7;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work, 1 + 2 * static_cast<int>(sizes.size()) + 1 + 1 + 2 + startups + 1);
+    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
@@ -163,6 +164,7 @@ int RunAll(const Options& o) {
                                                    std::to_string(levels)});
         results["flight"][size] =
             runner.Scenario("reward flights at " + size, {"--scenario", "flight", "--size", size});
+        results["store"][size] = runner.Scenario("skin store at " + size, {"--scenario", "store", "--size", size});
     }
     // The heaviest moment of play, at the larger size only: its cost is the foam, not the screen.
     results["spray"]["720x1280"] = runner.Scenario("spray for " + spraySeconds + " s at 720x1280",

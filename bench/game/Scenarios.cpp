@@ -26,6 +26,7 @@
 #include "game/core/constants/CleanStep.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/effects/EffectMan.h"
+#include "game/screens/store/TavrinStoreComponent.h"
 
 namespace scenarios {
 namespace {
@@ -180,6 +181,34 @@ json Flight(int width, int height) {
         if (!landed) return Failure("a flight never landed");
     }
     return {{"ok", true}, {"flights", Flights}, {"frames", samples.Summary()}};
+}
+
+json Store(int width, int height) {
+    BenchSession session;
+    if (!session.Start({width, height, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
+    if (!WaitForPlay(session)) return Failure("the level never came into play");
+    game::PlayerMan* player = game::PlayerMan::Instance();
+    if (!player) return Failure("no player record");
+    // Every picture of both first pages shows: the heaviest page the store can draw.
+    for (int32_t id = 1; id <= 18; ++id) {
+        player->SetClaimedSkin(id, game::ItemType::SKIN);
+        player->SetClaimedSkin(id, game::ItemType::EGG_SKIN);
+    }
+    player->AddDiamonds(5000, "bench", "", 0, false);
+    game::TavrinStoreComponent* store = game::TavrinStoreComponent::CreateAndPop(game::ItemType::SKIN);
+    if (!store) return Failure("the skin store did not open");
+    const eng::Ref<game::TavrinStoreComponent> open(store);
+    for (int i = 0; i < 30; ++i) session.Frame();  // the pop-in
+    FrameSamples samples;
+    for (int flip = 0; flip < 6; ++flip) {
+        if (game::TavrinStoreComponent* live = open.Get(); live && live->pageView) live->pageView->pageTo(flip % 2);
+        for (int frame = 0; frame < 60; ++frame) {
+            session.Frame();
+            samples.Add(session.LastTimes(), session.LastGfx());
+        }
+    }
+    if (!open) return Failure("the skin store closed by itself");
+    return {{"ok", true}, {"frames", samples.Summary()}};
 }
 
 json LevelLoads(int width, int height, int levels) {

@@ -12,6 +12,9 @@ nlohmann::json Stages(int width, int height, int levels);
 nlohmann::json Spray(int width, int height, float seconds);
 // Reward flights of ten diamond icons over the game screen, one after the other.
 nlohmann::json Flight(int width, int height);
+// The skin store opened over the level on a full page of owned skins, its pages swiped back and
+// forth: the frames while it is open.
+nlohmann::json Store(int width, int height);
 // The game scene reloaded on each of the levels in turn, from the request to the first frame
 // that shows the new level.
 nlohmann::json LevelLoads(int width, int height, int levels);

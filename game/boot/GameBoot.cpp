@@ -3,17 +3,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/boot/ResidentAtlases.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
-#include "game/audio/AudioPlayer.h"
+#include "game/dialog/RewardDialogs.h"
 #include "game/effects/EffectMan.h"
 #include "game/rules/GameMan.h"
+#include "game/rules/store/StoreMan.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyseManager.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/services/apps/AppsMan.h"
 #include "game/services/callback/NativeCallBack.h"
+#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 namespace {
@@ -54,6 +57,8 @@ void GameBoot::PrepareRun() {
     receiver->AddComponent<ResidentAtlases>();
 
     if (AdsManager* ads = AdsManager::Instance()) ads->Init(AppConstant::DefaultAdsInterval);
+    if (AppsMan* apps = AppsMan::Instance()) apps->SelectApp(AppName::Tavrin);
+    InstallRewardDialogs();
     // Reward icons cross a tablet's larger screen faster.
     if (AndroidUtils* sdk = AndroidUtils::Instance(); sdk && sdk->IsPad())
         EffectMan::Instance()->moveSpeed = EffectMan::PadMoveSpeed;
@@ -61,6 +66,7 @@ void GameBoot::PrepareRun() {
     PlayerMan* player = PlayerMan::Instance();
     if (player) player->InitData();
     if (ConfigMan* config = ConfigMan::Instance()) config->Reload();
+    if (StoreMan* store = StoreMan::Instance()) store->Init();
     if (GameMan* rules = GameMan::Instance()) rules->RegisterRemoteConfig();
     eng::Log::Info("GameBoot: run prepared at level " + std::to_string(player ? player->GetLevel() : 0));
 }

@@ -17,6 +17,8 @@
 #include "game/cleaning/scrape/ObstacleGroup.h"
 #include "game/cleaning/scrape/Scraper.h"
 #include "game/cleaning/scrape/TavrinObstacle.h"
+#include "game/cleaning/skins/FrameDecoration.h"
+#include "game/cleaning/skins/ToolSkin.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
@@ -45,6 +47,8 @@ void RegisterCleaningComponents() {
     registry.Register<MilestoneFeel>();
     registry.Register<NextButtonBounce>();
     registry.Register<KnockOffScatter>();
+    registry.Register<ToolSkin>();
+    registry.Register<FrameDecoration>();
 }
 
 }  // namespace game

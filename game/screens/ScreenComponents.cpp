@@ -1,9 +1,14 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/dialog/RewardDialogs.h"
+#include "game/effects/EffectComponents.h"
 #include "game/screens/back/BackComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/safearea/TavrinSafeArea.h"
+#include "game/screens/store/TavrinSkinItemComponent.h"
+#include "game/screens/store/TavrinSkinPageComponent.h"
+#include "game/screens/store/TavrinStoreComponent.h"
 
 namespace game {
 
@@ -12,6 +17,12 @@ void RegisterScreenComponents() {
     registry.Register<WipeResultComponent>();
     registry.Register<BackComponent>();
     registry.Register<TavrinSafeArea>();
+    registry.Register<TavrinStoreComponent>();
+    registry.Register<TavrinSkinPageComponent>();
+    registry.Register<TavrinSkinItemComponent>();
+    InstallRewardDialogs();
+    // The store counts diamonds and pages with the shared effects.
+    RegisterEffectComponents();
 }
 
 }  // namespace game

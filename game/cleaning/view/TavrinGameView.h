@@ -64,6 +64,8 @@ class TavrinGameView : public eng::Component {
     eng::Ref<eng::SceneObject> scraper;
     eng::Ref<eng::UiImage> levelProgress;
     eng::Ref<eng::SceneObject> nextButton;
+    // The skin store's button.
+    eng::Ref<eng::SceneObject> btnSkin;
     eng::Ref<eng::Label> lblLevel;
     eng::Ref<eng::SceneObject> ndLevel;
     eng::Ref<eng::Label> lblPercent;
@@ -99,7 +101,9 @@ class TavrinGameView : public eng::Component {
         t.Field("fps", &TavrinGameView::fps);
         t.Field("successEffect", &TavrinGameView::successEffect);
         t.Field("levelId", &TavrinGameView::levelId);
+        t.Field("btnSkin", &TavrinGameView::btnSkin);
         t.Method("OnNextClicked", &TavrinGameView::OnNextClicked);
+        t.Method("OnSkinClicked", &TavrinGameView::OnSkinClicked);
     }
 
     void Start() override;
@@ -132,6 +136,8 @@ class TavrinGameView : public eng::Component {
     // is missing.
     bool InitLevel();
     void OnNextClicked();
+    // Opens the skin store on the tool skins, and remembers that the player found it.
+    void OnSkinClicked();
     // Leaves the current stage for the next, or ends the level's stages after the last.
     void ClickNext();
     float GetLevelProgress() const;
@@ -153,6 +159,7 @@ class TavrinGameView : public eng::Component {
     void Init();
     void InitView();
     void BindNextButton();
+    void BindSkinButton();
     void InitCamera(int32_t id);
     void StartStage(CleanStep step);
     void DelayShowNext();

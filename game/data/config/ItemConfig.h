@@ -17,6 +17,10 @@ struct ItemConfig {
     // The skin, for the skin kinds.
     std::optional<SkinConfig> skinConfig;
     bool experienceSkin = false;
+
+    // The picture's resource path: the image in the game's "UI" atlas for diamonds, in its
+    // "SkinsUI" atlas for a skin; empty for every other kind.
+    std::string GetSprite() const;
 };
 
 }  // namespace game

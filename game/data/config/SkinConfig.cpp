@@ -1,11 +1,17 @@
 #include "game/data/config/SkinConfig.h"
 
+#include "game/core/constants/AppConstant.h"
+
 namespace game {
 
 glm::vec3 SkinConfig::GetPos() const {
     glm::vec3 p(0.0f);
     for (size_t i = 0; i < 3 && i < pos.size(); ++i) p[static_cast<glm::length_t>(i)] = pos[i];
     return p;
+}
+
+std::string SkinConfig::GetSprite() const {
+    return AppConstant::GamePrefix + "SkinsUI/" + image;
 }
 
 SkinConfig SkinConfig::Read(JsonFieldReader& r) {

@@ -26,6 +26,8 @@ struct SkinConfig {
 
     // Coordinates the row leaves out read as 0.
     glm::vec3 GetPos() const;
+    // The picture's resource path: the image in the game's "SkinsUI" atlas.
+    std::string GetSprite() const;
 
     static SkinConfig Read(JsonFieldReader& r);
 };

@@ -48,10 +48,11 @@ class ConfigManTest : public ::testing::Test {
 TEST_F(ConfigManTest, ShippedTablesLoadWellFormed) {
     ConfigMan& man = Loaded();
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-    ASSERT_EQ(man.skinConfigs.size(), 12u);
-    ASSERT_EQ(man.decorateSkinConfigs.size(), 12u);
+    // Two full store pages of each catalogue.
+    ASSERT_EQ(man.skinConfigs.size(), 18u);
+    ASSERT_EQ(man.decorateSkinConfigs.size(), 18u);
     // Lookups index catalogues by id, so each id must be its row's position.
-    for (size_t i = 0; i < 12; ++i) {
+    for (size_t i = 0; i < 18; ++i) {
         EXPECT_EQ(man.skinConfigs[i].id, static_cast<int>(i + 1));
         EXPECT_EQ(man.skinConfigs[i].image, "skin_1_" + std::to_string(i + 1));
         EXPECT_EQ(man.decorateSkinConfigs[i].id, static_cast<int>(i + 1));
@@ -91,7 +92,7 @@ TEST_F(ConfigManTest, LookupsAndTheirNoneAnswers) {
     EXPECT_FALSE(man.GetSkinConfig(4, ItemType::EGG_SKIN).has_value());
     EXPECT_FALSE(man.GetSkinConfig(0, ItemType::SKIN).has_value());
 
-    EXPECT_EQ(man.GetSkinListByType(ItemType::SKIN).size(), 12u);
+    EXPECT_EQ(man.GetSkinListByType(ItemType::SKIN).size(), 18u);
     EXPECT_EQ(man.GetSkinListByType(ItemType::EGG_SKIN).size(), 3u);
     std::vector<game::SkinConfig> none = man.GetSkinListByType(ItemType::DIAMOND);
     EXPECT_TRUE(none.empty());

@@ -3,14 +3,17 @@
 #include <string>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/scrape/DirtyClean.h"
+#include "game/cleaning/skins/FrameDecoration.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/wipe/GlassClean.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
 #include "game/screens/result/WipeResultComponent.h"
+#include "game/screens/store/TavrinStoreComponent.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/callback/NativeCallBack.h"
 #include "tests/game/flow/FlowFixture.h"
@@ -299,6 +302,53 @@ TEST_F(GameFlowTest, ClosingTheWinDialogLeavesNextToGoOn) {
     ASSERT_TRUE(next);
     EXPECT_FALSE(won);
     EXPECT_EQ(next->levelId, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, TheSkinButtonOpensTheStoreAndASkinWonThereDressesTheToolsAtOnce) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    SlideIn();
+    game::PlayerMan* player = game::PlayerMan::Instance();
+    player->AddDiamonds(1000, "test", "", 0, false);
+    const eng::SceneObject* scraperSprite = view->scraper->FindChild("Sprite");
+    ASSERT_TRUE(scraperSprite);
+    const auto spriteName = [](const eng::SceneObject& object) {
+        const auto* renderer = object.GetComponent<eng::SpriteRenderer>();
+        return renderer && renderer->sprite ? renderer->sprite->Name() : std::string();
+    };
+    EXPECT_EQ(spriteName(*scraperSprite), "scraper");
+
+    ASSERT_TRUE(view->btnSkin);
+    TapElement(*view->btnSkin);
+    auto* store = world->Scene().FindObjectOfType<game::TavrinStoreComponent>();
+    ASSERT_TRUE(store) << "the level screen's skin button opens the store";
+    EXPECT_EQ(store->currentType, game::ItemType::SKIN);
+    EXPECT_TRUE(player->IsClickedSkin());
+    EXPECT_NE(eng::Prefs::GetString(game::PlayerMan::PLAYER_KEY, "").find("\"clickedSkin\":true"),
+              std::string::npos);
+    world->StepSeconds(0.5f);
+
+    TapElement(store->btnRandomUnlock->GetSceneObject());
+    world->StepSeconds(3.1f);
+    const int32_t won = player->GetCurrentSkinId(game::ItemType::SKIN);
+    ASSERT_GT(won, 1);
+    EXPECT_EQ(player->GetDiamonds(), 0);
+    EXPECT_EQ(spriteName(*scraperSprite), "scraper_" + std::to_string(won)) << "the tool follows at once";
+    Snapshot("skin-store-won");
+
+    // The decoration follows its own event.
+    auto* decoration = world->Scene().FindObjectOfType<game::FrameDecoration>();
+    ASSERT_TRUE(decoration);
+    EXPECT_EQ(spriteName(decoration->GetSceneObject()), "skin_1");
+    player->SetClaimedSkin(11, game::ItemType::EGG_SKIN);
+    player->SetCurrentSkinId(11, game::ItemType::EGG_SKIN, true);
+    world->Step();
+    EXPECT_EQ(spriteName(decoration->GetSceneObject()), "skin_11");
+    EXPECT_TRUE(decoration->placed);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "game/rules/store/StoreMan.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/EnumNames.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/data/player/PlayerMan.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/analytics/AnalyseManager.h"
+#include "game/services/apps/AppsMan.h"
+
+namespace game {
+
+StoreMan::RewardPopup& StoreMan::Popup() {
+    static RewardPopup popup;
+    return popup;
+}
+
+void StoreMan::SetRewardPopup(RewardPopup popup) {
+    Popup() = std::move(popup);
+}
+
+void StoreMan::Init() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->SetAdListener(this);
+    // The shared screens ask for videos through the app selection, which passes them here.
+    AppsMan::SetRewardVideoRequest([](const std::string& rewardName, ResultAction resultAction) {
+        if (StoreMan* store = StoreMan::Instance()) {
+            store->CheckAndShowRewardVideo(rewardName, std::move(resultAction));
+        } else if (resultAction) {
+            resultAction(false);
+        }
+    });
+}
+
+void StoreMan::CheckAndShowRewardVideo(const std::string& rewardName, ResultAction resultAction) {
+    rewardVideoName = rewardName;
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->IsRewardVideoReady()) {
+        // The caller of a request still pending is told no now rather than never.
+        if (ResultAction replaced = std::exchange(watchAdsAction, std::move(resultAction))) {
+            eng::Log::Info("StoreMan rewarded video request replaced by " + rewardName);
+            replaced(false);
+        }
+        eng::Log::Info("StoreMan CheckAndShowRewardVideo " + rewardName);
+        ads->ShowRewardVideoAd(GetSceneObject().Name());
+        return;
+    }
+    eng::Log::Info("StoreMan CheckAndShowRewardVideo " + rewardName + " not ready");
+    if (resultAction) resultAction(false);
+}
+
+void StoreMan::OnRewardedVideoFinished(bool rewarded) {
+    eng::Log::Info(std::string("OnRewardedVideoFinished:") + (rewarded ? "True" : "False"));
+    isRewarded = rewarded;
+}
+
+void StoreMan::OnInterstitialAdEnd(const std::string& /*channelName*/) {}
+
+void StoreMan::OnShowVideoAdBegin() {
+    eng::Log::Info("OnShowVideoAdBegin");
+    isRewarded = false;
+}
+
+void StoreMan::OnShowVideoAdEnd() {
+    eng::Log::Info("OnShowVideoAdEnd");
+    // On the unscaled clock: a screen may have stopped the game's time around the video.
+    eng::Tweens::Sequence(*this)
+        .AppendInterval(JudgeDelay)
+        .AppendCallback([self = eng::Ref<StoreMan>(this)] {
+            if (StoreMan* store = self.Get()) store->JudgeVideo();
+        })
+        .SetUpdate(true);
+}
+
+void StoreMan::JudgeVideo() {
+    if (isRewarded) {
+        PayRewardedVideo();
+        return;
+    }
+    eng::Log::Info("StoreMan video " + rewardVideoName + " not rewarded");
+    if (ResultAction action = std::exchange(watchAdsAction, nullptr)) action(false);
+}
+
+void StoreMan::PayRewardedVideo() {
+    // Cleared first: the pay-out of one video must not be judged twice.
+    isRewarded = false;
+    if (AnalyseManager* analytics = AnalyseManager::Instance()) {
+        const TrackParams parameters{{"name", rewardVideoName}, {"game", AppConstant::CurrentGameName}};
+        analytics->TrackEvent("WatchRVSource", parameters, false);
+        analytics->TrackEvent("WatchRVSource", parameters, true);
+    }
+    if (PlayerMan* player = PlayerMan::Instance()) player->AddRewardedAdCount();
+    eng::Log::Info("StoreMan video " + rewardVideoName + " rewarded");
+    if (ResultAction action = std::exchange(watchAdsAction, nullptr)) {
+        action(true);
+        return;
+    }
+    const int32_t diamonds = GetWatchAdsDiamonds();
+    const std::string reason = "reward_video_" + rewardVideoName;
+    ShowRewardPopup(AppConstant::GamePrefix + DiamondSprite, "+" + std::to_string(diamonds),
+                    [diamonds, reason](bool) {
+                        if (PlayerMan* player = PlayerMan::Instance())
+                            player->AddDiamonds(diamonds, reason, "none", 0, true);
+                    });
+}
+
+void StoreMan::ClaimSkin(const SkinConfig& skinCfg, ItemType itemType) {
+    PlayerMan* player = PlayerMan::Instance();
+    if (!player) return;
+    player->SetClaimedSkin(skinCfg.id, itemType);
+    player->SetCurrentSkinId(skinCfg.id, itemType, true);
+    if (AnalyseManager* analytics = AnalyseManager::Instance()) {
+        analytics->TrackEvent("ClaimSkin" + std::string(eng::EnumName(itemType)),
+                              {{"skinId", std::to_string(skinCfg.id)}}, false);
+    }
+}
+
+void StoreMan::ClaimBoxReward(const BoxConfig& boxConfig) {
+    switch (boxConfig.type) {
+        case ItemType::DIAMOND:
+            if (PlayerMan* player = PlayerMan::Instance())
+                player->AddDiamonds(boxConfig.count, "box_reward", "", 0, true);
+            break;
+        case ItemType::SKIN:
+        case ItemType::EGG_SKIN:
+            if (boxConfig.skinConfig) ClaimSkin(*boxConfig.skinConfig, boxConfig.type);
+            break;
+        default:
+            break;
+    }
+}
+
+void StoreMan::ClaimItemReward(const ItemConfig& itemCfg, const std::string& rewardName, bool d,
+                               Callback callback) {
+    PlayerMan* player = PlayerMan::Instance();
+    if (itemCfg.type == ItemType::SKIN || itemCfg.type == ItemType::EGG_SKIN) {
+        if (itemCfg.skinConfig) {
+            ClaimSkin(*itemCfg.skinConfig, itemCfg.type);
+            if (itemCfg.experienceSkin && !d && player)
+                player->SetSkinTime(itemCfg.type, itemCfg.skinConfig->id);
+        }
+    } else if (itemCfg.type == ItemType::DIAMOND && player) {
+        player->AddDiamonds(d ? itemCfg.count * 2 : itemCfg.count, rewardName, "", 0, true);
+    }
+    if (callback) callback();
+}
+
+void StoreMan::PopupRewardItemDlg(const ItemConfig& itemCfg, const std::string& rewardName,
+                                  Callback callback) {
+    ShowRewardPopup(itemCfg.GetSprite(), "+" + std::to_string(itemCfg.count),
+                    [itemCfg, rewardName, callback = std::move(callback)](bool) {
+                        if (StoreMan* store = StoreMan::Instance())
+                            store->ClaimItemReward(itemCfg, rewardName, false, callback);
+                    });
+}
+
+void StoreMan::PopupDoubleItemDlg(const ItemConfig& itemCfg, const std::string& rewardName,
+                                  Callback callback) {
+    PopupRewardItemDlg(itemCfg, rewardName, std::move(callback));
+}
+
+void StoreMan::ShowRewardPopup(const std::string& spritePath, const std::string& text,
+                               ResultAction endAction) {
+    if (const RewardPopup& popup = Popup()) {
+        popup(spritePath, text, std::move(endAction));
+        return;
+    }
+    // Without a pop-up the reward is still the player's.
+    eng::Log::Warning("StoreMan: no reward pop-up installed; paying " + text + " at once");
+    if (endAction) endAction(false);
+}
+
+}  // namespace game
