@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/cleaning/glass/MaterialMan.h"
+#include "game/cleaning/hint/DirtHint.h"
 #include "game/cleaning/level/TavrinCameraFlow.h"
 #include "game/cleaning/level/TavrinCircleFlow.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
@@ -32,6 +33,7 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinCircleFlow>();
     registry.Register<TavrinPlayerFlow>();
     registry.Register<TavrinGameView>();
+    registry.Register<DirtHint>();
 }
 
 }  // namespace game
