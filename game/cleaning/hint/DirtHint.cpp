@@ -21,11 +21,14 @@
 namespace game {
 namespace {
 
-constexpr int GlowPixels = 64;
-// The glow's tint: warm white, like light caught on the grime.
-constexpr glm::vec4 GlowColour{1.0f, 0.93f, 0.7f, 0.85f};
+constexpr int GlowPixels = 96;
 
-// A soft round glow with a four-pointed sparkle at its heart.
+float Gauss(float x, float width) {
+    return std::exp(-(x * x) / (width * width));
+}
+
+// A golden ring with a soft warm fill and a white four-pointed sparkle at its heart: drawn
+// over the pane, it reads on dark grime and on a bright clean view alike.
 eng::Image GlowImage() {
     eng::Image image(GlowPixels, GlowPixels);
     for (int y = 0; y < GlowPixels; ++y) {
@@ -33,13 +36,22 @@ eng::Image GlowImage() {
             const float u = (static_cast<float>(x) + 0.5f) / GlowPixels * 2.0f - 1.0f;
             const float v = (static_cast<float>(y) + 0.5f) / GlowPixels * 2.0f - 1.0f;
             const float r = std::sqrt(u * u + v * v);
-            const float halo = std::max(0.0f, 1.0f - r) * std::max(0.0f, 1.0f - r) * 0.75f;
-            const float ring = std::exp(-std::pow((r - 0.62f) / 0.12f, 2.0f)) * 0.35f;
-            const float rays = (std::exp(-std::abs(u) * 28.0f) + std::exp(-std::abs(v) * 28.0f)) *
-                               std::max(0.0f, 1.0f - r * 1.6f);
-            const float a = std::clamp(halo + ring + rays * 0.8f, 0.0f, 1.0f);
-            const auto value = static_cast<uint8_t>(std::lround(a * 255.0f));
-            image.SetPixel(x, y, {255, 255, 255, value});
+            const float ring = Gauss(r - 0.78f, 0.07f);
+            const float halo = Gauss(r - 0.78f, 0.2f) * 0.35f;
+            const float fill = std::max(0.0f, 0.7f - r) * 0.25f;
+            const float rays =
+                (Gauss(u, 0.045f) * Gauss(v, 0.32f) + Gauss(v, 0.045f) * Gauss(u, 0.32f)) + Gauss(r, 0.1f);
+            const float gold = std::clamp(ring + halo + fill, 0.0f, 1.0f);
+            const float white = std::clamp(rays, 0.0f, 1.0f);
+            const float a = std::clamp(gold + white * (1.0f - gold), 0.0f, 1.0f);
+            // Gold (1, 0.78, 0.25) blended towards white where the sparkle is.
+            const float w = a > 0.0f ? white / a : 0.0f;
+            const auto channel = [&](float goldValue) {
+                return static_cast<uint8_t>(std::lround((goldValue * (1.0f - w) + w) * 255.0f));
+            };
+            image.SetPixel(x, y,
+                           {channel(1.0f), channel(0.78f), channel(0.25f),
+                            static_cast<uint8_t>(std::lround(a * 255.0f))});
         }
     }
     return image;
@@ -60,11 +72,11 @@ void DirtHint::Start() {
         renderer->mesh = quad;
         if (sprite) {
             auto material = sprite->Clone();
-            material->SetBlend(eng::BlendMode::Additive);
+            material->SetBlend(eng::BlendMode::Alpha);
             material->SetDepthTest(false);
             material->SetDepthWrite(false);
             material->SetTexture("_MainTex", glowTexture_);
-            material->SetColor("_Color", GlowColour);
+            material->SetColor("_Color", glm::vec4(1.0f));
             renderer->SetMaterial(material);
         }
         glow->SetActive(false);
@@ -178,10 +190,9 @@ void DirtHint::Pulse() {
     for (size_t i = 0; i < glows_.size() && i < spots_.size(); ++i) {
         eng::MeshRenderer* glow = glows_[i].Get();
         if (!glow) continue;
-        const float size = std::max(MinGlowSize, sizes_[i] * 1.4f) * (0.9f + 0.15f * wave);
+        const float size = std::clamp(sizes_[i] * 1.3f, MinGlowSize, MaxGlowSize) * (0.92f + 0.12f * wave);
         glow->GetSceneObject().GetTransform().SetLocalScale({size, size, 1.0f});
-        glow->GetMaterial()->SetColor("_Color", {GlowColour.r, GlowColour.g, GlowColour.b,
-                                                 GlowColour.a * fade * (0.45f + 0.55f * wave)});
+        glow->GetMaterial()->SetColor("_Color", {1.0f, 1.0f, 1.0f, fade * (0.4f + 0.45f * wave)});
     }
 }
 

@@ -33,7 +33,10 @@ class DirtHint : public eng::Component {
     // Glows sit just in front of the dirt pieces, behind the frame.
     static constexpr float GlowZ = -0.09f;
     // A glow is at least this wide (world units), so a speck still catches the eye.
-    static constexpr float MinGlowSize = 0.7f;
+    static constexpr float MinGlowSize = 0.9f;
+    // ...and at most this wide: a long stripe left between two strokes gets a glow on its
+    // middle, not one over the whole pane.
+    static constexpr float MaxGlowSize = 1.6f;
 
     static void Reflect(auto& /*t*/) {}
 

@@ -30,6 +30,7 @@ std::vector<DirtRegions::Region> DirtRegions::Find(const std::vector<double>& di
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = cell.x + dx, ny = cell.y + dy;
+                        if (dx != 0 && dy != 0) continue;  // sides only: corners keep patches apart
                         if (nx < 0 || ny < 0 || nx >= side || ny >= side) continue;
                         if (taken[at(nx, ny)] || dirt[at(nx, ny)] < minDirt) continue;
                         taken[at(nx, ny)] = true;

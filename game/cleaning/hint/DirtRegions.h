@@ -7,7 +7,7 @@
 namespace game {
 
 // Groups a coarse grid of dirt amounts into the patches a player would call "a spot I missed":
-// neighbouring dirty cells (sides and corners) form one region. Cells are row by row from the
+// dirty cells that share a side form one region. Cells are row by row from the
 // bottom left; positions and sizes are in cells.
 class DirtRegions {
   public:

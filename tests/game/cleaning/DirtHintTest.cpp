@@ -15,19 +15,21 @@ TEST(DirtRegions, NeighbouringCellsFormOnePatchTheDirtiestFirst) {
     constexpr int Side = 8;
     std::vector<double> dirt(Side * Side, 0.0);
     auto at = [&](int x, int y) -> double& { return dirt[static_cast<size_t>(y * Side + x)]; };
-    at(1, 1) = 100;  // a small patch, corners touching
-    at(2, 2) = 100;
+    at(1, 1) = 100;  // a small patch, sides touching
+    at(2, 1) = 100;
+    at(3, 2) = 50;   // touching it only at a corner: a patch of its own
     at(6, 5) = 300;  // a bigger one
     at(6, 6) = 300;
     at(4, 0) = 0.5;  // below the least worth showing
     const auto regions = game::DirtRegions::Find(dirt, Side, 1.0, 5);
-    ASSERT_EQ(regions.size(), 2u);
+    ASSERT_EQ(regions.size(), 3u);
     EXPECT_EQ(regions[0].dirt, 600);
     EXPECT_FLOAT_EQ(regions[0].centre.x, 6.5f);
     EXPECT_FLOAT_EQ(regions[0].centre.y, 6.0f);
     EXPECT_EQ(regions[0].size, glm::vec2(1, 2));
-    EXPECT_EQ(regions[1].centre, glm::vec2(2, 2));
-    EXPECT_EQ(regions[1].size, glm::vec2(2, 2));
+    EXPECT_EQ(regions[1].centre, glm::vec2(2, 1.5f));
+    EXPECT_EQ(regions[1].size, glm::vec2(2, 1));
+    EXPECT_EQ(regions[2].centre, glm::vec2(3.5f, 2.5f));
     EXPECT_EQ(game::DirtRegions::Find(dirt, Side, 1.0, 1).size(), 1u);
 }
 
