@@ -8,6 +8,7 @@
 #include "game/cleaning/level/TavrinCameraFit.h"
 #include "game/cleaning/hint/FirstStrokeHint.h"
 #include "game/cleaning/hint/HintTrail.h"
+#include "game/cleaning/hint/DirtHint.h"
 #include "game/cleaning/level/TavrinCameraFlow.h"
 #include "game/cleaning/level/TavrinCircleFlow.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
@@ -49,6 +50,7 @@ void RegisterCleaningComponents() {
     registry.Register<KnockOffScatter>();
     registry.Register<ToolSkin>();
     registry.Register<FrameDecoration>();
+    registry.Register<DirtHint>();
 }
 
 }  // namespace game

@@ -61,6 +61,14 @@ void DirtyClean::OnSubObstacle() {
     CheckResult();
 }
 
+std::vector<glm::vec2> DirtyClean::DirtLeft() const {
+    std::vector<glm::vec2> left;
+    for (const TavrinObstacle* piece : GetSceneObject().GetComponentsInChildren<TavrinObstacle>()) {
+        if (!piece->cleaned) left.emplace_back(piece->GetSceneObject().GetTransform().Position());
+    }
+    return left;
+}
+
 bool DirtyClean::PassedThreshold(float progress) const {
     return progress > Tavrin::Constant::DirtyPercent;
 }

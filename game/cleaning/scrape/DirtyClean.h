@@ -35,6 +35,8 @@ class DirtyClean : public CleaningStage {
     void StopWork() override;
     // Called by a dirt piece when it is knocked off.
     void OnSubObstacle();
+    // The pieces still on the pane.
+    std::vector<glm::vec2> DirtLeft() const override;
 
   protected:
     bool PassedThreshold(float progress) const override;

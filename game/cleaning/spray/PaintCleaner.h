@@ -42,8 +42,9 @@ class PaintCleaner : public CleaningStage {
     // Makes one bubble for the sprayer at world position cleanerPos.
     void Paint(glm::vec3 cleanerPos);
 
-  protected:
     Progress* Meter() const override;
+
+  protected:
     bool PassedThreshold(float progress) const override;
     float MaxStep() const override { return ToolMaxStep; }
     // The sprayer keeps its depth.

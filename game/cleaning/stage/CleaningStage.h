@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/cleaning/stage/ToolMover.h"
@@ -48,9 +49,13 @@ class CleaningStage : public eng::Component {
 
     void Update() override;
 
-  protected:
     // The meter measuring this stage's mask, if it has one; it runs while the stage does.
     virtual Progress* Meter() const { return nullptr; }
+    // Where the dirt the stage still has to clean lies, for a stage that counts pieces rather
+    // than measuring a mask: world positions, one per piece; empty for the measured stages.
+    virtual std::vector<glm::vec2> DirtLeft() const { return {}; }
+
+  protected:
     // Whether a reading below 1 has passed the stage's threshold.
     virtual bool PassedThreshold(float progress) const = 0;
     // Longest step the tool takes per touch event, in world units.

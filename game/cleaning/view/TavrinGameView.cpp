@@ -1,5 +1,6 @@
 #include "game/cleaning/view/TavrinGameView.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/StageSounds.h"
+#include "game/cleaning/hint/DirtHint.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/data/config/ConfigMan.h"
@@ -50,6 +52,7 @@ void TavrinGameView::Start() {
     }
     Init();
     ShowBanner();
+    if (!GetSceneObject().GetComponent<DirtHint>()) GetSceneObject().AddComponent<DirtHint>();
 }
 
 void TavrinGameView::Init() {
@@ -308,8 +311,10 @@ void TavrinGameView::ClickNext() {
     SetActive(nextButton, false);
     nextShown = false;
     // A perfect stage waits in StageWin for this advance; any other was left by Next.
-    eng::Log::Info("TavrinGameView stage done level:" + std::to_string(levelId) + " step:" +
-                   eng::EnumName(cleanStep) + (gameStep == GameStep::StageWin ? " perfect" : " next"));
+    eng::Log::Info(
+        "TavrinGameView stage done level:" + std::to_string(levelId) + " step:" + eng::EnumName(cleanStep) +
+        (gameStep == GameStep::StageWin ? " perfect" : " next") +
+        " reading:" + std::to_string(static_cast<int>(std::lround(GetLevelProgress() * 255.0f))) + "/255");
     if (CleaningStage* stage = CurrentStage()) stage->StopWork();
     if (cleanStep == CleanStep::Step3) {
         OnLevelStagesDone();

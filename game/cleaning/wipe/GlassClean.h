@@ -43,8 +43,9 @@ class GlassClean : public CleaningStage {
     // Degrees from v1 to v2 about n, signed by the turn's sense.
     static float AngleSigned(const glm::vec3& v1, const glm::vec3& v2, const glm::vec3& n);
 
-  protected:
     Progress* Meter() const override;
+
+  protected:
     bool PassedThreshold(float progress) const override;
     float MaxStep() const override { return ToolMaxStep; }
     // Moves the brush in its plane, stamps the glass mask and turns the brush along its motion.

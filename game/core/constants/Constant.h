@@ -30,6 +30,11 @@ class Constant {
     static inline float DirtyPercent = 0.96f;
     static inline float CleanerPercent = 0.97f;
     static inline float GlassPercent = 0.98f;
+    // The missed-dirt hint: once a stage reads past DirtHintFrom and the finger has rested for
+    // DirtHintStillSeconds, the dirt still on the pane glows softly until the finger moves.
+    static inline bool ShowDirtHint = true;
+    static inline float DirtHintFrom = 0.8f;
+    static inline float DirtHintStillSeconds = 3.0f;
     // Reward multiplier by slot of the result screen's pointer, slot 0 at the centre.
     static inline std::array<int32_t, 4> MultiClaimIndex = {5, 4, 3, 2};
     // Lowest and highest multiplier shown in a diamond level's video-claim caption.

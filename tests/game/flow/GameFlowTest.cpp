@@ -5,6 +5,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/cleaning/hint/DirtHint.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/skins/FrameDecoration.h"
 #include "game/cleaning/spray/PaintCleaner.h"
@@ -349,6 +350,49 @@ TEST_F(GameFlowTest, TheSkinButtonOpensTheStoreAndASkinWonThereDressesTheToolsAt
     world->Step();
     EXPECT_EQ(spriteName(decoration->GetSceneObject()), "skin_11");
     EXPECT_TRUE(decoration->placed);
+}
+
+// One sweep leaves stripes of the pane dirty: resting, the player is shown them. Wiping on
+// until every stripe is clean makes the stage perfect, and the fireworks follow.
+TEST_F(GameFlowTest, TheHintShowsTheStripesAWipeMissedAndAPerfectWipeEndsInFireworks) {
+    LogCapture log;
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    // Past the scrape and spray stages, each tool slid in and out again.
+    for (int skip = 0; skip < 2; ++skip) {
+        SlideIn();
+        view->ClickNext();
+    }
+    ASSERT_EQ(view->cleanStep, CleanStep::Step3);
+    SlideIn();
+    game::GlassClean* wipe = game::GlassClean::Instance.Get();
+    ASSERT_TRUE(wipe);
+    StrokeTool(*view->brush, {0, 0}, Rows(PaneLow, PaneHigh, 1.5f), 0.45f, nullptr);
+    world->StepSeconds(3.5f);
+    const float reading = wipe->GetProgressPercent();
+    EXPECT_GT(reading, 0.8f);
+    EXPECT_LT(reading, 1.0f);
+    auto* hint = view->GetSceneObject().GetComponent<game::DirtHint>();
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->Spots().empty()) << reading;
+    Snapshot("hint-wipe");
+
+    // Sweeps across and along, between the last lines, until the pane is perfect.
+    for (int pass = 0; pass < 8 && view->gameStep == GameStep::Start; ++pass) {
+        const float phase = (pass / 2) % 2 == 0 ? 0.45f : 0.0f;
+        const glm::vec2 low = PaneLow + glm::vec2(pass % 2 == 0 ? 0 : phase, pass % 2 == 0 ? phase : 0);
+        StrokeTool(*view->brush, {0, 0},
+                   pass % 2 == 0 ? Columns(low, PaneHigh, 0.9f) : Rows(low, PaneHigh, 0.9f), 0.45f,
+                   [&] { return view->gameStep != GameStep::Start; });
+        world->StepSeconds(0.3f);
+    }
+    ASSERT_EQ(view->gameStep, GameStep::StageWin) << wipe->GetProgressPercent();
+    world->StepSeconds(game::TavrinGameView::FireworksDelay + 0.2f);
+    ASSERT_TRUE(view->successEffect);
+    EXPECT_TRUE(view->successEffect->ActiveInHierarchy());
+    Snapshot("fireworks");
+    world->StepSeconds(1.5f);
+    EXPECT_TRUE(log.Contains("TavrinGameView stage done level:1 step:Step3 perfect"));
 }
 
 }  // namespace
