@@ -30,7 +30,8 @@ const char* CommandLine::Usage() {
            "  --scene NAME        first scene to open (default: Boot)\n"
            "  --level N           start at level N (sets the player's level, as the debug panel does)\n"
            "  --autoplay          the game plays itself, level after level, through injected touches\n"
-           "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n";
+           "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n"
+           "  --server-url URL    fetch the server configuration from URL (http:// or https://)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -50,14 +51,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.engine.headless = true;
         } else if (a == "--frames") {
             auto v = value(i, a);
-            if (v && (!ParseInt(*v, cl.frames) || cl.frames < 1)) cl.error = "--frames needs a positive number, not " + *v;
+            if (v && (!ParseInt(*v, cl.frames) || cl.frames < 1))
+                cl.error = "--frames needs a positive number, not " + *v;
         } else if (a == "--window") {
             auto v = value(i, a);
             if (!v) break;
             auto x = v->find('x');
             int64_t w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 8192 || h > 8192) {
+            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192) {
                 cl.error = "--window needs WIDTHxHEIGHT between 64 and 8192, not " + *v;
             } else {
                 cl.engine.width = static_cast<int>(w);
@@ -84,6 +86,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.error = "--level needs a level from 1 to 1000000, not " + *v;
             } else if (v) {
                 cl.level = static_cast<int32_t>(level);
+            }
+        } else if (a == "--server-url") {
+            auto v = value(i, a);
+            if (v && v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+                cl.error = "--server-url needs an http:// or https:// address, not " + *v;
+            } else if (v) {
+                cl.serverUrl = *v;
             }
         } else if (a == "--autoplay") {
             cl.autoplay = true;

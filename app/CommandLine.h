@@ -14,6 +14,7 @@ struct CommandLine {
     std::string scene = "Boot";
     int32_t level = 0;  // 0: the player's stored level
     bool autoplay = false;
+    std::string serverUrl;  // empty: the data folder's settings.json, else Config/Settings
     bool help = false;
     std::string error;  // set when the flags could not be read
 

@@ -2,18 +2,37 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "game/bot/AutoPlayer.h"
-#include "game/boot/GameBoot.h"
 #include "game/boot/GameComponents.h"
+#include "game/boot/GamePrepare.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/core/constants/AppSettings.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
 #include "platform/desktop/MakeDesktopSdk.h"
 
+namespace {
+
+// The flag wins, then the data folder's settings.json, then the build's Config/Settings.
+void PointAtServer(const CommandLine& cl, const std::string& dataDir) {
+    std::string url = cl.serverUrl;
+    if (url.empty()) {
+        const std::string path = dataDir + "/" + game::AppSettings::DataFolderFile;
+        if (auto local = game::AppSettings::LoadFile(path)) url = local->unionAdsUrl;
+    }
+    if (url.empty()) return;
+    game::AppConstant::SetUnionAdsUrl(url);
+    eng::Log::Info("server configuration from " + url);
+}
+
+}  // namespace
+
 bool GameApp::Start(const CommandLine& cl) {
     if (!engine_.Init(cl.engine)) return false;
     started_ = true;
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_));
+    PointAtServer(cl, engine_.DataDir());
     game::RegisterGameComponents();
     if (!engine_.GetScene().LoadSceneNow(cl.scene)) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
@@ -23,7 +42,7 @@ bool GameApp::Start(const CommandLine& cl) {
     // The first scene has loaded but not started: the run is prepared now so the level is set
     // before the boot opens the game scene on it.
     if (cl.level > 0) {
-        game::GameBoot::PrepareRun();
+        game::GamePrepare::PrepareRun();
         if (game::PlayerMan* player = game::PlayerMan::Instance()) player->ForceSetLevel(cl.level);
     }
     if (cl.autoplay) {

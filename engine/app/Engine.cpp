@@ -11,17 +11,17 @@
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/http/HttpService.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/routine/RoutineRunner.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/InstallUi.h"
-#include "engine/text/Loc.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/text/Loc.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/InstallUi.h"
 
 namespace eng {
 namespace {
@@ -43,9 +43,13 @@ void LoadLanguageTables() {
 
 Engine::Engine() = default;
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
-void Engine::RequestQuitFromSignal() { signalQuit_ = true; }
+void Engine::RequestQuitFromSignal() {
+    signalQuit_ = true;
+}
 
 bool Engine::InitDataDir() {
     if (!config_.dataDir.empty()) {
@@ -94,7 +98,8 @@ bool Engine::InitVideo() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!config_.headless) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ =
+        SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         Log::Error(std::string("SDL cannot open a window: ") + SDL_GetError());
         return false;
@@ -220,35 +225,60 @@ void Engine::NotifyPause(bool paused) {
     scene_->BroadcastPause(paused);
 }
 
-void Engine::NotifyFocus(bool focused) { scene_->BroadcastFocus(focused); }
+void Engine::NotifyFocus(bool focused) {
+    scene_->BroadcastFocus(focused);
+}
 
 void Engine::HandleEvent(const SDL_Event& e) {
     if (eventFilter_) eventFilter_(e);
     switch (e.type) {
-        case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: NotifyPause(true); break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            NotifyPause(true);
+            break;
         case SDL_APP_WILLENTERFOREGROUND:
-        case SDL_APP_DIDENTERFOREGROUND: NotifyPause(false); break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            NotifyPause(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: NotifyPause(true); break;
-                case SDL_WINDOWEVENT_RESTORED: NotifyPause(false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: SDL_GL_GetDrawableSize(window_, &width_, &height_); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    NotifyFocus(false);
+                    break;
+                // A desktop window that is minimised or hidden is what a phone's app in the
+                // background is; coming back from either resumes.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    NotifyPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    NotifyPause(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                 mouseDown_ = true;
-                Input::FingerDown(0, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                Input::FingerDown(0,
+                                  ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                Input::FingerMove(0, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                Input::FingerMove(0,
+                                  ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             }
             break;
         case SDL_MOUSEBUTTONUP:
@@ -262,13 +292,15 @@ void Engine::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERUP: {
             // Touch fingers are numbered after the mouse's finger 0.
             int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-            glm::vec2 p{e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)};
+            glm::vec2 p{e.tfinger.x * static_cast<float>(width_),
+                        (1.0f - e.tfinger.y) * static_cast<float>(height_)};
             if (e.type == SDL_FINGERDOWN) Input::FingerDown(id, p);
             if (e.type == SDL_FINGERMOTION) Input::FingerMove(id, p);
             if (e.type == SDL_FINGERUP) Input::FingerUp(id, p);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -304,7 +336,8 @@ void Engine::Frame() {
     // The scene split its own step; the event pump counts as update, the swap and the pacing
     // wait as driver.
     lastFrameTimes_ = scene_->LastFrameTimes();
-    const int64_t outsideStepDriver = (DriverTime::TotalNanoseconds() - driverBefore) - lastFrameTimes_.driver;
+    const int64_t outsideStepDriver =
+        (DriverTime::TotalNanoseconds() - driverBefore) - lastFrameTimes_.driver;
     lastFrameTimes_.update += (cpuBeforeStep - cpuBegin) - (driverBeforeStep - driverBefore);
     lastFrameTimes_.driver += outsideStepDriver;
     lastFrameTimes_.wall = DriverTime::WallNanoseconds() - wallBegin;

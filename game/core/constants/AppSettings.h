@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace game {
@@ -15,8 +16,14 @@ struct AppSettings {
     // Where the settings dialog's feedback mail goes.
     std::string feedBackEmail = DefaultFeedBackEmail;
 
+    // A desktop run's own settings in its data folder, over those of the build.
+    static constexpr const char* DataFolderFile = "settings.json";
+
     static AppSettings Parse(const std::string& text, const std::string& sourceName);
     static AppSettings Load();
+    // The members a settings file of the data folder sets; the others stay empty. None when
+    // there is no such file (quietly) or it is not a JSON object (logged).
+    static std::optional<AppSettings> LoadFile(const std::string& path);
 };
 
 }  // namespace game
