@@ -1,6 +1,7 @@
 #include "game/boot/LoadingScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
 #include "game/audio/AudioPlayer.h"
@@ -17,6 +18,7 @@ namespace game {
 void LoadingScene::SelectGraphicsPreset(int memoryMb) {
     const GraphicsPreset preset = GraphicsPreset::ForMemory(memoryMb);
     GraphicsPreset::Select(preset);
+    eng::RenderTargetRegistry::Shared().SetMaxSize(preset.maskSize);
     eng::Log::Info("LoadingScene: graphics preset " + preset.Describe());
 }
 

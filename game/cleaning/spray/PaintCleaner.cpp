@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -17,6 +18,7 @@
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
+#include "game/core/quality/GraphicsPreset.h"
 
 namespace game {
 
@@ -72,6 +74,7 @@ float PaintCleaner::GetProgressPercent() const {
 
 void PaintCleaner::Update() {
     RetireDrawnStamps();
+    TrimBubbles();
     if (stopped) return;
     elpasedTime += eng::Time::DeltaTime();
     StartTouch();
@@ -140,6 +143,7 @@ void PaintCleaner::Paint(glm::vec3 cleanerPos) {
     t.SetPosition({cleanerPos.x, cleanerPos.y + BubbleHeight, BubbleZ});
     if (auto* stamp = bubble->GetComponent<eng::Renderer>())
         freshStamps_.push_back({eng::Ref<eng::Renderer>(stamp), eng::Time::FrameCount()});
+    bubbles_.emplace_back(bubble);
     StageSounds::VibrateLight();
 }
 
@@ -149,7 +153,8 @@ void PaintCleaner::RetireDrawnStamps() {
     const eng::Camera* camera = view ? view->cleanerCamera.Get() : nullptr;
     // Until the cleaner camera draws, nothing has reached the mask yet; a camera that clears its
     // target every frame needs every stamp every frame.
-    if (!camera || !camera->IsActiveAndEnabled() || camera->clearFlags != eng::CameraClearFlags::Nothing) return;
+    if (!camera || !camera->IsActiveAndEnabled() || camera->clearFlags != eng::CameraClearFlags::Nothing)
+        return;
     const int64_t frame = eng::Time::FrameCount();
     std::erase_if(freshStamps_, [frame](FreshStamp& fresh) {
         eng::Renderer* stamp = fresh.stamp.Get();
@@ -158,6 +163,23 @@ void PaintCleaner::RetireDrawnStamps() {
         stamp->SetEnabled(false);
         return true;
     });
+}
+
+void PaintCleaner::TrimBubbles() {
+    const int32_t limit = GraphicsPreset::Current().maxFoamBubbles;
+    std::erase_if(bubbles_, [](const eng::Ref<eng::SceneObject>& bubble) { return !bubble; });
+    if (limit <= 0 || static_cast<int32_t>(bubbles_.size()) <= limit) return;
+    size_t excess = bubbles_.size() - static_cast<size_t>(limit);
+    size_t removed = 0;
+    for (size_t i = 0; i < bubbles_.size() && removed < excess; ++i) {
+        eng::SceneObject* bubble = bubbles_[i].Get();
+        const auto* stamp = bubble->GetComponent<eng::Renderer>();
+        // A stamp still enabled has not reached the mask yet; it must stay until it has.
+        if (stamp && stamp->Enabled()) break;
+        if (eng::Scene* scene = bubble->GetScene()) scene->Destroy(bubble);
+        bubbles_[i].Reset(nullptr);
+        ++removed;
+    }
 }
 
 }  // namespace game

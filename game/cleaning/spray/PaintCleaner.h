@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 
@@ -73,6 +73,11 @@ class PaintCleaner : public eng::Component {
         int64_t madeInFrame = 0;
     };
     std::vector<FreshStamp> freshStamps_;
+
+    // The bubbles made, oldest first. Past the graphics preset's limit the oldest ones whose
+    // foam is already in the mask are removed: the mask keeps their foam, the scene sheds them.
+    void TrimBubbles();
+    std::vector<eng::Ref<eng::SceneObject>> bubbles_;
 };
 
 }  // namespace game
