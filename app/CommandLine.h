@@ -8,10 +8,12 @@
 
 // The game's command-line flags.
 struct CommandLine {
+    static constexpr const char* FirstScene = "Boot";
+
     eng::EngineConfig engine;
     int64_t frames = 0;  // 0: run until closed
     std::string screenshot;
-    std::string scene = "Boot";
+    std::string scene = FirstScene;
     int32_t level = 0;  // 0: the player's stored level
     bool autoplay = false;
     std::string serverUrl;  // empty: the data folder's settings.json, else Config/Settings

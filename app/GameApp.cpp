@@ -39,10 +39,11 @@ bool GameApp::Start(const CommandLine& cl) {
         Shutdown();
         return false;
     }
-    // The first scene has loaded but not started: the run is prepared now so the level is set
-    // before the boot opens the game scene on it.
+    // The first scene has loaded but not started. Another scene than the usual first one gets
+    // the run set up as the first scene would have, and the level is set before any scene
+    // reads it.
+    if (cl.scene != CommandLine::FirstScene || cl.level > 0) game::GamePrepare::PrepareRun();
     if (cl.level > 0) {
-        game::GamePrepare::PrepareRun();
         if (game::PlayerMan* player = game::PlayerMan::Instance()) player->ForceSetLevel(cl.level);
     }
     if (cl.autoplay) {

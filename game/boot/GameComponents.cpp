@@ -12,6 +12,8 @@
 #include "game/data/logic/LogicMan.h"
 #include "game/data/reset/ClearPlayerPreb.h"
 #include "game/dialog/DialogStackComponents.h"
+#include "game/dialog/confirm/TavrinConfirmComponent.h"
+#include "game/dialog/rate/TavrinRateComponent.h"
 #include "game/effects/EffectComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/services/apps/AppsMan.h"
@@ -32,6 +34,8 @@ void RegisterGameComponents() {
     registry.Register<AppPlayerMan>();
     registry.Register<AppsMan>();
     registry.Register<HttpManager>();
+    registry.Register<TavrinConfirmComponent>();
+    registry.Register<TavrinRateComponent>();
     RegisterCleaningComponents();
     RegisterDialogStackComponents();
     RegisterScreenComponents();

@@ -33,6 +33,7 @@ AppSettings AppSettings::Parse(const std::string& text, const std::string& sourc
     }
     ReadText(*root, "unionAdsUrl", sourceName, settings.unionAdsUrl);
     ReadText(*root, "feedBackEmail", sourceName, settings.feedBackEmail);
+    ReadText(*root, "storePackageId", sourceName, settings.storePackageId);
     return settings;
 }
 
@@ -50,6 +51,7 @@ std::optional<AppSettings> AppSettings::LoadFile(const std::string& path) {
     AppSettings settings;
     settings.unionAdsUrl.clear();
     settings.feedBackEmail.clear();
+    settings.storePackageId.clear();
     if (root->contains("unionAdsUrl")) ReadText(*root, "unionAdsUrl", path, settings.unionAdsUrl);
     if (root->contains("feedBackEmail")) ReadText(*root, "feedBackEmail", path, settings.feedBackEmail);
     return settings;

@@ -10,11 +10,14 @@ struct AppSettings {
     static constexpr const char* ResourcePath = "Tavrin/Config/Settings";
     static constexpr const char* DefaultUnionAdsUrl = "https://config.tavrin.example/union_ads.json";
     static constexpr const char* DefaultFeedBackEmail = "feedback@tavrin.example";
+    static constexpr const char* DefaultStorePackageId = "com.tavrin.glasscleaner";
 
     // Where the server configuration is fetched from.
     std::string unionAdsUrl = DefaultUnionAdsUrl;
     // Where the settings dialog's feedback mail goes.
     std::string feedBackEmail = DefaultFeedBackEmail;
+    // The app's id in the app market, opened by the rating dialog.
+    std::string storePackageId = DefaultStorePackageId;
 
     // A desktop run's own settings in its data folder, over those of the build.
     static constexpr const char* DataFolderFile = "settings.json";
