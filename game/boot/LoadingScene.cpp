@@ -31,6 +31,8 @@ void LoadingScene::Start() {
     eng::Loc::SetLanguage(Language);
     if (AppsMan* apps = AppsMan::Instance()) apps->SelectApp(AppName::Tavrin);
     if (LogicMan* logic = LogicMan::Instance()) logic->StartGame();
+    // The skin rules' rewarded-video listener (StoreMan::Init) is registered here once the skin
+    // rules have one, before the remote A/B groups.
     if (GameMan* rules = GameMan::Instance()) rules->RegisterRemoteConfig();
     const std::string gameScene = AppConstant::ScenePrefix + "GameScene";
     eng::Log::Info("LoadingScene: opening " + gameScene);
