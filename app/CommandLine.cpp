@@ -39,7 +39,8 @@ const char* CommandLine::Usage() {
            "  --sdk-log           log every SDK call as a debug line (also TAVRIN_SDK_LOG=1)\n"
            "  --monkey SECONDS    random touches, drags, bursts, back presses and pauses for SECONDS, then "
            "quit\n"
-           "                      (the same run for the same --seed)\n";
+           "                      (the same run for the same --seed)\n"
+           "  --server-url URL    fetch the server configuration from URL (http:// or https://)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -125,6 +126,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 }
                 ids.push_back(static_cast<int32_t>(id));
                 start = comma + 1;
+            }
+        } else if (a == "--server-url") {
+            auto v = value(i, a);
+            if (v && v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+                cl.error = "--server-url needs an http:// or https:// address, not " + *v;
+            } else if (v) {
+                cl.serverUrl = *v;
             }
         } else if (a == "--autoplay") {
             cl.autoplay = true;

@@ -8,10 +8,12 @@
 
 // The game's command-line flags.
 struct CommandLine {
+    static constexpr const char* FirstScene = "Boot";
+
     eng::EngineConfig engine;
     int64_t frames = 0;  // 0: run until closed
     std::string screenshot;
-    std::string scene = "Boot";
+    std::string scene = FirstScene;
     int32_t level = 0;  // 0: the player's stored level
     bool autoplay = false;
     bool sdkLog = false;  // the SDK's calls as debug lines in the log
@@ -23,6 +25,7 @@ struct CommandLine {
     // Tool skins and frame decorations owned (saved); the last of each list is put on.
     std::vector<int32_t> skins;
     std::vector<int32_t> decors;
+    std::string serverUrl;  // empty: the data folder's settings.json, else Config/Settings
     bool help = false;
     std::string error;  // set when the flags could not be read
 

@@ -8,11 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-
-#include "game/bot/AutoPlayer.h"
-#include "game/boot/GameBoot.h"
 #include "game/boot/GameComponents.h"
+#include "game/boot/GamePrepare.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/bot/Monkey.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/core/constants/AppSettings.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
@@ -27,22 +28,36 @@ bool SdkLogFromEnvironment() {
     return value && *value && std::string_view(value) != "0";
 }
 
+// The flag wins, then the data folder's settings.json, then the build's Config/Settings.
+void PointAtServer(const CommandLine& cl, const std::string& dataDir) {
+    std::string url = cl.serverUrl;
+    if (url.empty()) {
+        const std::string path = dataDir + "/" + game::AppSettings::DataFolderFile;
+        if (auto local = game::AppSettings::LoadFile(path)) url = local->unionAdsUrl;
+    }
+    if (url.empty()) return;
+    game::AppConstant::SetUnionAdsUrl(url);
+    eng::Log::Info("server configuration from " + url);
+}
+
 }  // namespace
 
 bool GameApp::Start(const CommandLine& cl) {
     if (!engine_.Init(cl.engine)) return false;
     started_ = true;
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
+    PointAtServer(cl, engine_.DataDir());
     game::RegisterGameComponents();
     if (!engine_.GetScene().LoadSceneNow(cl.scene)) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
         Shutdown();
         return false;
     }
-    // The first scene has loaded but not started: the run is prepared now so the level is set
-    // before the boot opens the game scene on it.
+    // The first scene has loaded but not started. Another scene than the usual first one gets
+    // the run set up as the first scene would have, and the record is set before any scene
+    // reads it.
     const bool presetRecord = cl.level > 0 || cl.diamonds >= 0 || !cl.skins.empty() || !cl.decors.empty();
-    if (presetRecord) game::GameBoot::PrepareRun();
+    if (presetRecord || cl.scene != CommandLine::FirstScene) game::GamePrepare::PrepareRun();
     if (game::PlayerMan* player = presetRecord ? game::PlayerMan::Instance() : nullptr) {
         if (cl.level > 0) player->ForceSetLevel(cl.level);
         if (cl.diamonds >= 0) player->AddDiamonds(cl.diamonds - player->GetDiamonds(), "debug", "", 0, false);

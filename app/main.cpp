@@ -9,7 +9,9 @@
 #include "engine/render/RenderSystem.h"
 
 namespace {
-void OnSignal(int) { eng::Engine::RequestQuitFromSignal(); }
+void OnSignal(int) {
+    eng::Engine::RequestQuitFromSignal();
+}
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -293,8 +293,12 @@ void Engine::HandleEvent(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: NotifyPause(true); break;
-                case SDL_WINDOWEVENT_RESTORED: NotifyPause(false); break;
+                // A desktop window that is minimised or hidden is what a phone's app in the
+                // background is; coming back from either resumes.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: NotifyPause(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: NotifyPause(false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     SDL_GL_GetDrawableSize(window_, &width_, &height_);
                     const glm::ivec4 column = ScreenColumn::For({width_, height_});

@@ -1,5 +1,7 @@
 #include "engine/gfx/RenderTargetRegistry.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -26,6 +28,11 @@ std::shared_ptr<RenderTarget> RenderTargetRegistry::Get(const std::string& name)
 
 std::shared_ptr<RenderTarget> RenderTargetRegistry::GetOrCreate(const std::string& name, int width,
                                                                 int height, bool depth) {
+    const int longest = std::max(width, height);
+    if (maxSize_ > 0 && longest > maxSize_) {
+        width = std::max(1, width * maxSize_ / longest);
+        height = std::max(1, height * maxSize_ / longest);
+    }
     std::shared_ptr<RenderTarget> target = Get(name);
     if (target && (target->HasDepth() || !depth)) {
         if (!target->Resize(width, height)) return nullptr;
@@ -42,6 +49,7 @@ bool RenderTargetRegistry::Remove(const std::string& name) {
 
 void RenderTargetRegistry::Clear() {
     targets_.clear();
+    maxSize_ = 0;
 }
 
 std::vector<std::string> RenderTargetRegistry::Names() const {

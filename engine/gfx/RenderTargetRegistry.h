@@ -20,7 +20,12 @@ class RenderTargetRegistry {
     std::shared_ptr<RenderTarget> Get(const std::string& name) const;
     // The named target, created when missing. An existing target of another size is resized
     // (its colour texture stays the same object); a missing depth buffer makes a new target.
+    // Sizes above the limit are scaled down to it (see SetMaxSize).
     std::shared_ptr<RenderTarget> GetOrCreate(const std::string& name, int width, int height, bool depth);
+    // The longest side a target made by GetOrCreate may have, its shape kept; 0 for no limit.
+    // A phone with little memory draws its masks smaller. Clear lifts the limit.
+    void SetMaxSize(int pixels) { maxSize_ = pixels > 0 ? pixels : 0; }
+    int MaxSize() const { return maxSize_; }
     bool Remove(const std::string& name);
     void Clear();
 
@@ -28,6 +33,7 @@ class RenderTargetRegistry {
 
   private:
     std::map<std::string, std::shared_ptr<RenderTarget>> targets_;
+    int maxSize_ = 0;
 };
 
 }  // namespace eng

@@ -3,6 +3,9 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/dialog/RewardDialogs.h"
 #include "game/effects/EffectComponents.h"
+#include "game/screens/home/TavrinMainHome.h"
+#include "game/screens/loading/LoadingResourcesScene.h"
+#include "game/screens/select/SelectAppComponent.h"
 #include "game/screens/back/BackComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/safearea/TavrinSafeArea.h"
@@ -23,6 +26,10 @@ void RegisterScreenComponents() {
     InstallRewardDialogs();
     // The store counts diamonds and pages with the shared effects.
     RegisterEffectComponents();
+    registry.Register<TavrinMainHome>();
+    registry.Register<SelectAppComponent>();
+    registry.Register<LoadingResourcesScene>();
+
 }
 
 }  // namespace game

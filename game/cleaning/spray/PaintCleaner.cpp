@@ -6,12 +6,14 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "game/cleaning/StageSounds.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
+#include "game/core/quality/GraphicsPreset.h"
 
 namespace game {
 
@@ -82,6 +84,7 @@ void PaintCleaner::Paint(glm::vec3 cleanerPos) {
     t.SetPosition({cleanerPos.x, cleanerPos.y + BubbleHeight, BubbleZ});
     if (auto* stamp = bubble->GetComponent<eng::Renderer>())
         freshStamps_.push_back({eng::Ref<eng::Renderer>(stamp), eng::Time::FrameCount()});
+    bubbles_.emplace_back(bubble);
     StageSounds::VibrateLight();
 }
 
@@ -101,6 +104,23 @@ void PaintCleaner::RetireDrawnStamps() {
         stamp->SetEnabled(false);
         return true;
     });
+}
+
+void PaintCleaner::TrimBubbles() {
+    const int32_t limit = GraphicsPreset::Current().maxFoamBubbles;
+    std::erase_if(bubbles_, [](const eng::Ref<eng::SceneObject>& bubble) { return !bubble; });
+    if (limit <= 0 || static_cast<int32_t>(bubbles_.size()) <= limit) return;
+    size_t excess = bubbles_.size() - static_cast<size_t>(limit);
+    size_t removed = 0;
+    for (size_t i = 0; i < bubbles_.size() && removed < excess; ++i) {
+        eng::SceneObject* bubble = bubbles_[i].Get();
+        const auto* stamp = bubble->GetComponent<eng::Renderer>();
+        // A stamp still enabled has not reached the mask yet; it must stay until it has.
+        if (stamp && stamp->Enabled()) break;
+        if (eng::Scene* scene = bubble->GetScene()) scene->Destroy(bubble);
+        bubbles_[i].Reset(nullptr);
+        ++removed;
+    }
 }
 
 }  // namespace game

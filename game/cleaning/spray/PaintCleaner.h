@@ -49,7 +49,10 @@ class PaintCleaner : public CleaningStage {
     float MaxStep() const override { return ToolMaxStep; }
     // The sprayer keeps its depth.
     void MoveTool(const glm::vec3& step) override;
-    void EveryFrame() override { RetireDrawnStamps(); }
+    void EveryFrame() override {
+        RetireDrawnStamps();
+        TrimBubbles();
+    }
     // A bubble every PaintInterval while a finger is down.
     void WorkFrame() override;
 
@@ -65,6 +68,11 @@ class PaintCleaner : public CleaningStage {
         int64_t madeInFrame = 0;
     };
     std::vector<FreshStamp> freshStamps_;
+
+    // The bubbles made, oldest first. Past the graphics preset's limit the oldest ones whose
+    // foam is already in the mask are removed: the mask keeps their foam, the scene sheds them.
+    void TrimBubbles();
+    std::vector<eng::Ref<eng::SceneObject>> bubbles_;
 };
 
 }  // namespace game

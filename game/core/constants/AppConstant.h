@@ -40,6 +40,12 @@ class AppConstant {
     // Settings of the build, read from the settings asset on first use.
     static const std::string& UnionAdsUrl() { return Settings().unionAdsUrl; }
     static const std::string& FeedBackEmail() { return Settings().feedBackEmail; }
+    static const std::string& StorePackageId() { return Settings().storePackageId; }
+    // Points this run at another server configuration (the desktop's --server-url).
+    static void SetUnionAdsUrl(const std::string& url) {
+        if (!SettingsCell()) ReloadSettings();
+        SettingsCell()->unionAdsUrl = url;
+    }
     // Reads the settings asset again (after the asset roots change).
     static void ReloadSettings() { SettingsCell() = AppSettings::Load(); }
 

@@ -1,5 +1,7 @@
 #include "game/core/constants/AppSettings.h"
 
+#include <filesystem>
+
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -31,6 +33,27 @@ AppSettings AppSettings::Parse(const std::string& text, const std::string& sourc
     }
     ReadText(*root, "unionAdsUrl", sourceName, settings.unionAdsUrl);
     ReadText(*root, "feedBackEmail", sourceName, settings.feedBackEmail);
+    ReadText(*root, "storePackageId", sourceName, settings.storePackageId);
+    return settings;
+}
+
+std::optional<AppSettings> AppSettings::LoadFile(const std::string& path) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return std::nullopt;
+    auto text = eng::JsonFile::ReadText(path);
+    if (!text) return std::nullopt;
+    auto root = eng::JsonFile::Parse(*text, path);
+    if (!root) return std::nullopt;
+    if (!root->is_object()) {
+        eng::Log::Warning(path + ": expected an object, ignored");
+        return std::nullopt;
+    }
+    AppSettings settings;
+    settings.unionAdsUrl.clear();
+    settings.feedBackEmail.clear();
+    settings.storePackageId.clear();
+    if (root->contains("unionAdsUrl")) ReadText(*root, "unionAdsUrl", path, settings.unionAdsUrl);
+    if (root->contains("feedBackEmail")) ReadText(*root, "feedBackEmail", path, settings.feedBackEmail);
     return settings;
 }
 

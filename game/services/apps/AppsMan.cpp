@@ -1,28 +1,57 @@
 #include "game/services/apps/AppsMan.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
-#include <utility>
+#include <array>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/EnumNames.h"
 #include "engine/time/Random.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/data/apps/AppPlayerMan.h"
+#include "game/data/player/PlayerMan.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/analytics/AnalyseManager.h"
+#include "game/services/http/HttpManager.h"
 
 namespace game {
 namespace {
 
-AppsMan::RewardVideoRequest& Request() {
-    static AppsMan::RewardVideoRequest request;
-    return request;
+// The family's other apps and whether their players put up with interstitials more often.
+// The quick arcade games keep the default pace; the longer, calmer ones get the long interval.
+struct SiblingRow {
+    AppName name;
+    bool longInterval;
+};
+constexpr std::array<SiblingRow, 22> SiblingRows = {{
+    {AppName::Marble, false}, {AppName::Origami, true},   {AppName::Jelly, false},   {AppName::Bakery, true},
+    {AppName::Garden, true},  {AppName::Lantern, true},   {AppName::Harbor, false},  {AppName::Meadow, true},
+    {AppName::Puzzle, true},  {AppName::Ribbon, false},   {AppName::Compass, true},  {AppName::Kite, false},
+    {AppName::Pottery, true}, {AppName::Aquarium, false}, {AppName::Balloon, false}, {AppName::Candle, true},
+    {AppName::Domino, false}, {AppName::Ember, false},    {AppName::Falcon, false},  {AppName::Glacier, true},
+    {AppName::Hive, false},   {AppName::Igloo, true},
+}};
+
+// The sibling whose pacing a selection of no app falls back on.
+constexpr AppName NoneIntervalRow = AppName::Marble;
+
+std::string Shortened(const std::string& text) {
+    if (text.size() <= AppsMan::MaxLoggedResponse) return text;
+    return text.substr(0, AppsMan::MaxLoggedResponse) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace
 
-void AppsMan::SetRewardVideoRequest(RewardVideoRequest request) {
-    Request() = std::move(request);
+AppsMan::RewardVideoRequest& AppsMan::RewardVideo() {
+    static RewardVideoRequest request;
+    return request;
 }
 
-void AppsMan::SelectApp(AppName appName) {
-    currentAppName = appName;
-    if (appName != AppName::None) ++playedCountMap[appName];
+void AppsMan::SetRewardVideoRequest(RewardVideoRequest request) {
+    RewardVideo() = std::move(request);
 }
 
 std::string AppsMan::GetAppPrefix(AppName appName) {
@@ -31,40 +60,186 @@ std::string AppsMan::GetAppPrefix(AppName appName) {
     return eng::EnumName(appName);
 }
 
+void AppsMan::Init() {
+    if (inited_) return;
+    inited_ = true;
+    eng::Log::Info("AppsMan Init");
+    UpdateAdsInterval();
+    if (AdsManager* ads = AdsManager::Instance()) ads->Init(AppConstant::DefaultAdsInterval);
+    FillPromCfgs();
+    if (AnalyseManager* analytics = AnalyseManager::Instance()) analytics->TrackLoginEvent();
+    RequestServerCfg();
+}
+
+void AppsMan::FillPromCfgs() {
+    promCfgs.clear();
+    promCfgs.emplace_back(AppName::Marble, "prom_marble", "app_marble", "app_title_marble", 3);
+    promCfgs.emplace_back(AppName::Origami, "prom_origami", "app_origami", "app_title_origami", 2);
+    promCfgs.emplace_back(AppName::Bakery, "prom_bakery", "app_bakery", "app_title_bakery", 2);
+    promCfgs.emplace_back(AppName::Lantern, "prom_lantern", "app_lantern", "app_title_lantern", 1);
+}
+
+void AppsMan::UpdateAdsInterval() {
+    adsIntervalMap.clear();
+    for (const SiblingRow& row : SiblingRows) {
+        adsIntervalMap[GetAppPrefix(row.name)] =
+            row.longInterval ? AppConstant::LongAdsInterval : AppConstant::DefaultAdsInterval;
+    }
+    adsIntervalMap[GetAppPrefix(AppName::Tavrin)] = AppConstant::DefaultAdsInterval;
+}
+
+void AppsMan::SelectApp(AppName appName) {
+    eng::Log::Info(std::string("AppsMan SelectApp ") + eng::EnumName(appName));
+    OnAppExited(currentAppName);
+    currentAppName = appName;
+    OnAppEntered(appName);
+    AdsManager* ads = AdsManager::Instance();
+    if (appName == AppName::None) {
+        AppConstant::GamePrefix = "";
+        AppConstant::ScenePrefix = "";
+        AppConstant::CurrentGameName = "None";
+        if (ads) ads->SetAdInterval(GetAdsInterval(NoneIntervalRow));
+        return;
+    }
+    ++playedCountMap[appName];
+    const std::string prefix = GetAppPrefix(appName);
+    AppConstant::GamePrefix = prefix + "/";
+    AppConstant::ScenePrefix = prefix + "_";
+    AppConstant::CurrentGameName = prefix;
+    if (ads) ads->SetAdInterval(GetAdsInterval(appName));
+    ++currentPlayCount;
+    LogAppAction("Common_EnterGame", appName);
+}
+
+void AppsMan::OnAppExited(AppName /*appName*/) {
+    AudioPlayer* audio = AudioPlayer::Instance();
+    if (audio && audio->IsMusicPlaying()) audio->StopMusics();
+}
+
+void AppsMan::OnAppEntered(AppName appName) {
+    if (AppPlayerMan* record = AppPlayerMan::Instance()) record->SetPlayed(appName);
+}
+
+int32_t AppsMan::GetAdsInterval(AppName appName) const {
+    auto found = adsIntervalMap.find(GetAppPrefix(appName));
+    return found != adsIntervalMap.end() ? found->second : AppConstant::DefaultAdsInterval;
+}
+
+int32_t AppsMan::GetAdsDefaultInterval() const {
+    return AppConstant::DefaultAdsInterval;
+}
+
 int32_t AppsMan::GetPlayedCount(AppName name) const {
-    const auto found = playedCountMap.find(name);
-    return found == playedCountMap.end() ? 0 : found->second;
+    auto found = playedCountMap.find(name);
+    return found != playedCountMap.end() ? found->second : 0;
 }
 
 std::optional<PromCfg> AppsMan::GetRandomPromCfg(AppName excludeAppName) const {
-    int32_t least = 10000;
-    for (const PromCfg& row : promCfgs)
-        if (row.name != excludeAppName) least = std::min(least, GetPlayedCount(row.name));
-    int32_t top = 0;
-    for (const PromCfg& row : promCfgs)
-        if (row.name != excludeAppName && GetPlayedCount(row.name) == least)
-            top = std::max(top, row.priority);
-    std::vector<const PromCfg*> finalists;
+    int32_t fewest = 10000;
     for (const PromCfg& row : promCfgs) {
-        if (row.name != excludeAppName && GetPlayedCount(row.name) == least && row.priority == top)
-            finalists.push_back(&row);
+        if (row.name != excludeAppName) fewest = std::min(fewest, GetPlayedCount(row.name));
     }
-    if (finalists.empty()) return std::nullopt;
+    std::vector<const PromCfg*> candidates;
+    for (const PromCfg& row : promCfgs) {
+        if (row.name != excludeAppName && GetPlayedCount(row.name) == fewest) candidates.push_back(&row);
+    }
+    int32_t top = 0;
+    for (const PromCfg* row : candidates) top = std::max(top, row->priority);
+    std::vector<const PromCfg*> finalists;
+    for (const PromCfg* row : candidates) {
+        if (row->priority == top) finalists.push_back(row);
+    }
+    if (finalists.empty()) {
+        eng::Log::Warning("AppsMan: no app to promote besides " + GetAppPrefix(excludeAppName));
+        return std::nullopt;
+    }
     return *finalists[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(finalists.size())))];
 }
 
-int32_t AppsMan::GetWatchAdsDiamonds() const {
-    return currentAppName == AppName::Tavrin ? TavrinWatchAdsDiamonds : 0;
+void AppsMan::LogAppAction(const std::string& actionName, AppName appName) {
+    if (AnalyseManager* analytics = AnalyseManager::Instance())
+        analytics->TrackEvent(actionName, {{"name", GetAppPrefix(appName)}}, true);
 }
 
-void AppsMan::CheckAndShowRewardVideo(const std::string& rewardName, ResultAction resultAction) {
+void AppsMan::FlushTrackLog() {
+    if (currentPlayCount == 0) return;
+    if (AnalyseManager* analytics = AnalyseManager::Instance())
+        analytics->TrackEvent("Common_PlayCount", {{"count", std::to_string(currentPlayCount)}}, true);
+    currentPlayCount = 0;
+}
+
+int32_t AppsMan::GetDiamonds() const {
+    if (currentAppName != AppName::Tavrin) return 0;
+    PlayerMan* player = PlayerMan::Instance();
+    return player ? player->GetDiamonds() : 0;
+}
+
+int32_t AppsMan::GetWatchAdsDiamonds() const {
+    return currentAppName == AppName::Tavrin ? WatchAdsDiamonds : 0;
+}
+
+void AppsMan::CheckAndShowRewardVideo(const std::string& rewardName, RewardAction resultAction) {
     if (currentAppName != AppName::Tavrin) return;
-    if (const RewardVideoRequest& request = Request()) {
-        request(rewardName, std::move(resultAction));
+    if (!RewardVideo()) {
+        eng::Log::Error("AppsMan: no rewarded-video handler bound; \"" + rewardName + "\" not shown");
         return;
     }
-    eng::Log::Warning("AppsMan: no rewarded-video request installed for " + rewardName);
-    if (resultAction) resultAction(false);
+    RewardVideo()(rewardName, std::move(resultAction));
+}
+
+bool AppsMan::IsChineseLanguageName(const std::string& name) {
+    return name == "ChineseSimplified" || name == "ChineseTraditional" || name == "Chinese";
+}
+
+bool AppsMan::IsChinese() {
+    // SDL answers locale codes ("zh", "zh_TW"); the name is the one the language tables use.
+    std::string name;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language && std::string(locales[0].language) == "zh") {
+            const std::string country = locales[0].country ? locales[0].country : "";
+            name = country == "TW" || country == "HK" || country == "MO" ? "ChineseTraditional"
+                                                                         : "ChineseSimplified";
+        }
+        SDL_free(locales);
+    }
+    return IsChineseLanguageName(name);
+}
+
+void AppsMan::RequestServerCfg() {
+    eng::Log::Info("RequestServerCfg");
+    HttpManager* http = HttpManager::Instance();
+    if (!http) return;
+    eng::Ref<AppsMan> self(this);
+    http->DoGet(AppConstant::UnionAdsUrl(), [self](bool success, const std::string& text) {
+        if (AppsMan* apps = self.Get()) apps->OnServerResponse(success, text);
+    });
+}
+
+bool AppsMan::OnServerResponse(bool success, const std::string& text) {
+    eng::Log::Info("Server Response:" + Shortened(text));
+    if (!success) {
+        eng::Log::Warning("AppsMan: server configuration unchanged: the request failed (" + Shortened(text) +
+                          ")");
+        return false;
+    }
+    std::string why;
+    auto cfg = ServerCfg::Parse(text, &why);
+    if (!cfg) {
+        eng::Log::Warning("AppsMan: server configuration unchanged: " + why);
+        return false;
+    }
+    if (cfg->longInterval > 0) AppConstant::LongAdsInterval = cfg->longInterval;
+    if (cfg->shortInterval > 0) AppConstant::DefaultAdsInterval = cfg->shortInterval;
+    if (cfg->union3) {
+        AppConstant::IsUnion = true;
+        eng::Prefs::SetInt(IsUnionKey, 1);
+    }
+    AppConstant::NoUnion = cfg->noUnion3;
+    UpdateAdsInterval();
+    eng::Log::Info("AppsMan: server configuration applied: interstitials every " +
+                   std::to_string(AppConstant::DefaultAdsInterval) + " s (long " +
+                   std::to_string(AppConstant::LongAdsInterval) + " s) from the next selection");
+    return true;
 }
 
 }  // namespace game

@@ -8,58 +8,79 @@
 
 #include "game/core/constants/AppName.h"
 #include "game/core/singleton/SceneSingleton.h"
+#include "game/services/apps/PromCfg.h"
+#include "game/services/apps/ServerCfg.h"
 
 namespace game {
 
-// Which of the maker's games is selected, and what the shared screens ask of it: the diamonds a
-// video pays and the rewarded video itself, which only this game's rules can run.
-// One promoted game of the maker's family.
-struct PromCfg {
-    AppName name = AppName::None;
-    std::string image;
-    // Sprite name in the "UI" sheet.
-    std::string icon;
-    // Localization term of the game's title.
-    std::string key;
-    // Higher wins.
-    int32_t priority = 0;
-};
-
+// The family's apps in one game: which one is selected (its resource and scene prefixes and its
+// interstitial pacing), the promotion of the others, the count of entries, and the server
+// configuration that tunes the intervals. This game selects itself at start.
 class AppsMan : public SceneSingleton<AppsMan> {
     ENG_COMPONENT("AppsMan")
   public:
+    using RewardAction = std::function<void(bool)>;
+    // The skin rules' rewarded-video request, bound at start-up by whoever owns it.
+    using RewardVideoRequest = std::function<void(const std::string&, RewardAction)>;
+
     static void Reflect(auto& /*t*/) {}
 
-    using ResultAction = std::function<void(bool)>;
-    // The selected game's rewarded-video request. The rules that run it sit above this layer and
-    // hand it in at start-up.
-    using RewardVideoRequest = std::function<void(const std::string& rewardName, ResultAction resultAction)>;
+    // The preference the server's union switch is kept under.
+    static constexpr const char* IsUnionKey = "is_union";
+    static constexpr int32_t WatchAdsDiamonds = 500;
+    // The longest piece of a server answer that goes into the log.
+    static constexpr size_t MaxLoggedResponse = 200;
 
-    static constexpr int32_t TavrinWatchAdsDiamonds = 500;
-
-    static void SetRewardVideoRequest(RewardVideoRequest request);
-
+    // Once per run: the interval table, the ad policy at the default interval, the promotion
+    // rows, the login report and the server configuration request.
+    void Init();
     void SelectApp(AppName appName);
-    // The app's name for 0 to 22 ("Tavrin" for this game); empty for any other value.
-    static std::string GetAppPrefix(AppName appName);
-    int32_t GetPlayedCount(AppName name) const;
-    // The least-selected promoted game of this run other than excludeAppName, the highest
-    // priority among those, ties drawn at random; none when no row qualifies.
-    std::optional<PromCfg> GetRandomPromCfg(AppName excludeAppName) const;
-    // 500 while this game is selected, else 0.
-    int32_t GetWatchAdsDiamonds() const;
-    // Passes the request to the game's rules while this game is selected; otherwise nothing
-    // happens and nobody is answered.
-    void CheckAndShowRewardVideo(const std::string& rewardName, ResultAction resultAction);
-    bool IsCrossOpened() const { return crossOpened; }
 
-    AppName currentAppName = static_cast<AppName>(0);
-    // The promoted sibling games; this app ships none.
+    int32_t GetAdsInterval(AppName appName) const;
+    int32_t GetAdsDefaultInterval() const;
+    // Among the rows other than the excluded app: the least played in this run, then the highest
+    // priority, ties drawn at random. None when no other row exists.
+    std::optional<PromCfg> GetRandomPromCfg(AppName excludeAppName) const;
+    const std::vector<PromCfg>& GetAppConfigs() const { return promCfgs; }
+    int32_t GetPlayedCount(AppName name) const;
+    void LogAppAction(const std::string& actionName, AppName appName);
+    std::string GetCurrentAppPrefix() const { return GetAppPrefix(currentAppName); }
+    std::string GetCurrentName() const { return GetAppPrefix(currentAppName); }
+    // Reports the entries since the last report, when there were any.
+    void FlushTrackLog();
+    int32_t GetDiamonds() const;
+    int32_t GetWatchAdsDiamonds() const;
+    // Only this game pays rewarded videos; for another app nothing happens and nobody answers.
+    void CheckAndShowRewardVideo(const std::string& rewardName, RewardAction resultAction);
+    static void SetRewardVideoRequest(RewardVideoRequest request);
+    bool IsUnion() const { return false; }
+    bool IsCrossOpened() const { return crossOpened; }
+    static bool IsChinese();
+    static bool IsChineseLanguageName(const std::string& name);
+
+    // The app's name for values 0 to 22, "" for any other.
+    static std::string GetAppPrefix(AppName appName);
+    void UpdateAdsInterval();
+    void RequestServerCfg();
+    // Applies one answer of the server; false (logged once) when it changes nothing.
+    bool OnServerResponse(bool success, const std::string& text);
+
+    AppName currentAppName = AppName::Marble;
+    int32_t currentPlayCount = 0;
+    std::map<std::string, int32_t> adsIntervalMap;
+    bool openedTest = false;
     std::vector<PromCfg> promCfgs;
-    // The cross-promotion icon is enabled; nothing sets it in this game.
+    bool openZoomItem = false;
     bool crossOpened = false;
-    // Selections of each game in this run.
     std::map<AppName, int32_t> playedCountMap;
+
+  private:
+    void OnAppExited(AppName appName);
+    void OnAppEntered(AppName appName);
+    void FillPromCfgs();
+    static RewardVideoRequest& RewardVideo();
+
+    bool inited_ = false;
 };
 
 }  // namespace game

@@ -88,8 +88,8 @@ TEST(EngineTest, DataFolderHoldsTheLogAndThePreferences) {
 }
 
 TEST(CommandLineTest, FlagsAndTheirErrors) {
-    CommandLine ok = CommandLine::Parse({"--headless", "--frames", "120", "--window", "360x640", "--data-dir", "/tmp/x",
-                                         "--seed", "42", "--screenshot", "a.png"});
+    CommandLine ok = CommandLine::Parse({"--headless", "--frames", "120", "--window", "360x640", "--data-dir",
+                                         "/tmp/x", "--seed", "42", "--screenshot", "a.png"});
     EXPECT_TRUE(ok.error.empty());
     EXPECT_TRUE(ok.engine.headless);
     EXPECT_EQ(ok.frames, 120);
@@ -107,12 +107,22 @@ TEST(CommandLineTest, FlagsAndTheirErrors) {
     EXPECT_EQ(bot.level, 12);
     EXPECT_FLOAT_EQ(bot.engine.fixedFrameTime, 0.033f);
 
+    CommandLine server = CommandLine::Parse({"--server-url", "http://127.0.0.1:8000/union_ads.json"});
+    EXPECT_TRUE(server.error.empty()) << server.error;
+    EXPECT_EQ(server.serverUrl, "http://127.0.0.1:8000/union_ads.json");
+
     struct Bad {
         std::vector<std::string> args;
         const char* says;
-    } bad[] = {{{"--frames", "0"}, "--frames"}, {{"--frames", "ten"}, "--frames"}, {{"--window", "100"}, "--window"},
-               {{"--window", "10x10"}, "--window"}, {{"--seed"}, "needs a value"}, {{"--fly"}, "unknown flag"},
-               {{"--level", "0"}, "--level"}, {{"--fixed-dt", "2"}, "--fixed-dt"}};
+    } bad[] = {{{"--frames", "0"}, "--frames"},
+               {{"--frames", "ten"}, "--frames"},
+               {{"--window", "100"}, "--window"},
+               {{"--window", "10x10"}, "--window"},
+               {{"--seed"}, "needs a value"},
+               {{"--fly"}, "unknown flag"},
+               {{"--level", "0"}, "--level"},
+               {{"--fixed-dt", "2"}, "--fixed-dt"},
+               {{"--server-url", "file:///etc/passwd"}, "--server-url"}};
     for (const Bad& b : bad) {
         CommandLine cl = CommandLine::Parse(b.args);
         EXPECT_NE(cl.error.find(b.says), std::string::npos) << cl.error;

@@ -133,6 +133,25 @@ TEST_F(RenderTargetTest, NamedTargetsAreSharedAndKeepTheirTextureAcrossResize) {
     EXPECT_EQ(RenderTarget::GetNamed("GlassMask"), nullptr);
 }
 
+TEST_F(RenderTargetTest, ASizeLimitShrinksNamedTargetsKeepingTheirShapeUntilCleared) {
+    RenderTargetRegistry& registry = RenderTargetRegistry::Shared();
+    registry.SetMaxSize(16);
+    auto square = registry.GetOrCreate("GlassMask", 64, 64, false);
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->ColorTexture()->Width(), 16);
+    EXPECT_EQ(square->ColorTexture()->Height(), 16);
+    auto wide = registry.GetOrCreate("CleanerMask", 64, 32, false);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->ColorTexture()->Width(), 16);
+    EXPECT_EQ(wide->ColorTexture()->Height(), 8);
+    auto small = registry.GetOrCreate("Small", 8, 4, false);
+    EXPECT_EQ(small->ColorTexture()->Width(), 8) << "a target under the limit keeps its size";
+    registry.Clear();
+    EXPECT_EQ(registry.MaxSize(), 0);
+    EXPECT_EQ(registry.GetOrCreate("GlassMask", 64, 64, false)->ColorTexture()->Width(), 64);
+    registry.Clear();
+}
+
 TEST_F(RenderTargetTest, ItsTextureFeedsAMaterial) {
     auto mask = RenderTarget::Create(4, 4, false, "Mask");
     ASSERT_TRUE(mask);

@@ -14,9 +14,11 @@ using eng::Localization;
 
 // Every term the game looks up. A term missing here would show its raw key on screen.
 const std::vector<std::string> GameTerms{
-    "app_name",   "level_num_title", "claim_title", "ok_title",   "feed_back_title", "feed_back_content",
-    "noti_tips1", "noti_tips2",      "noti_tips3",  "noti_tips4", "noti_tips5",      "noti_tips6",
-    "newbie_1",   "newbie_2",        "newbie_3",    "left_help",  "right_help"};
+    "app_name", "level_num_title", "claim_title", "ok_title", "feed_back_title", "feed_back_content",
+    "noti_tips1", "noti_tips2", "noti_tips3", "noti_tips4", "noti_tips5", "noti_tips6", "newbie_1",
+    "newbie_2", "newbie_3", "left_help", "right_help",
+    // the family's other apps in the app selection
+    "app_title_marble", "app_title_origami", "app_title_bakery", "app_title_lantern"};
 
 class ShippedTablesTest : public testing::Test {
   protected:

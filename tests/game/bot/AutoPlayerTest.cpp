@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
-#include "game/boot/GameBoot.h"
+#include "game/boot/GamePrepare.h"
 #include "game/boot/GameComponents.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/bot/StrokePlanner.h"
@@ -70,7 +70,7 @@ class AutoPlayerTest : public ::testing::Test {
     // Opens the first scene at `level`, the way the app's --level does, with the bot on.
     game::AutoPlayer* BootWithBot(int32_t level) {
         EXPECT_TRUE(world->Scene().LoadSceneNow("Boot"));
-        game::GameBoot::PrepareRun();
+        game::GamePrepare::PrepareRun();
         game::PlayerMan::Instance()->ForceSetLevel(level);
         eng::SceneObject* holder = world->Scene().CreateObject(game::AutoPlayer::ObjectName);
         world->Scene().DontDestroyOnLoad(holder);

@@ -1,5 +1,9 @@
 #include "game/cleaning/spray/PaintCleaner.h"
 
+#include <algorithm>
+
+#include "game/core/quality/GraphicsPreset.h"
+
 #include "tests/game/cleaning/StageFixture.h"
 
 using namespace test;
@@ -74,6 +78,31 @@ TEST(SprayStage, AHeldFingerMakesABubbleEveryFifthOfASecondAndTheMeterRises) {
     EXPECT_NEAR(glm::distance(w.cleaner->GetTransform().Position(), rest), 0.0f, 1e-5f);
     w.world.StepSeconds(1.0f);
     EXPECT_EQ(BubbleCount(*stage), made);  // bubbles stay, none made without a finger
+}
+
+// On a phone with little memory the spray keeps only the newest bubbles; the foam of the old
+// ones stays in the mask, so the reading does not drop.
+TEST(SprayStage, TheLowGraphicsPresetKeepsAFewBubblesAndAllTheirFoam) {
+    game::GraphicsPreset::Select(game::GraphicsPreset::ForLevel(0));
+    StageWorld w(SprayLevel(1));
+    game::PaintCleaner* stage = game::PaintCleaner::Instance.Get();
+    ASSERT_TRUE(stage);
+    w.SlideIn();
+    const int32_t limit = game::GraphicsPreset::Current().maxFoamBubbles;
+    w.world.TouchDown(w.Pixel({0, 0, 0}));
+    w.world.StepSeconds(0.25f);
+    float reading = 0;
+    for (int i = 0; i < limit + 10; ++i) {
+        w.world.StepSeconds(0.2f);
+        reading = std::max(reading, w.cleanerProgress->currentProgress);
+    }
+    w.world.TouchUp(w.Pixel({0, 0, 0}));
+    w.world.StepSeconds(0.5f);
+    EXPECT_LE(BubbleCount(*stage), static_cast<size_t>(limit));
+    EXPECT_GE(BubbleCount(*stage), static_cast<size_t>(limit) - 1);
+    EXPECT_GE(w.cleanerProgress->currentProgress, reading - 1e-4f) << "old bubbles' foam stays in the mask";
+    EXPECT_GT(reading, 0.0f);
+    game::GraphicsPreset::Select(game::GraphicsPreset::ForLevel(5));
 }
 
 TEST(SprayStage, ReportsAboveNinetySevenPercentThenAtAFullReading) {

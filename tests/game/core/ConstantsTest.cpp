@@ -121,4 +121,27 @@ TEST_F(AppSettingsTest, MissingAssetOrMembersKeepTheDefaultsAndSaySo) {
     }
 }
 
+// A desktop run's data folder can point it at another server; only what the file names changes.
+TEST_F(AppSettingsTest, TheDataFolderFileOverridesOnlyWhatItNames) {
+    const std::string path = dir.Path() + "/" + AppSettings::DataFolderFile;
+    {
+        test::LogCapture log;
+        EXPECT_FALSE(AppSettings::LoadFile(path).has_value());
+        EXPECT_TRUE(log.Lines().empty()) << "no file is the usual case and says nothing";
+    }
+    std::ofstream(path) << R"({"unionAdsUrl": "http://127.0.0.1:8000/union_ads.json"})";
+    auto local = AppSettings::LoadFile(path);
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(local->unionAdsUrl, "http://127.0.0.1:8000/union_ads.json");
+    EXPECT_EQ(local->feedBackEmail, "");
+    AppConstant::SetUnionAdsUrl(local->unionAdsUrl);
+    EXPECT_EQ(AppConstant::UnionAdsUrl(), "http://127.0.0.1:8000/union_ads.json");
+    EXPECT_EQ(AppConstant::FeedBackEmail(), AppSettings::DefaultFeedBackEmail);
+
+    std::ofstream(path) << "[1]";
+    test::LogCapture log;
+    EXPECT_FALSE(AppSettings::LoadFile(path).has_value());
+    EXPECT_TRUE(log.Contains("expected an object"));
+}
+
 }  // namespace

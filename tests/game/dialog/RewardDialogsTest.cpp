@@ -274,9 +274,12 @@ TEST_F(RewardDialogsTest, WithCrossPromotionOnTheIconShowsTheLeastPlayedGameAndC
     sdk->ClearCalls();
     cross->ClickIcon();
     EXPECT_EQ(apps->currentAppName, game::AppName::Kite);
-    ASSERT_EQ(sdk->CallsTo("trackEvent").size(), 1u);
-    EXPECT_EQ(sdk->CallsTo("trackEvent")[0].args.at(0).Text(), "CrossClicked");
-    EXPECT_EQ(sdk->CallsTo("trackEvent")[0].args.at(1).Text(), R"({"name":"Kite"})");
+    // Selecting the promoted game reports entering it; the click itself is reported once.
+    const auto tracked = sdk->CallsTo("trackEvent");
+    ASSERT_EQ(tracked.size(), 2u);
+    EXPECT_EQ(tracked[0].args.at(0).Text(), "Common_EnterGame");
+    EXPECT_EQ(tracked[1].args.at(0).Text(), "CrossClicked");
+    EXPECT_EQ(tracked[1].args.at(1).Text(), R"({"name":"Kite"})");
 }
 
 }  // namespace

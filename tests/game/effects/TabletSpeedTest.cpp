@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/boot/GameBoot.h"
+#include "game/boot/GamePrepare.h"
 #include "game/effects/EffectMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
@@ -22,7 +22,7 @@ TEST(TabletSpeedTest, RewardIconsFlyFasterOnATabletOnly) {
         auto sdk = std::make_shared<plat::ScriptedSdk>();
         sdk->SetIntResult("isPad", c.isPad);
         game::AndroidUtils::SetSdk(sdk);
-        game::GameBoot::PrepareRun();
+        game::GamePrepare::PrepareRun();
         EXPECT_EQ(game::EffectMan::Instance()->moveSpeed, c.moveSpeed);
         game::AndroidUtils::SetSdk(nullptr);
     }

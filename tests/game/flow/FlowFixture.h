@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdlib>
 
-#include "engine/gfx/GfxDevice.h"
-#include "engine/gfx/PngWriter.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/PngWriter.h"
 
 #include <algorithm>
 #include <functional>
@@ -19,9 +19,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boot/GameComponents.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/Utils.h"
-#include "game/boot/GameComponents.h"
+#include "game/core/constants/AppConstant.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
@@ -50,8 +51,9 @@ class GameFlowTest : public ::testing::Test {
     static constexpr int64_t StartMillis = 1705312800000;
 
     void SetUp() override { NewWorld(); }
-    // A fresh run of the game: new data folder, new scripted SDK, the clock back at the start.
-    void NewWorld() {
+    // A fresh run of the game: new scripted SDK, the clock back at the start, and a new data
+    // folder unless one is given (the same device again).
+    void NewWorld(const std::string& dataDir = "") {
         world.reset();
         game::Utils::SetClockForTests(StartMillis);
         sdk = std::make_shared<plat::ScriptedSdk>();
@@ -62,7 +64,10 @@ class GameFlowTest : public ::testing::Test {
         options.height = size.y;
         options.portraitColumn = true;
         options.frameTime = Frame;
+        options.dataDir = dataDir;
         world = std::make_unique<TestWorld>(options);
+        // Nothing listens there: the server configuration is refused at once, off the network.
+        game::AppConstant::SetUnionAdsUrl("http://127.0.0.1:9/union_ads.json");
         world->Scene().AddHook(&shots, 1 << 20);
         game::RegisterGameComponents();
     }

@@ -4,9 +4,9 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Utils.h"
-#include "game/boot/GameBoot.h"
+#include "game/boot/GamePrepare.h"
 #include "game/boot/ResidentAtlases.h"
+#include "game/core/Utils.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -16,13 +16,14 @@ namespace {
 // the next level decodes them again while the player waits.
 TEST(ResidentAtlasesTest, TheSharedAtlasesOutliveALevelsCleanUp) {
     TestWorld world;
-    game::GameBoot::PrepareRun();
+    game::GamePrepare::PrepareRun();
     world.Step();
     const auto* resident = world.Scene().FindObjectOfType<game::ResidentAtlases>(true);
     ASSERT_TRUE(resident);
     EXPECT_EQ(resident->HeldCount(), 0u) << "nothing drew from them yet: nothing is loaded for them";
     // A screen draws from them; from then on they are held.
-    for (const char* path : game::ResidentAtlases::Paths) ASSERT_TRUE(eng::Resources::Load<eng::SpriteAtlas>(path));
+    for (const char* path : game::ResidentAtlases::Paths)
+        ASSERT_TRUE(eng::Resources::Load<eng::SpriteAtlas>(path));
     world.Step();
     EXPECT_EQ(resident->HeldCount(), std::size(game::ResidentAtlases::Paths));
 

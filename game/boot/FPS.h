@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Label;
+}
+
+namespace game {
+
+// A frame-rate meter to place in a scene while testing: it measures over half a second of real
+// time and shows "FPS:" with the rate in the top left corner of the scene's canvas, green above
+// 50, yellow above 40 and red below.
+class FPS : public eng::Component {
+    ENG_COMPONENT("FPS")
+  public:
+    static void Reflect(auto& /*t*/) {}
+
+    void Start() override;
+    void Update() override;
+
+    static inline float f_Fps = 0;
+    float f_UpdateInterval = 0.5f;
+    float f_LastInterval = 0;
+    int32_t i_Frames = 0;
+
+  private:
+    void Show();
+
+    eng::Ref<eng::Label> label_;
+};
+
+}  // namespace game

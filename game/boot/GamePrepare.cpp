@@ -1,0 +1,136 @@
+#include "game/boot/GamePrepare.h"
+
+#include "engine/core/Services.h"
+
+#include "game/dialog/RewardDialogs.h"
+
+#include "game/rules/store/StoreMan.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/boot/ResidentAtlases.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/core/events/TTEventDispatcher.h"
+#include "game/data/apps/AppPlayerMan.h"
+#include "game/data/logic/LogicMan.h"
+#include "game/data/player/PlayerMan.h"
+#include "game/effects/EffectMan.h"
+#include "game/services/analytics/AnalyseManager.h"
+#include "game/services/apps/AppsMan.h"
+#include "game/services/callback/NativeCallBack.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/services/sdk/AndroidUtils.h"
+
+namespace game {
+namespace {
+
+// The record reaches analytics and the sound effects through hooks, since those layers read
+// the record themselves.
+PlayerHooks MakePlayerHooks() {
+    PlayerHooks hooks;
+    hooks.trackEvent = [](const std::string& name, const PlayerHooks::EventParams& parameters,
+                          bool ignorePrefix) {
+        if (AnalyseManager* analytics = AnalyseManager::Instance())
+            analytics->TrackEvent(name, parameters, ignorePrefix);
+    };
+    hooks.playEffectByKey = [](const std::string& key, bool loop, float pitch, float volume) {
+        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey(key, loop, pitch, volume);
+    };
+    hooks.vibrateShort = [] {
+        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->VibrateShort();
+    };
+    return hooks;
+}
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+bool GamePrepare::Inited() {
+    // The receiver lives as long as the engine run, so it marks a run that is set up; a new run
+    // (a test's fresh world) starts without one.
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
+    return scene && scene->FindObjectOfType<NativeCallBack>(true) != nullptr;
+}
+
+void GamePrepare::PrepareRun() {
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
+    if (!scene) return;
+    if (!Inited()) scene->CreateObject("GamePrepare")->AddComponent<GamePrepare>();
+    if (LogicMan* logic = LogicMan::Instance()) logic->StartGame();
+    // A run that skips the loading screen still pays its rewarded videos.
+    if (StoreMan* store = StoreMan::Instance()) store->Init();
+}
+
+void GamePrepare::Awake() {
+    if (Inited()) return;
+    live_.Reset(this);
+    SetUp();
+}
+
+void GamePrepare::SetUp() {
+    eng::Log::Info("GamePrepare: setting up the run");
+    eng::Scene* scene = GetSceneObject().GetScene();
+    scene->DontDestroyOnLoad(&GetSceneObject());
+    // The atlases every screen draws from are held from their first use for the whole run.
+    GetSceneObject().AddComponent<ResidentAtlases>();
+
+    eng::SceneObject* receiver = scene->CreateObject(NativeCallBack::ObjectName);
+    scene->DontDestroyOnLoad(receiver);
+    receiver->AddComponent<NativeCallBack>();
+    eng::Log::Info(std::string("GamePrepare: ") + NativeCallBack::ObjectName + " ready");
+
+    // The reward pop-ups are handed to the skin rules, which sit below the dialogs.
+    InstallRewardDialogs();
+    PlayerMan::SetHooks(MakePlayerHooks());
+    if (AppPlayerMan* record = AppPlayerMan::Instance()) record->InitData();
+    if (AppsMan* apps = AppsMan::Instance()) apps->Init();
+    // Reward icons cross a tablet's larger screen faster.
+    if (AndroidUtils* sdk = AndroidUtils::Instance(); sdk && sdk->IsPad()) {
+        EffectMan::Instance()->moveSpeed = EffectMan::PadMoveSpeed;
+        eng::Log::Info("GamePrepare: tablet, reward icons fly faster");
+    }
+    // Reminders of an earlier run are not needed while the player is here.
+    if (NotificationManager* reminders = NotificationManager::Instance()) reminders->UnscheduleNotification();
+    eng::Log::Info("GamePrepare: reminders cancelled");
+}
+
+void GamePrepare::OnApplicationPause(bool paused) {
+    if (live_.Get() != this) return;
+    eng::Log::Info(std::string("OnApplicationPause:") + TrueFalse(paused));
+    if (paused == mPaused) return;
+    mPaused = paused;
+    if (paused) {
+        Hide();
+    } else {
+        Show();
+    }
+}
+
+void GamePrepare::Hide() {
+    if (NotificationManager* reminders = NotificationManager::Instance()) reminders->ScheduleReminders();
+    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) bus->DispatchEvent(AppConstant::GameHide);
+    if (AppsMan* apps = AppsMan::Instance()) apps->FlushTrackLog();
+    eng::Log::Info("GamePrepare: in the background, " +
+                   std::to_string(NotificationManager::ReminderDays.size()) + " reminders scheduled");
+}
+
+void GamePrepare::Show() {
+    if (NotificationManager* reminders = NotificationManager::Instance()) reminders->UnscheduleNotification();
+    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) bus->DispatchEvent(AppConstant::GameShow);
+    eng::Log::Info("GamePrepare: back in the foreground, reminders cancelled");
+}
+
+void GamePrepare::OnApplicationFocus(bool focused) {
+    if (live_.Get() != this) return;
+    eng::Log::Info(std::string("OnApplicationFocus:") + TrueFalse(focused));
+}
+
+void GamePrepare::OnApplicationQuit() {
+    if (live_.Get() == this) eng::Log::Info("OnApplicationQuit");
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/boot/LoadingScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/gfx/RenderTargetRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Loc.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/core/Utils.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/core/quality/GraphicsPreset.h"
+#include "game/data/logic/LogicMan.h"
+#include "game/dialog/DialogManager.h"
+#include "game/rules/GameMan.h"
+#include "game/rules/store/StoreMan.h"
+#include "game/services/apps/AppsMan.h"
+
+namespace game {
+
+void LoadingScene::SelectGraphicsPreset(int memoryMb) {
+    const GraphicsPreset preset = GraphicsPreset::ForMemory(memoryMb);
+    GraphicsPreset::Select(preset);
+    eng::RenderTargetRegistry::Shared().SetMaxSize(preset.maskSize);
+    eng::Log::Info("LoadingScene: graphics preset " + preset.Describe());
+}
+
+void LoadingScene::Start() {
+    eng::Loc::SetLanguage(Language);
+    const int memory = Utils::TotalMemoryMb();
+    eng::Log::Info("memory:" + std::to_string(memory));
+    SelectGraphicsPreset(memory);
+    // Once more after the preset, so nothing the preset reloads leaves another language behind.
+    eng::Loc::SetLanguage(Language);
+    if (AppsMan* apps = AppsMan::Instance()) apps->SelectApp(AppName::Tavrin);
+    if (LogicMan* logic = LogicMan::Instance()) logic->StartGame();
+    // The skin rules' rewarded-video listener, before the remote A/B groups.
+    if (StoreMan* store = StoreMan::Instance()) store->Init();
+    if (GameMan* rules = GameMan::Instance()) rules->RegisterRemoteConfig();
+    const std::string gameScene = AppConstant::ScenePrefix + "GameScene";
+    eng::Log::Info("LoadingScene: opening " + gameScene);
+    if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(gameScene);
+}
+
+void LoadingScene::OnDestroy() {
+    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->ClearAll();
+    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseAll();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/dialog/confirm/TavrinConfirmComponent.h"
+
+#include "engine/core/Log.h"
+#include "game/audio/AudioPlayer.h"
+
+namespace game {
+
+TavrinConfirmComponent* TavrinConfirmComponent::CreateAndPop(const std::string& title,
+                                                             const std::string& message,
+                                                             const std::string& confirmText,
+                                                             Action confirmAction, Action cancelAction) {
+    TavrinConfirmComponent* dialog = InstantiateView<TavrinConfirmComponent>(ViewPath);
+    if (!dialog) return nullptr;
+    dialog->InitWith(title, message, confirmText, std::move(confirmAction), std::move(cancelAction));
+    dialog->Popup();
+    return dialog;
+}
+
+void TavrinConfirmComponent::InitWith(const std::string& title, const std::string& message,
+                                      const std::string& confirmText, Action confirmAction,
+                                      Action cancelAction) {
+    if (eng::Label* label = lblTitle.Get()) label->text = title;
+    if (eng::Label* label = lblMessage.Get()) label->text = message;
+    if (eng::Label* label = lblConfirm.Get()) label->text = confirmText;
+    confirmAction_ = std::move(confirmAction);
+    cancelAction_ = std::move(cancelAction);
+}
+
+void TavrinConfirmComponent::ConfirmClicked() {
+    Answer(true);
+}
+
+void TavrinConfirmComponent::CancelClicked() {
+    Answer(false);
+}
+
+void TavrinConfirmComponent::Answer(bool confirmed) {
+    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    eng::Log::Info(std::string("TavrinConfirmComponent: ") + (confirmed ? "confirmed" : "cancelled"));
+    // Only the chosen answer goes with the dialog; the other is dropped so a second tap in the
+    // same frame cannot run both.
+    SetCloseAction(confirmed ? std::exchange(confirmAction_, nullptr)
+                             : std::exchange(cancelAction_, nullptr));
+    confirmAction_ = nullptr;
+    cancelAction_ = nullptr;
+    Close();
+}
+
+}  // namespace game

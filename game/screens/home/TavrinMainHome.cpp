@@ -1,0 +1,100 @@
+#include "game/screens/home/TavrinMainHome.h"
+
+#include "game/core/utils/NumberText.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/core/Utils.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/data/player/PlayerMan.h"
+#include "game/data/reset/ClearPlayerPreb.h"
+#include "game/dialog/DialogManager.h"
+#include "game/dialog/confirm/TavrinConfirmComponent.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/sdk/AndroidUtils.h"
+
+namespace game {
+namespace {
+
+void PlayButton() {
+    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+}
+
+}  // namespace
+
+std::function<void()>& TavrinMainHome::StoreOpener() {
+    static std::function<void()> opener;
+    return opener;
+}
+
+void TavrinMainHome::SetStoreOpener(std::function<void()> opener) {
+    StoreOpener() = std::move(opener);
+}
+
+void TavrinMainHome::Start() {
+    if (AndroidUtils* sdk = AndroidUtils::Instance(); sdk && sdk->IsPad()) {
+        if (eng::SceneObject* background = bg.Get())
+            background->GetTransform().SetLocalScale(glm::vec3(PadBackgroundScale));
+    }
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(BannerPlacement);
+    ShowRecord();
+    Animate();
+}
+
+void TavrinMainHome::OnDestroy() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(BannerPlacement);
+    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->ClearAll();
+    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseAll();
+}
+
+void TavrinMainHome::ShowRecord() {
+    PlayerMan* player = PlayerMan::Instance();
+    if (!player) return;
+    player->InitData();
+    if (eng::Label* label = lblLevel.Get()) label->text = "Level " + std::to_string(player->GetLevel());
+    if (eng::Label* label = lblDiamonds.Get()) label->text = NumberText::GetCommaNum(player->GetDiamonds(), true);
+}
+
+void TavrinMainHome::Animate() {
+    if (eng::SceneObject* start = btnStart.Get()) {
+        eng::Tweens::Scale(start->GetTransform(), {StartPulseScale, StartPulseScale, 1.0f}, StartPulseSeconds)
+            .SetEase(eng::Ease::InOutSine)
+            .SetLoops(eng::Tween::InfiniteLoops, eng::LoopType::Yoyo);
+    }
+    if (eng::SceneObject* beams = rays.Get()) {
+        eng::Tweens::LocalRotate(beams->GetTransform(), {0, 0, -360}, RaysTurnSeconds,
+                                 eng::RotateMode::FastBeyond360)
+            .SetEase(eng::Ease::Linear)
+            .SetLoops(eng::Tween::InfiniteLoops, eng::LoopType::Restart);
+    }
+}
+
+void TavrinMainHome::StartClicked() {
+    PlayButton();
+    const std::string scene = AppConstant::ScenePrefix + "GameScene";
+    eng::Log::Info("TavrinMainHome: start, opening " + scene);
+    if (eng::Scene* live = GetSceneObject().GetScene()) live->LoadScene(scene);
+}
+
+void TavrinMainHome::SkinClicked() {
+    PlayButton();
+    if (!StoreOpener()) {
+        eng::Log::Warning("TavrinMainHome: the skin store is not part of this build yet");
+        return;
+    }
+    StoreOpener()();
+}
+
+void TavrinMainHome::ClearClicked() {
+    PlayButton();
+    eng::Ref<TavrinMainHome> self(this);
+    TavrinConfirmComponent::CreateAndPop(
+        "Clear all data?", "Your levels, diamonds and skins will be gone for good.", "Clear", [self] {
+            if (!ClearPlayerPreb::ClearAll()) return;
+            if (TavrinMainHome* home = self.Get()) home->ShowRecord();
+        });
+}
+
+}  // namespace game

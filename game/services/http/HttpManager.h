@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/routine/Routine.h"
+#include "game/core/singleton/SceneSingleton.h"
+
+namespace eng {
+class HttpRequest;
+}
+
+namespace game {
+
+// A small text client over the engine's HTTP client. A request waits across frames in a
+// routine of this manager, so no frame ever waits on the network.
+class HttpManager : public SceneSingleton<HttpManager> {
+    ENG_COMPONENT("HttpManager")
+  public:
+    // success, then the body (on success) or the error text.
+    using Action = std::function<void(bool, const std::string&)>;
+
+    static void Reflect(auto& /*t*/) {}
+
+    static constexpr double DefaultTimeoutSeconds = 10.0;
+
+    // Sends a GET; the stored action hears (false, error) on a network or HTTP error, else
+    // (true, body). Without an action nothing is called.
+    void DoGet(const std::string& url, Action action);
+    // Sends the form URL-encoded ("Content-type: application/x-www-form-urlencoded").
+    void DoPost(const std::string& url, const std::map<std::string, std::string>& localPs, Action action);
+
+    std::string httpGetUrl;
+    // Read when the answer arrives: a second request made before the first answers sends both
+    // answers here.
+    Action httpGetAction;
+    std::map<std::string, std::string> ps;
+    // How long a request may take before it counts as failed with "timeout".
+    double timeoutSeconds = DefaultTimeoutSeconds;
+
+  private:
+    eng::Routine Send(bool post);
+    void Answer(const eng::HttpRequest& request);
+};
+
+}  // namespace game

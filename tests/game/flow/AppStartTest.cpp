@@ -1,0 +1,117 @@
+// The app's start from its first scene, the cross-app record it keeps, and going to the
+// background and back.
+#include <gtest/gtest.h>
+
+#include "engine/prefs/Prefs.h"
+#include "game/core/events/TTEventDispatcher.h"
+#include "game/data/apps/AppPlayerMan.h"
+#include "platform/desktop/MakeDesktopSdk.h"
+#include "platform/sdk/ReminderStore.h"
+#include "tests/game/flow/FlowFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace test {
+namespace {
+
+using AppStartTest = GameFlowTest;
+
+// Index of the first line at or after `from` that contains the text, or -1.
+int FindFrom(const std::vector<std::string>& lines, int from, const std::string& text) {
+    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i) {
+        if (lines[static_cast<size_t>(i)].find(text) != std::string::npos) return i;
+    }
+    return -1;
+}
+
+TEST_F(AppStartTest, TheFirstSceneRunsEveryStartStepInOrderAndOpensTheGame) {
+    LogCapture log;
+    ASSERT_TRUE(Boot());
+    const char* steps[] = {
+        "GamePrepare: setting up the run",    // once per process
+        "GamePrepare: NativeCallBack ready",  // the SDK's receiver
+        "AppPlayerMan: no record yet",        // the cross-app record
+        "AppsMan Init",                       // ad pacing, promotion, login, server request
+        "RequestServerCfg",                   //
+        "GamePrepare: reminders cancelled",   //
+        "memory:",                            // the loading screen starts
+        "LoadingScene: graphics preset",      //
+        "AppsMan SelectApp Tavrin",           //
+        "trackEvent:Common_EnterGame",        //
+        "LogicMan StartGame",                 // player record, then tables
+        "LoadingScene: opening Tavrin_GameScene",
+        "level path:Tavrin/Prefabs/Levels/Level 1",
+    };
+    int at = 0;
+    for (const char* step : steps) {
+        const int found = FindFrom(log.Lines(), at, step);
+        EXPECT_GE(found, 0) << "missing or out of order: " << step;
+        if (found >= 0) at = found + 1;
+    }
+    EXPECT_EQ(sdk->CallsTo("trackLogin").size(), 1u);
+    EXPECT_EQ(CallsWith("trackEvent", "Common_EnterGame"), 1u);
+    EXPECT_EQ(sdk->CallsTo("unscheduleNotification").size(), 1u);
+    EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene");
+}
+
+TEST_F(AppStartTest, EachRunCountsItsEntryInTheCrossAppRecord) {
+    TempDir device;
+    NewWorld(device.Path());
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(eng::Prefs::GetString("app_player_key"), R"({"playCount":{"Tavrin":1},"latestPlayApp":22})");
+    NewWorld(device.Path());
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(eng::Prefs::GetString("app_player_key"), R"({"playCount":{"Tavrin":2},"latestPlayApp":22})");
+}
+
+TEST_F(AppStartTest, LeavingSchedulesTheRemindersOnceAndReturningCancelsThem) {
+    ASSERT_TRUE(Boot());
+    int hides = 0;
+    int shows = 0;
+    auto* bus = game::TTEventDispatcher::Instance();
+    bus->AddEventListener("GameHide",
+                          game::TTListenerSelector::FromCallable([&](const game::TTEvent&) { ++hides; }));
+    bus->AddEventListener("GameShow",
+                          game::TTListenerSelector::FromCallable([&](const game::TTEvent&) { ++shows; }));
+    LogCapture log;
+    world->Scene().BroadcastPause(true);
+    world->Scene().BroadcastPause(true);
+    EXPECT_EQ(log.Count("OnApplicationPause:True"), 2);
+    EXPECT_EQ(hides, 1);
+    const auto scheduled = sdk->CallsTo("scheduleNotification");
+    ASSERT_EQ(scheduled.size(), 14u) << "the second pause schedules nothing more";
+    EXPECT_EQ(scheduled[0].args[0].Int(), 25920);
+    EXPECT_EQ(scheduled[13].args[0].Int(), 30 * 86400);
+    for (size_t i = 0; i < scheduled.size(); ++i) {
+        EXPECT_EQ(scheduled[i].args[3].Int(), static_cast<int>(i + 1));
+        EXPECT_EQ(scheduled[i].args[2].Text(), "Glass Cleaner");
+    }
+    EXPECT_EQ(scheduled[0].args[1].Text(), scheduled[6].args[1].Text()) << "six tips in turn";
+    EXPECT_NE(scheduled[0].args[1].Text(), scheduled[1].args[1].Text());
+    // The entry of this run is reported on leaving, once.
+    EXPECT_EQ(CallsWith("trackEvent", "Common_PlayCount"), 1u);
+
+    world->Scene().BroadcastPause(false);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(sdk->CallsTo("unscheduleNotification").size(), 2u) << "at start and on return";
+    world->Scene().BroadcastFocus(false);
+    EXPECT_TRUE(log.Contains("OnApplicationFocus:False"));
+    world->Scene().BroadcastPause(true);
+    EXPECT_EQ(CallsWith("trackEvent", "Common_PlayCount"), 1u) << "no new entry, no new report";
+    EXPECT_EQ(hides, 2);
+}
+
+// On the desktop SDK the reminders are a real file; a short trip away leaves nothing pending.
+TEST_F(AppStartTest, ABriefTripToTheBackgroundLeavesNoPendingReminder) {
+    game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(world->Engine()));
+    ASSERT_TRUE(Boot());
+    const std::string file = world->DataDir() + "/" + plat::ReminderStore::FileName;
+    world->Engine().NotifyPause(true);
+    EXPECT_EQ(plat::ReminderStore(file).Reminders().size(), 14u);
+    world->StepSeconds(1);
+    world->Engine().NotifyPause(false);
+    EXPECT_TRUE(plat::ReminderStore(file).Reminders().empty());
+}
+
+}  // namespace
+}  // namespace test
