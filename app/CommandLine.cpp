@@ -30,7 +30,8 @@ const char* CommandLine::Usage() {
            "  --scene NAME        first scene to open (default: Boot)\n"
            "  --level N           start at level N (sets the player's level, as the debug panel does)\n"
            "  --autoplay          the game plays itself, level after level, through injected touches\n"
-           "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n";
+           "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n"
+           "  --dialog NAME       open the dialog NAME over the level screen once the level has started\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -50,14 +51,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.engine.headless = true;
         } else if (a == "--frames") {
             auto v = value(i, a);
-            if (v && (!ParseInt(*v, cl.frames) || cl.frames < 1)) cl.error = "--frames needs a positive number, not " + *v;
+            if (v && (!ParseInt(*v, cl.frames) || cl.frames < 1))
+                cl.error = "--frames needs a positive number, not " + *v;
         } else if (a == "--window") {
             auto v = value(i, a);
             if (!v) break;
             auto x = v->find('x');
             int64_t w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 8192 || h > 8192) {
+            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192) {
                 cl.error = "--window needs WIDTHxHEIGHT between 64 and 8192, not " + *v;
             } else {
                 cl.engine.width = static_cast<int>(w);
@@ -85,6 +87,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             } else if (v) {
                 cl.level = static_cast<int32_t>(level);
             }
+        } else if (a == "--dialog") {
+            if (auto v = value(i, a)) cl.dialog = *v;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
         } else if (a == "--fixed-dt") {

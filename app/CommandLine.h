@@ -14,6 +14,7 @@ struct CommandLine {
     std::string scene = "Boot";
     int32_t level = 0;  // 0: the player's stored level
     bool autoplay = false;
+    std::string dialog;  // a dialog of the catalogue to open over the level screen
     bool help = false;
     std::string error;  // set when the flags could not be read
 

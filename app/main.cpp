@@ -6,9 +6,20 @@
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "game/boot/GameComponents.h"
+#include "game/dialog/catalog/DialogCatalog.h"
 
 namespace {
-void OnSignal(int) { eng::Engine::RequestQuitFromSignal(); }
+void OnSignal(int) {
+    eng::Engine::RequestQuitFromSignal();
+}
+
+void PrintDialogNames() {
+    game::RegisterGameComponents();
+    std::string names;
+    for (const std::string& name : game::DialogCatalog::Names()) names += (names.empty() ? "" : " ") + name;
+    std::printf("dialogs for --dialog: %s\n", names.c_str());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -16,6 +27,7 @@ int main(int argc, char** argv) {
     CommandLine cl = CommandLine::Parse(args);
     if (cl.help) {
         std::fputs(CommandLine::Usage(), stdout);
+        PrintDialogNames();
         return 0;
     }
     if (!cl.error.empty()) {

@@ -1,6 +1,7 @@
 #include "game/dialog/DialogComponent.h"
 
 #include "engine/scene/Instantiate.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/dialog/DialogManager.h"
 
@@ -15,6 +16,10 @@ void DialogComponent::Close() {
     std::function<void()> then = TakeCloseAction();
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Close(&GetSceneObject());
     if (then) then();
+}
+
+void DialogComponent::PlayButtonSound() {
+    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
 }
 
 std::function<void()> DialogComponent::TakeCloseAction() {

@@ -42,6 +42,8 @@ class Constant {
     static inline float RecoverMulti = 1.0f;
     static inline bool OpenBox = true;
     static inline bool LimitRadius = false;
+    // Whether a finished stage points out the spots the player missed; a tester switch.
+    static inline bool MissedSpotHint = true;
 };
 
 }  // namespace game::Tavrin

@@ -1,0 +1,54 @@
+#include "game/boot/DialogCatalogEntries.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/Loc.h"
+#include "game/cleaning/view/TavrinGameView.h"
+#include "game/dialog/catalog/DialogCatalog.h"
+#include "game/dialog/debug/TavrinDebugComponent.h"
+#include "game/dialog/fail/FailComponent.h"
+#include "game/dialog/help/HelpComponent.h"
+#include "game/dialog/newbie/NewbieComponent.h"
+#include "game/dialog/notice/NoticeComponent.h"
+#include "game/dialog/pause/PauseComponent.h"
+#include "game/dialog/revive/ReviveComponent.h"
+#include "game/dialog/settings/SettingComponent.h"
+#include "game/dialog/tips/TipsComponent.h"
+
+namespace game {
+namespace {
+
+// What a sample callback heard, so a tester sees each button reach its opener.
+auto Heard(const char* what) {
+    return [what] { eng::Log::Info(std::string("DialogCatalog sample callback:") + what); };
+}
+
+bool LoseRunningLevel() {
+    TavrinGameView* view = TavrinGameView::instance.Get();
+    if (!view || view->gameStep != GameStep::Start) return false;
+    view->SwitchLose();
+    return true;
+}
+
+}  // namespace
+
+void RegisterDialogCatalog() {
+    // One line per dialog: name, then how to open it with sample arguments.
+    DialogCatalog::Register("Settings", [] { SettingComponent::CreateAndPop(); });
+    DialogCatalog::Register("Pause", [] { PauseComponent::CreateAndPop(Heard("resume"), Heard("restart")); });
+    DialogCatalog::Register("Fail", [] { FailComponent::CreateAndPop(Heard("restart")); });
+    DialogCatalog::Register("Revive", [] {
+        ReviveComponent::CreateAndPop([](bool revived) { Heard(revived ? "revived" : "not revived")(); });
+    });
+    DialogCatalog::Register("Notice", [] {
+        NoticeComponent::CreateAndPopYesNo(eng::Loc::Text("notice_sample"), eng::Loc::Text("yes_title"),
+                                           eng::Loc::Text("no_title"), Heard("yes"), Heard("no"));
+    });
+    DialogCatalog::Register("Tips", [] { TipsComponent::CreateAndPop(eng::Loc::Text("tips_sample")); });
+    DialogCatalog::Register("Newbie", [] { NewbieComponent::CreateAndPop(); });
+    DialogCatalog::Register("Help", [] { HelpComponent::CreateAndPop(); });
+    DialogCatalog::Register("Debug", [] { TavrinDebugComponent::CreateAndPop(); });
+
+    TavrinDebugComponent::loseLevel = LoseRunningLevel;
+}
+
+}  // namespace game
