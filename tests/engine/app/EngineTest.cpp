@@ -104,13 +104,14 @@ TEST(CommandLineTest, FlagsAndTheirErrors) {
     EXPECT_TRUE(bot.autoplay);
     EXPECT_EQ(bot.level, 12);
     EXPECT_FLOAT_EQ(bot.engine.fixedFrameTime, 0.033f);
+    EXPECT_EQ(CommandLine::Parse({"--dialog", "Settings"}).dialog, "Settings");
 
     struct Bad {
         std::vector<std::string> args;
         const char* says;
     } bad[] = {{{"--frames", "0"}, "--frames"}, {{"--frames", "ten"}, "--frames"}, {{"--window", "100"}, "--window"},
                {{"--window", "10x10"}, "--window"}, {{"--seed"}, "needs a value"}, {{"--fly"}, "unknown flag"},
-               {{"--level", "0"}, "--level"}, {{"--fixed-dt", "2"}, "--fixed-dt"}};
+               {{"--level", "0"}, "--level"}, {{"--fixed-dt", "2"}, "--fixed-dt"}, {{"--dialog"}, "needs a value"}};
     for (const Bad& b : bad) {
         CommandLine cl = CommandLine::Parse(b.args);
         EXPECT_NE(cl.error.find(b.says), std::string::npos) << cl.error;
