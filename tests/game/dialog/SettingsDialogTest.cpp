@@ -77,11 +77,13 @@ TEST_F(SettingsDialogTest, EffectsOffStopsWhatSoundsAndSilencesLaterEffectsButNo
     ASSERT_NE(dialog, nullptr);
     Audio().PlayEffectByKey("Spray1", true, 1.0f, 1.0f);
     world->Step();
-    eng::AudioSource* spray = Audio().Effects().back().Get();
-    ASSERT_NE(spray, nullptr);
+    const eng::Ref<eng::AudioSource> spray = Audio().Effects().back();
+    ASSERT_TRUE(spray);
+    ASSERT_TRUE(spray->IsPlaying());
 
     Press(dialog->GetSceneObject(), "Window/Sound");
-    EXPECT_FALSE(spray->IsPlaying()) << "the looping spray stops with the switch";
+    // Stopped, and then swept away with its object.
+    EXPECT_TRUE(!spray || !spray->IsPlaying()) << "the looping spray stops with the switch";
     EXPECT_TRUE(Audio().IsPlayingEffect("button")) << "switching off still clicks";
 
     world->StepSeconds(1.0f);
