@@ -40,7 +40,8 @@ const char* CommandLine::Usage() {
            "  --monkey SECONDS    random touches, drags, bursts, back presses and pauses for SECONDS, then "
            "quit\n"
            "                      (the same run for the same --seed)\n"
-           "  --server-url URL    fetch the server configuration from URL (http:// or https://)\n";
+           "  --server-url URL    fetch the server configuration from URL (http:// or https://)\n"
+           "  --dialog NAME       open the dialog NAME over the level screen once the level has started\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -134,6 +135,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             } else if (v) {
                 cl.serverUrl = *v;
             }
+        } else if (a == "--dialog") {
+            if (auto v = value(i, a)) cl.dialog = *v;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
         } else if (a == "--sdk-log") {

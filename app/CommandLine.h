@@ -26,6 +26,7 @@ struct CommandLine {
     std::vector<int32_t> skins;
     std::vector<int32_t> decors;
     std::string serverUrl;  // empty: the data folder's settings.json, else Config/Settings
+    std::string dialog;  // a dialog of the catalogue to open over the level screen
     bool help = false;
     std::string error;  // set when the flags could not be read
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/boot/DialogAtStart.h"
 #include "game/boot/GameComponents.h"
 #include "game/boot/GamePrepare.h"
 #include "game/bot/AutoPlayer.h"
@@ -15,6 +16,7 @@
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/AppSettings.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/dialog/catalog/DialogCatalog.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
 #include "platform/desktop/MakeDesktopSdk.h"
@@ -48,6 +50,11 @@ bool GameApp::Start(const CommandLine& cl) {
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
     PointAtServer(cl, engine_.DataDir());
     game::RegisterGameComponents();
+    if (!cl.dialog.empty() && !game::DialogCatalog::Has(cl.dialog)) {
+        eng::Log::Error("--dialog: no dialog named \"" + cl.dialog + "\" (see --help for the names)");
+        Shutdown();
+        return false;
+    }
     if (!engine_.GetScene().LoadSceneNow(cl.scene)) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
         Shutdown();
@@ -72,6 +79,11 @@ bool GameApp::Start(const CommandLine& cl) {
         engine_.GetScene().DontDestroyOnLoad(opener);
         opener->AddComponent<StoreOnStart>()->tab =
             cl.store == "decor" ? game::ItemType::EGG_SKIN : game::ItemType::SKIN;
+    }
+    if (!cl.dialog.empty()) {
+        eng::SceneObject* opener = engine_.GetScene().CreateObject(game::DialogAtStart::ObjectName);
+        engine_.GetScene().DontDestroyOnLoad(opener);
+        opener->AddComponent<game::DialogAtStart>()->dialog = cl.dialog;
     }
     if (cl.autoplay) {
         eng::SceneObject* bot = engine_.GetScene().CreateObject(game::AutoPlayer::ObjectName);

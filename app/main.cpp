@@ -7,10 +7,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/render/RenderSystem.h"
+#include "game/boot/GameComponents.h"
+#include "game/dialog/catalog/DialogCatalog.h"
 
 namespace {
 void OnSignal(int) {
     eng::Engine::RequestQuitFromSignal();
+}
+
+void PrintDialogNames() {
+    game::RegisterGameComponents();
+    std::string names;
+    for (const std::string& name : game::DialogCatalog::Names()) names += (names.empty() ? "" : " ") + name;
+    std::printf("dialogs for --dialog: %s\n", names.c_str());
 }
 }  // namespace
 
@@ -19,6 +28,7 @@ int main(int argc, char** argv) {
     CommandLine cl = CommandLine::Parse(args);
     if (cl.help) {
         std::fputs(CommandLine::Usage(), stdout);
+        PrintDialogNames();
         return 0;
     }
     if (!cl.error.empty()) {

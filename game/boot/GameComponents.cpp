@@ -12,6 +12,8 @@
 #include "game/data/apps/AppPlayerMan.h"
 #include "game/data/logic/LogicMan.h"
 #include "game/data/reset/ClearPlayerPreb.h"
+#include "game/boot/DialogAtStart.h"
+#include "game/boot/DialogCatalogEntries.h"
 #include "game/dialog/DialogStackComponents.h"
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
 #include "game/dialog/rate/TavrinRateComponent.h"
@@ -40,12 +42,14 @@ void RegisterGameComponents() {
     registry.Register<TavrinConfirmComponent>();
     registry.Register<TavrinRateComponent>();
     RegisterAudioComponents();
+    registry.Register<DialogAtStart>();
     RegisterCleaningComponents();
     RegisterDialogStackComponents();
     RegisterScreenComponents();
     RegisterEffectComponents();
     // The home screen's store button opens the skin store; the screens do not see each other.
     TavrinMainHome::SetStoreOpener([] { TavrinStoreComponent::CreateAndPop(ItemType::SKIN); });
+    RegisterDialogCatalog();
 }
 
 }  // namespace game

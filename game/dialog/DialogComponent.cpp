@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/scene/Instantiate.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/dialog/DialogManager.h"
 
@@ -16,6 +17,10 @@ void DialogComponent::Close() {
     std::function<void()> then = TakeCloseAction();
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Close(&GetSceneObject());
     if (then) then();
+}
+
+void DialogComponent::PlayButtonSound() {
+    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
 }
 
 std::function<void()> DialogComponent::TakeCloseAction() {

@@ -34,6 +34,9 @@ class DialogComponent : public eng::Component {
     // view's life. The component is gone when this returns.
     void Close();
 
+    // The effect every button of a dialog plays first.
+    static void PlayButtonSound();
+
     // What Close runs once the view is off the stack.
     void SetCloseAction(std::function<void()> action) { closeAction_ = std::move(action); }
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Makes "DialogManager" known to templates, so a scene may carry the stack's manager. Safe to
+// Makes the dialog stack's manager and every dialog known to templates. Safe to
 // call more than once.
 void RegisterDialogStackComponents();
 

@@ -1,12 +1,7 @@
 #include "tools/contactsheet/LevelShooter.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include <stb_image.h>
-
-#include "engine/core/Services.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/cleaning/glass/MaterialMan.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
@@ -14,6 +9,7 @@
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
+#include "tools/contactsheet/ScreenCapture.h"
 
 namespace contactsheet {
 namespace {
@@ -30,32 +26,7 @@ void LevelShooter::StepSeconds(float seconds) {
 }
 
 std::optional<atlas::Image> LevelShooter::Capture(const std::string& name, std::string& error) {
-    eng::RenderSystem* render = eng::Services::Get<eng::RenderSystem>();
-    if (!render) {
-        error = "the engine renders nothing";
-        return std::nullopt;
-    }
-    const std::string path = scratchDir_ + "/" + name + ".png";
-    render->RequestScreenshot(path);
-    engine_.Frame();
-    if (!render->ScreenshotResult().value_or(false)) {
-        error = "no screenshot written to " + path;
-        return std::nullopt;
-    }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    std::remove(path.c_str());
-    if (!pixels) {
-        error = path + ": cannot be read back";
-        return std::nullopt;
-    }
-    atlas::Image image(width, height);
-    std::copy(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4,
-              image.Pixel(0, 0));
-    stbi_image_free(pixels);
-    return image;
+    return ScreenCapture::Take(engine_, scratchDir_ + "/" + name + ".png", error);
 }
 
 std::optional<LevelShooter::Shots> LevelShooter::Shoot(int levelId, std::string& error) {

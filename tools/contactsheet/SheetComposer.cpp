@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/vec3.hpp>
+
 #include "tools/contactsheet/DigitFont.h"
 
 namespace contactsheet {
@@ -24,11 +26,30 @@ void Paste(atlas::Image& sheet, const atlas::Image& picture, int x0, int y0) {
     }
 }
 
+// Blends the colour into the sheet by the picture's alpha.
+void Ink(atlas::Image& sheet, const atlas::Image& alpha, int x0, int y0, glm::u8vec3 colour) {
+    for (int y = 0; y < alpha.Height(); ++y) {
+        for (int x = 0; x < alpha.Width(); ++x) {
+            const int sx = x0 + x;
+            const int sy = y0 + y;
+            if (sx < 0 || sy < 0 || sx >= sheet.Width() || sy >= sheet.Height()) continue;
+            const unsigned a = alpha.Pixel(x, y)[3];
+            uint8_t* p = sheet.Pixel(sx, sy);
+            for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * (255 - a) + colour[c] * a) / 255);
+        }
+    }
+}
+
 }  // namespace
 
 void SheetComposer::Add(int level, std::vector<atlas::Image> pictures) {
     for (auto& picture : pictures) picture = Shrink(picture, cellWidth_);
-    blocks_.push_back({level, std::move(pictures)});
+    blocks_.push_back({level, {}, std::move(pictures)});
+}
+
+void SheetComposer::Add(atlas::Image caption, std::vector<atlas::Image> pictures) {
+    for (auto& picture : pictures) picture = Shrink(picture, cellWidth_);
+    blocks_.push_back({0, std::move(caption), std::move(pictures)});
 }
 
 atlas::Image SheetComposer::CropRows(const atlas::Image& image, float from, float to) {
@@ -89,11 +110,16 @@ atlas::Image SheetComposer::Compose() const {
         const int x0 = pad + static_cast<int>(i) % columns * (blockWidth + pad);
         const int y0 = pad + static_cast<int>(i) / columns * (blockHeight + pad);
         Fill(sheet, x0, y0, blockWidth, LabelHeight - 4, {232, 226, 214, 255});
-        const std::string text = std::to_string(b.level);
-        const int scale = 3;
-        DigitFont::Draw(sheet, x0 + (blockWidth - DigitFont::TextWidth(text, scale)) / 2,
-                        y0 + (LabelHeight - 4 - DigitFont::GlyphHeight * scale) / 2, text, scale,
-                        {40, 40, 48, 255});
+        if (b.caption.Width() > 0) {
+            Ink(sheet, b.caption, x0 + (blockWidth - b.caption.Width()) / 2,
+                y0 + (LabelHeight - 4 - b.caption.Height()) / 2, {40, 40, 48});
+        } else {
+            const std::string text = std::to_string(b.level);
+            const int scale = 3;
+            DigitFont::Draw(sheet, x0 + (blockWidth - DigitFont::TextWidth(text, scale)) / 2,
+                            y0 + (LabelHeight - 4 - DigitFont::GlyphHeight * scale) / 2, text, scale,
+                            {40, 40, 48, 255});
+        }
         for (size_t k = 0; k < b.pictures.size(); ++k) {
             Paste(sheet, b.pictures[k], x0 + static_cast<int>(k) * (cellWidth_ + Gap), y0 + LabelHeight);
         }

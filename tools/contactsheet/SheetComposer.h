@@ -6,9 +6,9 @@
 
 namespace contactsheet {
 
-// Lays out levels on one sheet: each level is a labelled block of its pictures side by side
-// (the start, then the cleaned pane), `columns` blocks a row, every picture shrunk to
-// `cellWidth` pixels across.
+// Lays out levels (or dialogs) on one sheet: each is a labelled block of its pictures side by
+// side (the start, then the cleaned pane; a dialog in each language), `columns` blocks a row, every picture
+// shrunk to `cellWidth` pixels across.
 class SheetComposer {
   public:
     static constexpr int Gap = 6;
@@ -17,6 +17,8 @@ class SheetComposer {
     SheetComposer(int cellWidth, int columns) : cellWidth_(cellWidth), columns_(columns) {}
 
     void Add(int level, std::vector<atlas::Image> pictures);
+    // A block headed by a caption drawn elsewhere: its alpha is the ink, laid dark on the band.
+    void Add(atlas::Image caption, std::vector<atlas::Image> pictures);
     atlas::Image Compose() const;
     size_t Count() const { return blocks_.size(); }
 
@@ -28,6 +30,7 @@ class SheetComposer {
   private:
     struct Block {
         int level;
+        atlas::Image caption;
         std::vector<atlas::Image> pictures;
     };
 

@@ -1,5 +1,6 @@
-// contactsheet --out SHEET.png [--levels FIRST-LAST] [--window WxH] [--columns N]
-// Renders every level of the level table (or the range given) at its start and cleaned, with the
+// contactsheet --out SHEET.png [--levels FIRST-LAST | --dialogs] [--window WxH] [--columns N]
+// Renders every level of the level table (or the range given) at its start and cleaned, or with
+// --dialogs every dialog of the catalogue over a level in English and Simplified Chinese, with the
 // game's own scene headless, and writes them side by side on one sheet.
 #include <charconv>
 #include <cstdlib>
@@ -12,18 +13,26 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Image.h"
+#include "engine/text/Loc.h"
+#include "engine/ui/FontCache.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextRasterizer.h"
 #include "game/boot/GameComponents.h"
 #include "game/data/config/ConfigMan.h"
+#include "game/dialog/catalog/DialogCatalog.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/desktop/MakeDesktopSdk.h"
+#include "tools/contactsheet/DialogShooter.h"
 #include "tools/contactsheet/LevelShooter.h"
 #include "tools/contactsheet/SheetComposer.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: contactsheet --out SHEET.png [--levels FIRST-LAST] [--window WxH] [--columns N]\n"
-    "  every level of the level table (or FIRST to LAST) at its start and cleaned, on one PNG";
+    "usage: contactsheet --out SHEET.png [--levels FIRST-LAST | --dialogs] [--window WxH] [--columns N]\n"
+    "  every level of the level table (or FIRST to LAST) at its start and cleaned, on one PNG;\n"
+    "  with --dialogs, every dialog --dialog can open, in English and Simplified Chinese (720x1280)";
 
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -43,11 +52,21 @@ struct Options {
     int width = 360;
     int height = 640;
     int columns = 5;
+    bool dialogs = false;
+    bool sized = false;
+    bool columnsGiven = false;
 };
+
+// The languages a dialog is shown in on the sheet, side by side.
+constexpr const char* DialogLanguages[] = {"English", "ChineseSimplified"};
 
 bool Parse(const std::vector<std::string>& args, Options& o, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--dialogs") {
+            o.dialogs = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = a + " needs a value";
             return false;
@@ -66,18 +85,47 @@ bool Parse(const std::vector<std::string>& args, Options& o, std::string& error)
                 error = "--window needs WIDTHxHEIGHT from 64 to 4096, not " + v;
                 return false;
             }
+            o.sized = true;
         } else if (a == "--columns") {
             if (!ParseInt(v, o.columns) || o.columns < 1 || o.columns > 20) {
                 error = "--columns needs a number from 1 to 20, not " + v;
                 return false;
             }
+            o.columnsGiven = true;
         } else {
             error = "unknown flag " + a;
             return false;
         }
     }
     if (o.out.empty()) error = "--out is missing";
+    if (o.dialogs && o.first > 0) error = "--levels and --dialogs do not go together";
+    // Dialogs are judged at the phone's own size.
+    if (o.dialogs && !o.sized) {
+        o.width = 720;
+        o.height = 1280;
+    }
+    if (o.dialogs && !o.columnsGiven) o.columns = 3;
     return error.empty();
+}
+
+// A block's caption in the game font: white ink whose alpha is the glyphs' coverage, top row first.
+atlas::Image Caption(const std::string& text) {
+    TTF_Font* font = eng::FontCache::Get(eng::Label::DefaultFont, 22);
+    if (!font) return {};
+    eng::TextStyle style;
+    style.bold = true;
+    const eng::Image rendered = eng::TextRasterizer::Render(font, text, style);
+    atlas::Image caption(rendered.Width(), rendered.Height());
+    for (int y = 0; y < rendered.Height(); ++y) {
+        for (int x = 0; x < rendered.Width(); ++x) {
+            // The engine's images run bottom row first.
+            const glm::u8vec4 p = rendered.Pixel(x, rendered.Height() - 1 - y);
+            uint8_t* q = caption.Pixel(x, y);
+            q[0] = q[1] = q[2] = 255;
+            q[3] = p[3];
+        }
+    }
+    return caption;
 }
 
 }  // namespace
@@ -103,7 +151,8 @@ int main(int argc, char** argv) {
     config.height = options.height;
     config.dataDir = scratch.string();
     config.seed = 1;
-    config.fixedFrameTime = contactsheet::LevelShooter::FrameTime;
+    config.fixedFrameTime =
+        options.dialogs ? contactsheet::DialogShooter::FrameTime : contactsheet::LevelShooter::FrameTime;
     config.vsync = false;
     config.audio = false;
     eng::Engine engine;
@@ -112,7 +161,9 @@ int main(int argc, char** argv) {
     game::RegisterGameComponents();
 
     std::vector<int> ids;
-    if (options.first > 0) {
+    if (options.dialogs) {
+        // No levels: the dialogs are shot over the player's first level.
+    } else if (options.first > 0) {
         for (int id = options.first; id <= options.last; ++id) ids.push_back(id);
     } else if (game::ConfigMan* tables = game::ConfigMan::Instance()) {
         tables->Reload();
@@ -120,7 +171,24 @@ int main(int argc, char** argv) {
     }
     contactsheet::SheetComposer sheet(options.width / 2, options.columns);
     int status = 0;
-    {
+    if (options.dialogs) {
+        contactsheet::DialogShooter shooter(engine, scratch.string());
+        for (const std::string& name : game::DialogCatalog::Names()) {
+            std::vector<atlas::Image> shots;
+            for (const char* language : DialogLanguages) {
+                auto shot = shooter.Shoot(name, language, error);
+                if (!shot) {
+                    eng::Log::Error("contactsheet: " + name + " in " + language + ": " + error);
+                    status = 1;
+                    continue;
+                }
+                shots.push_back(std::move(*shot));
+            }
+            if (!shots.empty()) sheet.Add(Caption(name), std::move(shots));
+        }
+        eng::Loc::SetLanguage(std::string(eng::Localization::FallbackLanguage));
+    }
+    if (!options.dialogs) {
         contactsheet::LevelShooter shooter(engine, scratch.string());
         for (int id : ids) {
             auto shots = shooter.Shoot(id, error);
@@ -139,7 +207,8 @@ int main(int argc, char** argv) {
     engine.Shutdown();
 
     if (sheet.Count() == 0) {
-        eng::Log::Error("contactsheet: no level was rendered");
+        eng::Log::Error(options.dialogs ? "contactsheet: no dialog was rendered"
+                                        : "contactsheet: no level was rendered");
         std::filesystem::remove_all(scratch, ec);
         return 1;
     }
@@ -149,7 +218,8 @@ int main(int argc, char** argv) {
         eng::Log::Error("contactsheet: cannot write " + options.out);
         status = 1;
     } else {
-        eng::Log::Info("contactsheet: " + std::to_string(sheet.Count()) + " levels on " + options.out);
+        eng::Log::Info("contactsheet: " + std::to_string(sheet.Count()) +
+                       (options.dialogs ? " dialogs on " : " levels on ") + options.out);
     }
     std::filesystem::remove_all(scratch, ec);
     return status;

@@ -6,14 +6,6 @@
 #include "game/rules/GameMan.h"
 
 namespace game {
-namespace {
-
-void PlayButtonSound() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
-}
-
-}  // namespace
-
 WipeResultComponent* WipeResultComponent::CreateAndPop(bool success, int32_t level, Action next,
                                                        Action replay) {
     WipeResultComponent* dialog = InstantiateView<WipeResultComponent>(ViewPath);

@@ -20,10 +20,6 @@
 namespace game {
 namespace {
 
-void PlayButtonSound() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
-}
-
 void SetInteractable(eng::SceneObject* object, bool interactable) {
     if (!object) return;
     if (auto* button = object->GetComponent<eng::Button>()) button->SetInteractable(interactable);

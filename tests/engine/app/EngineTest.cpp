@@ -106,6 +106,7 @@ TEST(CommandLineTest, FlagsAndTheirErrors) {
     EXPECT_TRUE(bot.sdkLog);
     EXPECT_EQ(bot.level, 12);
     EXPECT_FLOAT_EQ(bot.engine.fixedFrameTime, 0.033f);
+    EXPECT_EQ(CommandLine::Parse({"--dialog", "Settings"}).dialog, "Settings");
 
     CommandLine server = CommandLine::Parse({"--server-url", "http://127.0.0.1:8000/union_ads.json"});
     EXPECT_TRUE(server.error.empty()) << server.error;
@@ -122,7 +123,8 @@ TEST(CommandLineTest, FlagsAndTheirErrors) {
                {{"--fly"}, "unknown flag"},
                {{"--level", "0"}, "--level"},
                {{"--fixed-dt", "2"}, "--fixed-dt"},
-               {{"--server-url", "file:///etc/passwd"}, "--server-url"}};
+               {{"--server-url", "file:///etc/passwd"}, "--server-url"},
+               {{"--dialog"}, "needs a value"}};
     for (const Bad& b : bad) {
         CommandLine cl = CommandLine::Parse(b.args);
         EXPECT_NE(cl.error.find(b.says), std::string::npos) << cl.error;

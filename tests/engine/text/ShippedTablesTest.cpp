@@ -18,7 +18,12 @@ const std::vector<std::string> GameTerms{
     "noti_tips1", "noti_tips2", "noti_tips3", "noti_tips4", "noti_tips5", "noti_tips6", "newbie_1",
     "newbie_2", "newbie_3", "left_help", "right_help",
     // the family's other apps in the app selection
-    "app_title_marble", "app_title_origami", "app_title_bakery", "app_title_lantern"};
+    "app_title_marble", "app_title_origami", "app_title_bakery", "app_title_lantern",
+    // The dialogs' captions (their templates name them) and the catalogue's sample texts.
+    "settings_title", "sound_title", "music_title", "vibrate_title", "contact_title", "pause_title",
+    "resume_title", "restart_title", "home_title", "fail_title", "fail_info", "try_again_title",
+    "revive_title", "revive_info", "revive_button", "no_thanks_title", "notice_title", "yes_title",
+    "no_title", "notice_sample", "tips_sample", "next_title", "guide_title", "help_title"};
 
 class ShippedTablesTest : public testing::Test {
   protected:

@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/dialog/DialogManager.h"
 #include "game/core/events/TTEventDispatcher.h"
+#include "game/dialog/DialogManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {

@@ -5,6 +5,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiImage.h"
 #include "game/dialog/DialogManager.h"
+#include "game/screens/store/TavrinStoreComponent.h"
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
 #include "game/dialog/rate/TavrinRateComponent.h"
 #include "game/screens/home/TavrinMainHome.h"
@@ -51,14 +52,14 @@ TEST_F(HomeFlowTest, TheHomeScreenShowsTheRecordAndTheBannerAndStartOpensTheGame
     EXPECT_GE(CallsWith("showBannerAd", "bottom"), 1u);
     Snapshot("home");
 
-    // The store binds its opening here; unbound, the button only says so.
-    LogCapture log;
+    // The skins button opens the skin store on its tools tab.
     Tap("Canvas/Bottom/Skins");
-    EXPECT_TRUE(log.Contains("skin store is not part of this build"));
-    int opened = 0;
-    game::TavrinMainHome::SetStoreOpener([&] { ++opened; });
-    Tap("Canvas/Bottom/Skins");
-    EXPECT_EQ(opened, 1);
+    auto* store = world->Scene().FindObjectOfType<game::TavrinStoreComponent>();
+    ASSERT_TRUE(store) << "the home screen's skins button opens the store";
+    EXPECT_EQ(store->currentType, game::ItemType::SKIN);
+    game::DialogManager::Instance()->CloseAll();
+    world->Step(2);
+    ASSERT_EQ(OpenDialogs(), 0u);
 
     // The start button, and leaving takes the banner and any dialog still open with it (a dialog
     // is modal, so the start here is pressed from code).

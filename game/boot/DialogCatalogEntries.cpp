@@ -1,0 +1,71 @@
+#include "game/boot/DialogCatalogEntries.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/Loc.h"
+#include "game/cleaning/view/TavrinGameView.h"
+#include "game/dialog/catalog/DialogCatalog.h"
+#include "game/dialog/debug/TavrinDebugComponent.h"
+#include "game/dialog/fail/FailComponent.h"
+#include "game/dialog/help/HelpComponent.h"
+#include "game/dialog/newbie/NewbieComponent.h"
+#include "game/dialog/notice/NoticeComponent.h"
+#include "game/dialog/pause/PauseComponent.h"
+#include "game/dialog/rate/TavrinRateComponent.h"
+#include "game/dialog/reward/GetItem3DComponent.h"
+#include "game/dialog/reward/GetItemComponent.h"
+#include "game/dialog/reward/LackDiamondsComponent.h"
+#include "game/dialog/revive/ReviveComponent.h"
+#include "game/dialog/settings/SettingComponent.h"
+#include "game/dialog/tips/TipsComponent.h"
+#include "game/screens/store/TavrinStoreComponent.h"
+
+namespace game {
+namespace {
+
+// What a sample callback heard, so a tester sees each button reach its opener.
+auto Heard(const char* what) {
+    return [what] { eng::Log::Info(std::string("DialogCatalog sample callback:") + what); };
+}
+
+bool LoseRunningLevel() {
+    TavrinGameView* view = TavrinGameView::instance.Get();
+    if (!view || view->gameStep != GameStep::Start) return false;
+    view->SwitchLose();
+    return true;
+}
+
+}  // namespace
+
+void RegisterDialogCatalog() {
+    // One line per dialog: name, then how to open it with sample arguments.
+    DialogCatalog::Register("Settings", [] { SettingComponent::CreateAndPop(); });
+    DialogCatalog::Register("Pause", [] { PauseComponent::CreateAndPop(Heard("resume"), Heard("restart")); });
+    DialogCatalog::Register("Fail", [] { FailComponent::CreateAndPop(Heard("restart")); });
+    DialogCatalog::Register("Revive", [] {
+        ReviveComponent::CreateAndPop([](bool revived) { Heard(revived ? "revived" : "not revived")(); });
+    });
+    DialogCatalog::Register("Notice", [] {
+        NoticeComponent::CreateAndPopYesNo(eng::Loc::Text("notice_sample"), eng::Loc::Text("yes_title"),
+                                           eng::Loc::Text("no_title"), Heard("yes"), Heard("no"));
+    });
+    DialogCatalog::Register("Tips", [] { TipsComponent::CreateAndPop(eng::Loc::Text("tips_sample")); });
+    DialogCatalog::Register("Newbie", [] { NewbieComponent::CreateAndPop(); });
+    DialogCatalog::Register("Help", [] { HelpComponent::CreateAndPop(); });
+    DialogCatalog::Register("Debug", [] { TavrinDebugComponent::CreateAndPop(); });
+    DialogCatalog::Register("Rate", [] { TavrinRateComponent::CreateAndPop(); });
+    DialogCatalog::Register("Store", [] { TavrinStoreComponent::CreateAndPop(ItemType::SKIN); });
+    DialogCatalog::Register("GetItem", [] {
+        GetItemComponent::CreateAndPop("Tavrin/UI/diamond_2", "+500", [](bool) { Heard("claimed")(); });
+    });
+    DialogCatalog::Register("BoxView", [] {
+        GetItemComponent::CreateAndPopWatchAds("Tavrin/SkinsUI/skin_1_5", "+1", "Claim x2", 1.0f, "watch_get_skins",
+                                               [](bool watched) { Heard(watched ? "watched" : "declined")(); },
+                                               "get_items");
+    });
+    DialogCatalog::Register("GetItem3D", [] { GetItem3DComponent::CreateAndPop(nullptr, 1, Heard("closed")); });
+    DialogCatalog::Register("LackDiamonds", [] { LackDiamondsComponent::CreateAndPop(Heard("closed")); });
+
+    TavrinDebugComponent::loseLevel = LoseRunningLevel;
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/dialog/catalog/DialogCatalog.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+std::vector<DialogCatalog::Entry>& DialogCatalog::Store() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+void DialogCatalog::Register(const std::string& name, Opener open) {
+    std::vector<Entry>& entries = Store();
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+    if (it != entries.end()) {
+        it->open = std::move(open);
+    } else {
+        entries.push_back({name, std::move(open)});
+    }
+}
+
+bool DialogCatalog::Open(const std::string& name) {
+    for (const Entry& entry : Store()) {
+        if (entry.name != name) continue;
+        eng::Log::Info("DialogCatalog open:" + name);
+        // Copied: an opener may register or clear entries.
+        if (const Opener open = entry.open) open();
+        return true;
+    }
+    eng::Log::Error("DialogCatalog has no dialog named " + name);
+    return false;
+}
+
+bool DialogCatalog::Has(const std::string& name) {
+    const std::vector<Entry>& entries = Store();
+    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+}
+
+const std::vector<DialogCatalog::Entry>& DialogCatalog::Entries() {
+    return Store();
+}
+
+std::vector<std::string> DialogCatalog::Names() {
+    std::vector<std::string> names;
+    for (const Entry& entry : Store()) names.push_back(entry.name);
+    return names;
+}
+
+void DialogCatalog::Clear() {
+    Store().clear();
+}
+
+}  // namespace game

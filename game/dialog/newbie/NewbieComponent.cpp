@@ -1,0 +1,44 @@
+#include "game/dialog/newbie/NewbieComponent.h"
+
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Loc.h"
+#include "game/core/constants/AppConstant.h"
+
+namespace game {
+
+NewbieComponent* NewbieComponent::CreateAndPop() {
+    NewbieComponent* dialog = InstantiateView<NewbieComponent>(ViewPath);
+    if (!dialog) return nullptr;
+    dialog->Init();
+    dialog->Popup();
+    return dialog;
+}
+
+void NewbieComponent::Awake() {
+    popupOptions[DialogOption::WithoutAnim] = "true";
+}
+
+void NewbieComponent::ShowPage(int32_t page) {
+    const std::string n = std::to_string(page);
+    if (eng::UiImage* picture = image.Get()) {
+        picture->sprite =
+            eng::Resources::Load<eng::Sprite>(AppConstant::GamePrefix + "UI/" + PicturePrefix + n);
+    }
+    if (eng::Label* label = text.Get()) label->text = eng::Loc::Text(TextPrefix + n);
+    for (size_t i = 0; i < indicators.size(); ++i) {
+        if (eng::SceneObject* dot = indicators[i].Get()) dot->SetActive(static_cast<int32_t>(i) + 1 == page);
+    }
+}
+
+void NewbieComponent::NextClicked() {
+    PlayButtonSound();
+    index += 1;
+    if (index > MaxIndex) {
+        Close();
+        return;
+    }
+    ShowPage(index);
+}
+
+}  // namespace game

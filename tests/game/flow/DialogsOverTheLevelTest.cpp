@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/text/Loc.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/dialog/DialogManager.h"
+#include "game/dialog/catalog/DialogCatalog.h"
+#include "game/dialog/debug/TavrinDebugComponent.h"
+#include "tests/game/flow/FlowFixture.h"
+
+namespace test {
+namespace {
+
+using DialogsOverTheLevelTest = GameFlowTest;
+
+TEST_F(DialogsOverTheLevelTest, ConfirmAtLevelSevenSavesItAndTheGameSceneStartsOnIt) {
+    ASSERT_TRUE(Boot());
+    game::PlayerMan::Instance()->ForceSetLevel(6);
+    auto* panel = game::TavrinDebugComponent::CreateAndPop();
+    ASSERT_NE(panel, nullptr);
+    world->StepSeconds(0.3f);
+    TapElement(*panel->GetSceneObject().FindChild("Window/Add"));
+    EXPECT_EQ(panel->level, 7);
+    TapElement(*panel->GetSceneObject().FindChild("Window/Confirm"));
+    EXPECT_EQ(game::PlayerMan::Instance()->GetLevel(), 7);
+    EXPECT_EQ(StoredRecord()["level"], 7);
+
+    game::TavrinGameView* view = WaitForLevel();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->levelId, 7);
+    EXPECT_EQ(view->lblLevel->text, "Level 7");
+    EXPECT_FALSE(game::DialogManager::Instance()->HasDialog());
+}
+
+// Every catalogued dialog opens over the running level and lies on its interface root.
+TEST_F(DialogsOverTheLevelTest, EveryCatalogueEntryOpensOverTheLevel) {
+    ASSERT_TRUE(Boot());
+    ASSERT_FALSE(game::DialogCatalog::Names().empty());
+    for (const std::string& name : game::DialogCatalog::Names()) {
+        SCOPED_TRACE(name);
+        eng::SceneObject* canvas = world->Scene().Find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        const size_t before = canvas->Children().size();
+        EXPECT_TRUE(game::DialogCatalog::Open(name));
+        world->Step();
+        EXPECT_GT(canvas->Children().size(), before) << "nothing new on the interface root";
+        game::DialogManager::Instance()->CloseAll();
+        world->StepSeconds(0.3f);
+    }
+}
+
+// Every label of every catalogued dialog, in both languages, lays its text out inside its own box,
+// and every box lies on the screen.
+TEST_F(DialogsOverTheLevelTest, EveryDialogsTextFitsItsBoxOnTheScreenInBothLanguages) {
+    ASSERT_TRUE(Boot());
+    const eng::Rect screen{0, 0, static_cast<float>(world->Engine().Config().width),
+                           static_cast<float>(world->Engine().Config().height)};
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        ASSERT_TRUE(eng::Loc::SetLanguage(language));
+        // A fresh scene, so its fixed captions are made in the language.
+        world->Scene().LoadScene("Tavrin_GameScene");
+        world->Step();
+        ASSERT_TRUE(WaitForLevel());
+        for (const std::string& name : game::DialogCatalog::Names()) {
+            SCOPED_TRACE(std::string(language) + " " + name);
+            eng::SceneObject* canvas = world->Scene().Find("Canvas");
+            ASSERT_NE(canvas, nullptr);
+            ASSERT_TRUE(game::DialogCatalog::Open(name));
+            world->StepSeconds(0.6f);
+            const eng::SceneObject* view = canvas->Children().back().get();
+            for (eng::Label* label : view->GetComponentsInChildren<eng::Label>()) {
+                if (!label->GetSceneObject().ActiveInHierarchy() || label->text.empty()) continue;
+                SCOPED_TRACE(label->GetSceneObject().Name() + ": " + label->text);
+                const eng::Rect box =
+                    label->GetSceneObject().GetComponent<eng::RectTransform>()->ScreenRect();
+                const glm::vec2 text = label->TextSize() * eng::Canvas::ScaleFactor();
+                EXPECT_LE(text.x, box.width + 1.0f);
+                EXPECT_LE(text.y, box.height + 1.0f);
+                EXPECT_GE(box.x, screen.x - 0.5f);
+                EXPECT_GE(box.y, screen.y - 0.5f);
+                EXPECT_LE(box.x + box.width, screen.width + 0.5f);
+                EXPECT_LE(box.y + box.height, screen.height + 0.5f);
+            }
+            game::DialogManager::Instance()->CloseAll();
+            world->StepSeconds(2.5f);
+        }
+    }
+    eng::Loc::SetLanguage("English");
+}
+
+TEST_F(DialogsOverTheLevelTest, TheTestersLoseButtonLosesTheRunningLevel) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    auto* panel = game::TavrinDebugComponent::CreateAndPop();
+    ASSERT_NE(panel, nullptr);
+    world->StepSeconds(0.3f);
+    ASSERT_TRUE(panel->btnLose->ActiveSelf());
+    TapElement(*panel->btnLose);
+    EXPECT_EQ(view->gameStep, game::GameStep::End);
+}
+
+}  // namespace
+}  // namespace test
