@@ -8,6 +8,10 @@
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/level/TavrinPlayerFlow.h"
 #include "game/cleaning/meter/Progress.h"
+#include "game/cleaning/obstacles/TavrinFlipComponent.h"
+#include "game/cleaning/obstacles/TavrinMoveLeftRight.h"
+#include "game/cleaning/obstacles/TavrinPendulum.h"
+#include "game/cleaning/obstacles/TavrinRotateAroundComponent.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
 #include "game/cleaning/scrape/Scraper.h"
@@ -15,6 +19,7 @@
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
+#include "game/core/utils/WaitTime.h"
 
 namespace game {
 
@@ -34,6 +39,11 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinCircleFlow>();
     registry.Register<TavrinPlayerFlow>();
     registry.Register<TavrinGameView>();
+    registry.Register<TavrinFlipComponent>();
+    registry.Register<TavrinPendulum>();
+    registry.Register<TavrinMoveLeftRight>();
+    registry.Register<TavrinRotateAroundComponent>();
+    registry.Register<WaitTime>();
 }
 
 }  // namespace game
