@@ -4,9 +4,11 @@
 #include "engine/text/Loc.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/dialog/catalog/DialogCatalog.h"
+#include "game/dialog/bonus/TavrinBonusComponent.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
 #include "game/dialog/fail/FailComponent.h"
 #include "game/dialog/help/HelpComponent.h"
+#include "game/dialog/luckyspin/LuckySpinComponent.h"
 #include "game/dialog/newbie/NewbieComponent.h"
 #include "game/dialog/notice/NoticeComponent.h"
 #include "game/dialog/pause/PauseComponent.h"
@@ -63,6 +65,11 @@ void RegisterDialogCatalog() {
                                                "get_items");
     });
     DialogCatalog::Register("GetItem3D", [] { GetItem3DComponent::CreateAndPop(nullptr, 1, Heard("closed")); });
+    DialogCatalog::Register("LuckySpin", [] { LuckySpinComponent::CreateAndPop(3, {2, 6}, Heard("spun")); });
+    DialogCatalog::Register("Bonus", [] {
+        TavrinBonusComponent::CreateAndPop(
+            [](int32_t amount) { eng::Log::Info("DialogCatalog sample callback:bonus " + std::to_string(amount)); });
+    });
     DialogCatalog::Register("LackDiamonds", [] { LackDiamondsComponent::CreateAndPop(Heard("closed")); });
 
     TavrinDebugComponent::loseLevel = LoseRunningLevel;

@@ -17,6 +17,9 @@
 #include "game/dialog/DialogStackComponents.h"
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
 #include "game/dialog/rate/TavrinRateComponent.h"
+#include "game/dialog/bonus/TavrinBonusComponent.h"
+#include "game/dialog/luckyspin/LuckySpinComponent.h"
+#include "game/dialog/luckyspin/Wheel.h"
 #include "game/effects/EffectComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/home/TavrinMainHome.h"
@@ -45,6 +48,9 @@ void RegisterGameComponents() {
     registry.Register<DialogAtStart>();
     RegisterCleaningComponents();
     RegisterDialogStackComponents();
+    eng::TypeRegistry::Instance().Register<LuckySpinComponent>();
+    eng::TypeRegistry::Instance().Register<Wheel>();
+    eng::TypeRegistry::Instance().Register<TavrinBonusComponent>();
     RegisterScreenComponents();
     RegisterEffectComponents();
     // The home screen's store button opens the skin store; the screens do not see each other.

@@ -14,6 +14,10 @@
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/level/TavrinPlayerFlow.h"
 #include "game/cleaning/meter/Progress.h"
+#include "game/cleaning/obstacles/TavrinFlipComponent.h"
+#include "game/cleaning/obstacles/TavrinMoveLeftRight.h"
+#include "game/cleaning/obstacles/TavrinPendulum.h"
+#include "game/cleaning/obstacles/TavrinRotateAroundComponent.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
 #include "game/cleaning/scrape/Scraper.h"
@@ -23,6 +27,7 @@
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
+#include "game/core/utils/WaitTime.h"
 
 namespace game {
 
@@ -51,6 +56,11 @@ void RegisterCleaningComponents() {
     registry.Register<ToolSkin>();
     registry.Register<FrameDecoration>();
     registry.Register<DirtHint>();
+    registry.Register<TavrinFlipComponent>();
+    registry.Register<TavrinPendulum>();
+    registry.Register<TavrinMoveLeftRight>();
+    registry.Register<TavrinRotateAroundComponent>();
+    registry.Register<WaitTime>();
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "game/effects/EffectMan.h"
 #include "game/effects/NumberAnimation.h"
 #include "game/effects/PageView.h"
+#include "game/effects/frames/DottedLine.h"
+#include "game/effects/frames/FrameAnimator.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ void RegisterEffectComponents() {
     registry.Register<DiamondsComponent>();
     registry.Register<EffectMan>();
     registry.Register<PageView>();
+    registry.Register<FrameAnimator>();
+    registry.Register<DottedLine>();
 }
 
 }  // namespace game

@@ -91,6 +91,18 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
         error = name + ": wall: no frame \"" + wallName + "\" in " + ui->ResourcePath();
         return false;
     }
+    for (size_t i = 0; i < level->movers.size(); ++i) {
+        if (!game->Find(level->movers[i].sprite)) {
+            error = name + ": movers[" + std::to_string(i) + "].sprite: no frame \"" +
+                    level->movers[i].sprite + "\" in " + game->ResourcePath();
+            return false;
+        }
+    }
+    if (!level->movers.empty() && !game->Find(LevelTemplate::RopeSprite)) {
+        error = name + ": movers: no frame \"" + std::string(LevelTemplate::RopeSprite) + "\" in " +
+                game->ResourcePath();
+        return false;
+    }
     auto dirt = DirtLayout::Place(*level, *game, error);
     if (!dirt) {
         error = name + ": " + error;
@@ -107,7 +119,7 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
     const fs::path out = options.outputDir;
     const auto templateJson = LevelTemplate::Build(
         *level, *dirt, glm::vec2(static_cast<float>(view->Width()), static_cast<float>(view->Height())),
-        *wall);
+        *wall, game);
     if (!WriteText(out / (LevelTemplate::TemplatePath(id) + ".json"), templateJson.dump(1) + "\n", error))
         return false;
     if (!WriteText(out / (LevelTemplate::PaneMeshPath(id) + ".mesh.json"),

@@ -214,6 +214,49 @@ void ReadDirtGroup(const Json& node, const std::string& path, DirtGroup& group, 
     r.Float("rotation", group.rotation, 0.0f, 180.0f);
 }
 
+bool ReadPair(Reader& r, const Json& node, const char* key, std::array<float, 2>& out, float limit) {
+    auto it = node.find(key);
+    if (it == node.end() || !r.Ok()) return false;
+    const bool pair = it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number() &&
+                      std::fabs((*it)[0].get<double>()) <= limit &&
+                      std::fabs((*it)[1].get<double>()) <= limit;
+    if (!pair) {
+        std::ostringstream problem;
+        problem << "expected [x, y] in world units, each within " << limit << " of the pane's centre";
+        r.Fail(key, problem.str());
+        return false;
+    }
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return true;
+}
+
+void ReadMover(const Json& node, const std::string& path, Mover& mover, std::string& error) {
+    if (!node.is_object()) {
+        error = path + ": expected an object";
+        return;
+    }
+    Reader r(node, path, error);
+    r.Only({"kind", "sprite", "position", "size", "speed", "minAngle", "maxAngle", "offset", "anchor",
+            "length", "wait"});
+    r.OneOf("kind", mover.kind, {"flip", "pendulum", "slider"}, true);
+    r.String("sprite", mover.sprite, true);
+    if (r.Ok() && !IsSpriteName(mover.sprite, false))
+        r.Fail("sprite", "expected a frame name of the game atlas");
+    ReadPair(r, node, "position", mover.position, 6.0f);
+    r.Float("size", mover.size, 0.2f, 8.0f);
+    r.Float("speed", mover.speed, 0.05f, 10.0f);
+    r.Int("minAngle", mover.minAngle, -180, 180);
+    r.Int("maxAngle", mover.maxAngle, -180, 180);
+    r.Int("offset", mover.offset, 0, 1);
+    if (r.Ok() && mover.minAngle >= mover.maxAngle) r.Fail("maxAngle", "must be above minAngle");
+    ReadPair(r, node, "anchor", mover.anchor, 8.0f);
+    if (r.Ok() && mover.kind == "pendulum" && mover.anchor[1] <= mover.position[1]) {
+        r.Fail("anchor", "a pendulum hangs below its anchor");
+    }
+    r.Float("length", mover.length, 0.5f, 14.6f);
+    r.Float("wait", mover.wait, 0.0f, 10.0f);
+}
+
 }  // namespace
 
 int LevelDescription::PieceCount() const {
@@ -250,7 +293,7 @@ std::optional<LevelDescription> LevelDescription::Parse(const std::string& text,
     std::string fault;
     Reader r(root, "", fault);
     r.Only({"id", "seed", "startStep", "pane", "frame", "frameWidth", "frameOutline", "view", "viewFocus",
-            "wall", "grime", "dirt"});
+            "wall", "grime", "dirt", "movers"});
     r.Int("id", d.id, 1, 99999, true);
     int seed = d.id;
     r.Int("seed", seed, 0, 2147483647);
@@ -291,6 +334,16 @@ std::optional<LevelDescription> LevelDescription::Parse(const std::string& text,
             d.dirt.resize(dirt->size());
             for (size_t i = 0; i < dirt->size() && fault.empty(); ++i) {
                 ReadDirtGroup((*dirt)[i], "dirt[" + std::to_string(i) + "]", d.dirt[i], fault);
+            }
+        }
+    }
+    if (const Json* movers = r.Find("movers", false)) {
+        if (!movers->is_array()) {
+            r.Fail("movers", "expected a list of moving parts");
+        } else {
+            d.movers.resize(movers->size());
+            for (size_t i = 0; i < movers->size() && fault.empty(); ++i) {
+                ReadMover((*movers)[i], "movers[" + std::to_string(i) + "]", d.movers[i], fault);
             }
         }
     }

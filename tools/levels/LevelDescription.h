@@ -36,6 +36,23 @@ struct DirtGroup {
     float rotation = 30;                       // pieces turn by up to this many degrees either way
 };
 
+// A moving part in front of the glass. Kinds: "flip" (a wiper swinging between minAngle and
+// maxAngle about `position`), "pendulum" (a weight at `position` hung from `anchor`), "slider"
+// (a sign running along a rail of `length` centred on `position`, pausing `wait` s at each end).
+struct Mover {
+    std::string kind;
+    std::string sprite;                      // a frame of the game atlas
+    std::array<float, 2> position = {0, 0};  // on the pane, world units from its centre
+    float size = 1.0f;                       // larger side of the sprite, world units
+    float speed = 1.0f;
+    int minAngle = -90;
+    int maxAngle = 90;
+    int offset = 0;                        // flip: where in the swing it starts
+    std::array<float, 2> anchor = {0, 3};  // pendulum
+    float length = 4.0f;                   // slider
+    float wait = 0.5f;                     // slider
+};
+
 // One level as its author writes it, e.g.
 //   {"id": 1, "pane": {"shape": "rect", "width": 6, "height": 8, "corner": 0.3},
 //    "frame": "frame_wood", "view": "view_garden", "startStep": 1,
@@ -44,7 +61,7 @@ struct DirtGroup {
 // Optional: "seed" (the layout's random seed, the id by default), "frameWidth" (0.5),
 // "frameOutline" ("board" or "ring"; the style's own by default), "wall" (the room's colour,
 // "#RRGGBB"), "grime" ("grime_streaks"), "startStep" (1), "viewFocus" ([x, y] from 0 to 1:
-// where in the view picture the pane looks, [0.5, 0.5] by default).
+// where in the view picture the pane looks, [0.5, 0.5] by default), "movers" (a list of Mover).
 struct LevelDescription {
     int id = 0;
     uint32_t seed = 0;
@@ -58,6 +75,7 @@ struct LevelDescription {
     std::string wall = "#E9D8BC";
     std::string grime = "grime_streaks";
     std::vector<DirtGroup> dirt;
+    std::vector<Mover> movers;
 
     int PieceCount() const;
     // The frame's outline: the description's, else its style's.

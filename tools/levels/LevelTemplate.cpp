@@ -51,6 +51,76 @@ OJson Piece(const DirtPiece& piece, const std::string& name) {
     return o;
 }
 
+// A sprite child sized so its larger side measures `size` world units.
+OJson SizedSprite(const std::string& name, const SpriteCatalog::Frame& frame, float size, float z) {
+    const float scale = size / std::max(frame.size.x, frame.size.y);
+    OJson o{{"name", name}};
+    o["transform"] = Transform({0, 0}, z, 0, {scale, scale, 1});
+    o["components"] = OJson::array({Sprite(frame.resourcePath)});
+    return o;
+}
+
+OJson Flip(const Mover& m, const SpriteCatalog::Frame& frame, const std::string& name) {
+    OJson o{{"name", name}};
+    o["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
+    o["components"] = OJson::array({{{"type", "TavrinFlipComponent"},
+                                     {"speed", Round(m.speed)},
+                                     {"minAngle", m.minAngle},
+                                     {"maxAngle", m.maxAngle},
+                                     {"offsetAngle", m.offset}}});
+    o["children"] = OJson::array({SizedSprite("blade", frame, m.size, 0)});
+    return o;
+}
+
+// The anchor and the swinging weight, siblings; the rope is the weight's child, so it turns with it.
+void Pendulum(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCatalog::Frame& rope,
+              const std::string& name, OJson& out) {
+    const glm::vec2 anchor(m.anchor[0], m.anchor[1]);
+    const glm::vec2 body(m.position[0], m.position[1]);
+    OJson pin{{"name", name + "_anchor"}};
+    pin["transform"] = Transform(anchor, 0, 0, glm::vec3(1));
+    out.push_back(pin);
+
+    const glm::vec2 up = anchor - body;
+    const float length = std::sqrt(up.x * up.x + up.y * up.y);
+    OJson ropeNode{{"name", "rope"}};
+    // The rope's sprite stands up; turned to point from the weight at the anchor.
+    const float degrees = std::atan2(-up.x, up.y) * 180.0f / 3.14159265f;
+    ropeNode["transform"] = Transform(up * 0.5f, 0.01f, Round(degrees), {1, length / rope.size.y, 1});
+    ropeNode["components"] = OJson::array({Sprite(rope.resourcePath)});
+
+    OJson o{{"name", name}};
+    o["transform"] = Transform(body, 0, 0, glm::vec3(1));
+    o["components"] = OJson::array({{{"type", "TavrinPendulum"},
+                                     {"m_anchor", "movers/" + name + "_anchor"},
+                                     {"speed", Round(m.speed)}}});
+    o["children"] = OJson::array({ropeNode, SizedSprite("weight", frame, m.size, 0)});
+    out.push_back(o);
+}
+
+// The slider's rig: three hints with their pauses and the slider between them; the slider lays
+// its rail across the rig when it starts.
+OJson Slider(const Mover& m, const SpriteCatalog::Frame& frame, const std::string& name) {
+    auto hint = [&](const char* hintName, float x, float wait) {
+        OJson h{{"name", hintName}};
+        h["transform"] = Transform({x, 0}, 0, 0, glm::vec3(1));
+        h["components"] = OJson::array({{{"type", "WaitTime"}, {"time", Round(wait)}}});
+        return h;
+    };
+    OJson slider{{"name", "slider"}};
+    slider["components"] = OJson::array({{{"type", "TavrinMoveLeftRight"},
+                                          {"moveSpeed", Round(m.speed)},
+                                          {"leftHint", "movers/" + name + "/left"},
+                                          {"centerHint", "movers/" + name + "/centre"},
+                                          {"rightHint", "movers/" + name + "/right"}}});
+    slider["children"] = OJson::array({SizedSprite("board", frame, m.size, -0.02f)});
+    OJson rig{{"name", name}};
+    rig["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
+    rig["children"] = OJson::array({hint("left", -m.length * 0.5f, m.wait), hint("centre", 0, 0),
+                                    hint("right", m.length * 0.5f, m.wait), slider});
+    return rig;
+}
+
 }  // namespace
 
 std::string LevelTemplate::GlassMaterialPath(const std::string& grime) {
@@ -85,7 +155,8 @@ OJson LevelTemplate::PaneMesh(const PaneShape& pane) {
 }
 
 OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<DirtGroupLayout>& dirt,
-                           glm::vec2 viewPixels, const SpriteCatalog::Frame& wall) {
+                           glm::vec2 viewPixels, const SpriteCatalog::Frame& wall,
+                           const SpriteCatalog* game) {
     const int id = level.id;
     const glm::vec2 half = level.pane.HalfExtents();
 
@@ -159,6 +230,24 @@ OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<Dirt
         }
         step1["children"] = groups;
         children.push_back(step1);
+    }
+
+    const SpriteCatalog::Frame* rope = game ? game->Find(RopeSprite) : nullptr;
+    if (!level.movers.empty() && game && rope) {
+        OJson parts = OJson::array();
+        for (size_t i = 0; i < level.movers.size(); ++i) {
+            const Mover& m = level.movers[i];
+            const SpriteCatalog::Frame* art = game->Find(m.sprite);
+            if (!art) continue;  // the baker refuses such a level before it gets here
+            const std::string name = m.kind + "_" + std::to_string(i + 1);
+            if (m.kind == "flip") parts.push_back(Flip(m, *art, name));
+            if (m.kind == "pendulum") Pendulum(m, *art, *rope, name, parts);
+            if (m.kind == "slider") parts.push_back(Slider(m, *art, name));
+        }
+        OJson movers{{"name", "movers"}};
+        movers["transform"] = Transform({0, 0}, MoversDepth, 0, glm::vec3(1));
+        movers["children"] = parts;
+        children.push_back(movers);
     }
 
     OJson frame{{"name", "frame"}};

@@ -19,6 +19,7 @@ namespace levels {
 //                         and takes the touch rays, "touchArea" catches them around it
 //     ndStep2             PaintCleaner (the bubbles gather here)
 //     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
+//     movers              the moving parts in front of the glass (wipers, pendulums, sliders)
 //     foreground          the window frame
 class LevelTemplate {
   public:
@@ -41,7 +42,13 @@ class LevelTemplate {
 
     static nlohmann::ordered_json Build(const LevelDescription& level,
                                         const std::vector<DirtGroupLayout>& dirt, glm::vec2 viewPixels,
-                                        const SpriteCatalog::Frame& wall);
+                                        const SpriteCatalog::Frame& wall,
+                                        const SpriteCatalog* game = nullptr);
+
+    // The frame a mover draws, and the rope a pendulum hangs by.
+    static constexpr const char* RopeSprite = "rope";
+    // How far in front of the glass and its dirt the moving parts pass, world units.
+    static constexpr float MoversDepth = -0.3f;
 
     // The pane's outline as a mesh of triangles whose bounds are the pane's box, uv 0..1 across
     // the box.

@@ -170,8 +170,8 @@ eng::SceneObject* TavrinDebugComponent::MakeCell(eng::SceneObject& parent, const
     captionRect->SetAnchoredPosition({0.0f, 3.0f});
     auto* label = caption->AddComponent<eng::Label>();
     label->text = name;
-    // About ten bold letters fit a cell; a longer name is set smaller rather than cut.
-    label->fontSize = 28.0f * std::min(1.0f, 10.0f / static_cast<float>(std::max<size_t>(1, name.size())));
+    // About seven bold letters fit a cell; a longer name is set smaller rather than cut.
+    label->fontSize = 28.0f * std::min(1.0f, 7.0f / static_cast<float>(std::max<size_t>(1, name.size())));
     label->bold = true;
     label->wrapping = false;
     label->outlineColor = eng::Color(0.1f, 0.23f, 0.5f, 1.0f);

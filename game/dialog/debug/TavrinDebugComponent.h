@@ -32,8 +32,8 @@ class TavrinDebugComponent : public DialogComponent {
     // The catalogue entry of this panel, left out of its own list.
     static constexpr const char* OwnEntry = "Debug";
     // The tester list's cells.
-    static constexpr int ListColumns = 3;
-    static constexpr float CellWidth = 196.0f;
+    static constexpr int ListColumns = 4;
+    static constexpr float CellWidth = 144.0f;
     static constexpr float CellHeight = 66.0f;
     static constexpr float CellGap = 12.0f;
 

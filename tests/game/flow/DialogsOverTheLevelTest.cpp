@@ -75,11 +75,11 @@ TEST_F(DialogsOverTheLevelTest, EveryDialogsTextFitsItsBoxOnTheScreenInBothLangu
             for (eng::Label* label : view->GetComponentsInChildren<eng::Label>()) {
                 if (!label->GetSceneObject().ActiveInHierarchy() || label->text.empty()) continue;
                 SCOPED_TRACE(label->GetSceneObject().Name() + ": " + label->text);
-                const eng::Rect box =
-                    label->GetSceneObject().GetComponent<eng::RectTransform>()->ScreenRect();
-                const glm::vec2 text = label->TextSize() * eng::Canvas::ScaleFactor();
-                EXPECT_LE(text.x, box.width + 1.0f);
-                EXPECT_LE(text.y, box.height + 1.0f);
+                eng::RectTransform* rect = label->GetSceneObject().GetComponent<eng::RectTransform>();
+                const eng::Rect box = rect->ScreenRect();
+                // The text against its own box, turned with it: a label may sit at an angle.
+                EXPECT_LE(label->TextSize().x, rect->Size().x + 1.0f);
+                EXPECT_LE(label->TextSize().y, rect->Size().y + 1.0f);
                 EXPECT_GE(box.x, screen.x - 0.5f);
                 EXPECT_GE(box.y, screen.y - 0.5f);
                 EXPECT_LE(box.x + box.width, screen.width + 0.5f);

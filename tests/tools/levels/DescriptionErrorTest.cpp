@@ -70,7 +70,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ViewFocusOutsideThePicture",
                 LevelFixture::Description(Rect, "", R"(, "viewFocus": [0.5, 2])"), "viewFocus"},
         BadCase{"ViewFocusNotAPair", LevelFixture::Description(Rect, "", R"(, "viewFocus": 0.5)"),
-                "viewFocus"}),
+                "viewFocus"},
+        BadCase{
+            "UnknownMoverKind",
+            LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "spinner", "sprite": "wiper"}])"),
+            "movers[0].kind"},
+        BadCase{"MoverArtMissing",
+                LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "flip", "sprite": "fan"}])"),
+                "movers[0].sprite"},
+        BadCase{
+            "PendulumAboveItsAnchor",
+            LevelFixture::Description(
+                Rect, "",
+                R"(, "movers": [{"kind": "pendulum", "sprite": "wiper", "position": [0, 2], "anchor": [0, 1]}])"),
+            "movers[0].anchor"},
+        BadCase{"FlipWithoutASwing",
+                LevelFixture::Description(
+                    Rect, "",
+                    R"(, "movers": [{"kind": "flip", "sprite": "wiper", "minAngle": 30, "maxAngle": 30}])"),
+                "movers[0].maxAngle"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Levels bake side by side; the fault reported is the first in the order the files were given.

@@ -139,3 +139,53 @@ TEST_F(LevelTemplateTest, StartingWithTheSprayLeavesNoScrapeStage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelTemplateTest, MoversStandInFrontOfTheGlassWithTheirPartsWired) {
+    const std::string movers = R"(, "movers": [
+        {"kind": "flip", "sprite": "wiper", "position": [0, -3], "size": 4, "speed": 0.5, "minAngle": -60, "maxAngle": 60},
+        {"kind": "pendulum", "sprite": "wiper", "position": [1, 0], "anchor": [0, 3]},
+        {"kind": "slider", "sprite": "wiper", "position": [0, 2], "length": 3, "wait": 0.8}])";
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
+    const json level = ReadTemplate(7);
+    const json* parts = Child(level, "movers");
+    ASSERT_NE(parts, nullptr);
+    EXPECT_LT(parts->at("transform")["position"][2].get<float>(), 0.0f) << "in front of the glass";
+
+    const json* flip = Child(*parts, "flip_1");
+    ASSERT_NE(flip, nullptr);
+    const json* wiper = Component(*flip, "TavrinFlipComponent");
+    ASSERT_NE(wiper, nullptr);
+    EXPECT_EQ((*wiper)["minAngle"], -60);
+    EXPECT_EQ((*wiper)["maxAngle"], 60);
+    const json* blade = Child(*flip, "blade");
+    ASSERT_NE(blade, nullptr);
+    // The larger side of the 1 x 0.8 frame measures the size asked for.
+    EXPECT_FLOAT_EQ(blade->at("transform")["scale"][0].get<float>(), 4.0f);
+
+    const json* pendulum = Child(*parts, "pendulum_2");
+    ASSERT_NE(pendulum, nullptr);
+    ASSERT_NE(Child(*parts, "pendulum_2_anchor"), nullptr);
+    EXPECT_EQ((*Component(*pendulum, "TavrinPendulum"))["m_anchor"], "movers/pendulum_2_anchor");
+    ASSERT_NE(Child(*pendulum, "rope"), nullptr);
+
+    const json* rig = Child(*parts, "slider_3");
+    ASSERT_NE(rig, nullptr);
+    const json* slider = Child(*rig, "slider");
+    ASSERT_NE(slider, nullptr);
+    const json* move = Component(*slider, "TavrinMoveLeftRight");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ((*move)["rightHint"], "movers/slider_3/right");
+    const json* right = Child(*rig, "right");
+    ASSERT_NE(right, nullptr);
+    EXPECT_FLOAT_EQ(right->at("transform")["position"][0].get<float>(), 1.5f);
+    EXPECT_FLOAT_EQ((*Component(*right, "WaitTime"))["time"].get<float>(), 0.8f);
+}
+
+TEST_F(LevelTemplateTest, ALevelWithoutMoversHasNoMoversNode) {
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})")), "");
+    EXPECT_EQ(Child(ReadTemplate(7), "movers"), nullptr);
+}
+
+}  // namespace
