@@ -31,7 +31,6 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/InstallUi.h"
 
 namespace eng {
 namespace {
