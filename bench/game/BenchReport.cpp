@@ -26,9 +26,13 @@ double Number(const json& j, std::initializer_list<const char*> path) {
     return at->is_number() ? at->get<double>() : -1;
 }
 
-bool Ok(const json& j) { return j.is_object() && j.value("ok", false); }
+bool Ok(const json& j) {
+    return j.is_object() && j.value("ok", false);
+}
 
-std::string Error(const json& j) { return j.is_object() ? j.value("error", std::string("not run")) : "not run"; }
+std::string Error(const json& j) {
+    return j.is_object() ? j.value("error", std::string("not run")) : "not run";
+}
 
 std::string FrameRow(const std::string& name, const json& f) {
     auto ms = [&](const char* part) {
@@ -36,9 +40,9 @@ std::string FrameRow(const std::string& name, const json& f) {
     };
     return Format("  %-40s %5d  %s   %s   %s   %s   %s   %3.0f %3.0f   %4.0f %4.0f\n", name.c_str(),
                   static_cast<int>(Number(f, {"frames"})), ms("update").c_str(), ms("draw").c_str(),
-                  ms("own").c_str(), ms("driver").c_str(), ms("wall").c_str(), Number(f, {"drawCalls", "median"}),
-                  Number(f, {"drawCalls", "max"}), Number(f, {"stateChanges", "median"}),
-                  Number(f, {"stateChanges", "max"}));
+                  ms("own").c_str(), ms("driver").c_str(), ms("wall").c_str(),
+                  Number(f, {"drawCalls", "median"}), Number(f, {"drawCalls", "max"}),
+                  Number(f, {"stateChanges", "median"}), Number(f, {"stateChanges", "max"}));
 }
 
 }  // namespace
@@ -49,15 +53,17 @@ std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
         for (const auto& [size, run] : it->items()) {
             if (!Ok(run)) continue;
             for (const char* stage : {"scrape", "spray", "wipe"}) {
-                if (run["stages"].contains(stage)) rows.emplace_back(size + " " + stage, &run["stages"][stage]);
+                if (run["stages"].contains(stage))
+                    rows.emplace_back(size + " " + stage, &run["stages"][stage]);
             }
         }
     }
     if (const auto it = results_.find("spray"); it != results_.end()) {
         for (const auto& [size, run] : it->items()) {
             if (Ok(run))
-                rows.emplace_back(size + " spray, after 60 s (" + std::to_string(run.value("bubbles", 0)) + " bubbles)",
-                                  &run["frames"]);
+                rows.emplace_back(
+                    size + " spray, after 60 s (" + std::to_string(run.value("bubbles", 0)) + " bubbles)",
+                    &run["frames"]);
         }
     }
     if (const auto it = results_.find("flight"); it != results_.end()) {
@@ -70,11 +76,13 @@ std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
 
 std::string BenchReport::Table() const {
     std::string out;
-    out += "Frame cost in play: main-thread CPU ms (own = update + draw building; driver = inside GL and the\n";
-    out += "swap) and the frame's wall ms, each median and 99th percentile; draw calls and GL state changes\n";
+    out +=
+        "Frame cost in play: main-thread CPU ms (own = update + draw building; driver = inside GL and the\n";
+    out +=
+        "swap) and the frame's wall ms, each median and 99th percentile; draw calls and GL state changes\n";
     out += "per frame, median and worst\n";
-    out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s\n", "", "frames", "update",
-                  "draw", "own", "driver", "wall", "draws", "states");
+    out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s\n", "", "frames",
+                  "update", "draw", "own", "driver", "wall", "draws", "states");
     for (const auto& [name, frames] : PlayRows()) out += FrameRow(name, *frames);
     // The engine at scale, outside play: shown for comparison, held to no budget of play.
     const json& large = results_.value("largescene", json::object());
@@ -100,6 +108,18 @@ std::string BenchReport::Table() const {
                       Number(coverage, {"gpu", "real_ms"}), Number(coverage, {"gpu", "cpu_ms"}));
         out += Format("  %-46s %7.2f ms  (CPU %.2f ms)\n", "coverage reading, read back and count, 512x512",
                       Number(coverage, {"cpu", "real_ms"}), Number(coverage, {"cpu", "cpu_ms"}));
+        const json& meter = coverage.value("meter", json::object());
+        if (Ok(meter)) {
+            out += Format("  %-46s %7.3f ms %7.3f ms  (p99; user %.3f, kernel %.3f ms)\n",
+                          "meter reading, main-thread CPU, 512x512", Number(meter, {"cpu_ms", "median"}),
+                          Number(meter, {"cpu_ms", "p99"}), Number(meter, {"user_ms"}),
+                          Number(meter, {"system_ms"}));
+            if (meter.contains("instructions"))
+                out += Format("  %-46s %7.0f instructions (callgrind)\n", "  the same, main thread",
+                              Number(meter, {"instructions"}));
+        } else {
+            out += "  meter reading: " + Error(meter) + "\n";
+        }
     } else {
         out += "  coverage reading: " + Error(coverage) + "\n";
     }
@@ -118,10 +138,36 @@ std::string BenchReport::Table() const {
     const json& bot = results_.value("botrun", json::object());
     if (Ok(bot)) {
         out += Format("  %-46s %7.1f MB  (%d levels in %.0f s)\n", "peak resident memory, bot run",
-                      Number(bot, {"peakMB"}), static_cast<int>(Number(bot, {"levels"})), Number(bot, {"seconds"}));
-        out += Format("  %-46s %7.1f MB\n", "  of it the software renderer's code", std::max(0.0, Number(bot, {"rendererCodeMB"})));
+                      Number(bot, {"peakMB"}), static_cast<int>(Number(bot, {"levels"})),
+                      Number(bot, {"seconds"}));
+        out += Format("  %-46s %7.1f MB\n", "  of it the software renderer's code",
+                      std::max(0.0, Number(bot, {"rendererCodeMB"})));
         out += Format("  %-46s %7.1f MB\n", "  textures and render targets at most (GPU memory)",
                       std::max(0.0, Number(bot, {"texturesPeakMB"})));
+        out += Format("  %-46s %7.1f MB  (meshes %.2f, depth %.2f at most)\n",
+                      "graphics memory we allocate, at most", Number(bot, {"graphicsPeakMB"}),
+                      Number(bot, {"meshesPeakMB"}), Number(bot, {"depthPeakMB"}));
+        auto level = [&](const json& series, int n) {
+            return series.is_array() && static_cast<int>(series.size()) >= n ? series[n - 1].get<double>()
+                                                                             : -1.0;
+        };
+        const json& graphics = bot.value("graphicsAfterLevelMB", json::array());
+        out += Format("  %-46s %7.1f MB -> %.1f MB\n", "  after level 5 -> after the last",
+                      level(graphics, 5), graphics.empty() ? -1.0 : graphics.back().get<double>());
+        const json& heap = bot.value("heap", json::object());
+        if (heap.contains("oursAfterLevelMB") && !heap["oursAfterLevelMB"].empty()) {
+            for (const auto& [key, name] :
+                 {std::pair{"oursAfterLevelMB", "heap: ours (game, engine, libraries)"},
+                  std::pair{"runtimeAfterLevelMB", "heap: C/C++ runtime's own calls"},
+                  std::pair{"driverAfterLevelMB", "heap: the GL driver (not judged)"}}) {
+                const json& series = heap[key];
+                out += Format("  %-46s %7.1f MB at most; after level 5 %.1f -> last %.1f MB\n", name,
+                              std::max_element(series.begin(), series.end())->get<double>(), level(series, 5),
+                              series.back().get<double>());
+            }
+        } else {
+            out += "  heap by owner: not counted (the counter bench/alloc was not preloaded)\n";
+        }
     } else {
         out += "  peak memory over the bot run: " + Error(bot) + "\n";
     }
@@ -152,18 +198,26 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
                        played && median.first < OwnMedianMs});
     const auto p99 = worstOf({"own", "p99"});
     budgets.push_back({"update + draw building, 99th percentile", Format("< %.0f ms", OwnP99Ms),
-                       Format("%.2f ms (%s)", p99.first, p99.second.c_str()), played && p99.first < OwnP99Ms});
+                       Format("%.2f ms (%s)", p99.first, p99.second.c_str()),
+                       played && p99.first < OwnP99Ms});
     const auto draws = worstOf({"drawCalls", "max"});
     budgets.push_back({"draw calls per frame in play", Format("<= %d", MaxDrawCalls),
                        Format("%.0f (%s)", draws.first, draws.second.c_str()),
                        played && draws.first <= MaxDrawCalls});
 
-    auto single = [&](const char* what, const char* group, std::initializer_list<const char*> path, double limit,
-                      const char* unit, const char* limitText) {
+    auto single = [&](const char* what, const char* group, std::initializer_list<const char*> path,
+                      double limit, const char* unit, const char* limitText) {
         const json& run = results_.value(group, json::object());
         const double v = Ok(run) ? Number(run, path) : -1;
-        budgets.push_back({what, limitText, v < 0 ? Error(run) : Format("%.2f %s", v, unit), v >= 0 && v < limit});
+        budgets.push_back(
+            {what, limitText, v < 0 ? Error(run) : Format("%.2f %s", v, unit), v >= 0 && v < limit});
     };
+    {
+        const json& meter = results_.value("coverage", json::object()).value("meter", json::object());
+        const double v = Ok(meter) ? Number(meter, {"cpu_ms", "median"}) : -1;
+        budgets.push_back({"meter reading, main-thread CPU, median", Format("< %.1f ms", MeterReadingMs),
+                           v < 0 ? Error(meter) : Format("%.3f ms", v), v >= 0 && v < MeterReadingMs});
+    }
     single("level load, worst of every level", "loads", {"load", "max"}, LevelLoadMs, "ms",
            Format("< %.0f ms", LevelLoadMs).c_str());
     single("cold start, median of the runs", "startup", {"start", "median"}, ColdStartMs, "ms",
@@ -172,6 +226,42 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
            Format("< %.0f ms", SaveMedianMs).c_str());
     single("peak resident memory over the bot run", "botrun", {"peakMB"}, PeakMB, "MB",
            Format("< %.0f MB", PeakMB).c_str());
+    single("graphics memory we allocate, at most", "botrun", {"graphicsPeakMB"}, GraphicsMB + 1e-9, "MB",
+           Format("<= %.0f MB", GraphicsMB).c_str());
+    // Memory series by level: the most, and the growth from after level 5 to after the last.
+    const json& bot = results_.value("botrun", json::object());
+    auto series = [&](const char* what, const json& values, double limit, const char* limitText,
+                      bool growth) {
+        if (!Ok(bot) || !values.is_array() || values.empty()) {
+            budgets.push_back({what, limitText, Ok(bot) ? "not measured" : Error(bot), false});
+            return;
+        }
+        double v = 0;
+        if (growth) {
+            if (values.size() < 6) {
+                budgets.push_back({what, limitText, "fewer than 6 levels", true});
+                return;
+            }
+            v = values.back().get<double>() - values[4].get<double>();
+        } else {
+            for (const json& x : values) v = std::max(v, x.get<double>());
+        }
+        budgets.push_back({what, limitText, Format("%.2f MB", v), v <= limit});
+    };
+    const json heap = bot.value("heap", json::object());
+    json ourHeap = json::array();
+    if (heap.contains("oursAfterLevelMB") && heap.contains("runtimeAfterLevelMB")) {
+        // The runtimes' own calls count as ours: which of the two asked cannot be told apart.
+        for (size_t i = 0; i < heap["oursAfterLevelMB"].size() && i < heap["runtimeAfterLevelMB"].size(); ++i)
+            ourHeap.push_back(heap["oursAfterLevelMB"][i].get<double>() +
+                              heap["runtimeAfterLevelMB"][i].get<double>());
+    }
+    series("our heap (with the runtimes'), at most", ourHeap, HeapMB, Format("<= %.0f MB", HeapMB).c_str(),
+           false);
+    series("our heap, growth level 5 -> last", ourHeap, GrowthMB, Format("<= %.0f MB", GrowthMB).c_str(),
+           true);
+    series("graphics memory, growth level 5 -> last", bot.value("graphicsAfterLevelMB", json::array()),
+           GrowthMB, Format("<= %.0f MB", GrowthMB).c_str(), true);
     return budgets;
 }
 

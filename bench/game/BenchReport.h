@@ -29,6 +29,10 @@ class BenchReport {
     static constexpr double ColdStartMs = 500.0;
     static constexpr double SaveMedianMs = 1.0;
     static constexpr double PeakMB = 150.0;
+    static constexpr double GraphicsMB = 32.0;     // textures, targets, meshes we allocate
+    static constexpr double HeapMB = 24.0;         // heap outside the GL driver
+    static constexpr double GrowthMB = 2.0;        // either, from after level 5 to after level 40
+    static constexpr double MeterReadingMs = 0.1;  // one coverage reading, the main thread's share
 
   private:
     // Every measured stretch of play, named, with its frame summary.

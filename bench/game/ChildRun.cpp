@@ -34,7 +34,7 @@ ChildRun ChildRun::Run(const std::string& program, std::vector<std::string> args
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     pid_t pid = 0;
     run.spawnedAt = eng::DriverTime::WallNanoseconds();
-    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return run;
     run.started = true;
