@@ -101,6 +101,31 @@ std::string BenchReport::Table() const {
         }
     }
 
+    if (const auto peers = results_.find("peers"); peers != results_.end()) {
+        out +=
+            "\nSide by side with Godot 3 at 720x1280, main-thread CPU per frame (ms)   median    p99   wall "
+            "median\n";
+        for (const auto& [workload, engines] : peers->items()) {
+            for (const char* side : {"ours", "peer"}) {
+                const json& run = engines.value(side, json::object());
+                const std::string name =
+                    workload + (std::string(side) == "ours" ? ", ours (offscreen)" : ", Godot (Xvfb)");
+                if (!Ok(run)) {
+                    out += Format("  %-48s %s\n", name.c_str(), Error(run).c_str());
+                    continue;
+                }
+                out +=
+                    Format("  %-48s %20.3f %6.3f %8.2f ms\n", name.c_str(),
+                           Number(run, {"mainThreadCpuMs", "median"}),
+                           Number(run, {"mainThreadCpuMs", "p99"}), Number(run, {"frameWallMs", "median"}));
+            }
+            const double ratio = PeerRatio(workload, "median");
+            if (ratio >= 0)
+                out += Format("  %-48s %20.2f %6.2f\n", (workload + ", ratio ours / peer").c_str(), ratio,
+                              PeerRatio(workload, "p99"));
+        }
+    }
+
     out += "\nSingle costs                                        median      worst\n";
     const json& coverage = results_.value("coverage", json::object());
     if (Ok(coverage)) {
@@ -218,6 +243,13 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
         budgets.push_back({"meter reading, main-thread CPU, median", Format("< %.1f ms", MeterReadingMs),
                            v < 0 ? Error(meter) : Format("%.3f ms", v), v >= 0 && v < MeterReadingMs});
     }
+    for (const char* workload : {"scene", "cleaning"}) {
+        if (!results_.contains("peers")) break;
+        const double ratio = PeerRatio(workload, "median");
+        budgets.push_back(
+            {std::string("main-thread CPU ours / Godot, ") + workload, Format("< %.0f", PeerRatioLimit),
+             ratio < 0 ? "not measured" : Format("%.2f", ratio), ratio >= 0 && ratio < PeerRatioLimit});
+    }
     single("level load, worst of every level", "loads", {"load", "max"}, LevelLoadMs, "ms",
            Format("< %.0f ms", LevelLoadMs).c_str());
     single("cold start, median of the runs", "startup", {"start", "median"}, ColdStartMs, "ms",
@@ -263,6 +295,15 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
     series("graphics memory, growth level 5 -> last", bot.value("graphicsAfterLevelMB", json::array()),
            GrowthMB, Format("<= %.0f MB", GrowthMB).c_str(), true);
     return budgets;
+}
+
+double BenchReport::PeerRatio(const std::string& workload, const char* statistic) const {
+    const json& engines = results_.value("peers", json::object()).value(workload, json::object());
+    const json& ours = engines.value("ours", json::object());
+    const json& peer = engines.value("peer", json::object());
+    if (!Ok(ours) || !Ok(peer)) return -1;
+    const double theirs = Number(peer, {"mainThreadCpuMs", statistic});
+    return theirs > 0 ? Number(ours, {"mainThreadCpuMs", statistic}) / theirs : -1;
 }
 
 bool BenchReport::AllMet() const {

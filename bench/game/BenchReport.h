@@ -34,7 +34,12 @@ class BenchReport {
     static constexpr double GrowthMB = 2.0;        // either, from after level 5 to after level 40
     static constexpr double MeterReadingMs = 0.1;  // one coverage reading, the main thread's share
 
+    static constexpr double PeerRatioLimit = 1.0;  // main-thread CPU per frame, ours over the peer's
+
   private:
+    // Ours over the peer's main-thread CPU per frame ("median" or "p99"); -1 unless both ran.
+    double PeerRatio(const std::string& workload, const char* statistic) const;
+
     // Every measured stretch of play, named, with its frame summary.
     std::vector<std::pair<std::string, const nlohmann::json*>> PlayRows() const;
 

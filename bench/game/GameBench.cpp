@@ -13,6 +13,7 @@
 
 #include "bench/game/BenchReport.h"
 #include "bench/game/ChildRun.h"
+#include "bench/game/CleaningWorkload.h"
 #include "bench/game/LargeScene.h"
 #include "bench/game/Percentiles.h"
 #include "bench/game/Scenarios.h"
@@ -28,7 +29,7 @@ constexpr const char* Usage =
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --json FILE  also writes every result as JSON\n"
     "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
-    "  one measurement: stages spray flight loads saves startup botrun largescene\n";
+    "  one measurement: stages spray flight loads saves startup botrun largescene peerscene peercleaning\n";
 
 struct Options {
     bool quick = false;
@@ -85,6 +86,8 @@ json RunScenario(const Options& o) {
     if (o.scenario == "startup") return scenarios::StartupChild();
     if (o.scenario == "botrun") return scenarios::BotRun(o.width, o.height, o.levels);
     if (o.scenario == "largescene") return scenarios::LargeScene(o.width, o.height);
+    if (o.scenario == "peerscene") return scenarios::LargeScene(o.width, o.height, true);
+    if (o.scenario == "peercleaning") return scenarios::CleaningWorkload(o.width, o.height);
     return {{"ok", false}, {"error", "unknown scenario " + o.scenario}};
 }
 
@@ -168,6 +171,26 @@ class Runner {
         return coverage;
     }
 
+    // The peer engine's side of a workload: Godot 3 under Xvfb at 720x1280 (bench/peers/godot).
+    json Peer(const std::string& label, const std::string& workload) {
+        Announce(label);
+        const fs::path out = work_ / ("peer-" + workload + ".json");
+        if (std::system("command -v godot3 >/dev/null 2>&1 && command -v xvfb-run >/dev/null 2>&1") != 0) {
+            Done(false);
+            return {{"ok", false}, {"error", "godot3 or xvfb-run is not installed (scripts/setup --bench)"}};
+        }
+        ChildRun run =
+            ChildRun::Run("xvfb-run",
+                          {"-a", "-s", "-screen 0 720x1280x24", "godot3", "--path",
+                           std::string(TAVRIN_PEERS_DIR) + "/godot", "--resolution", "720x1280",
+                           "--fixed-fps", "60", "--", "--workload=" + workload, "--out=" + out.string()},
+                          Log(), out.string(), false);
+        const bool ok = run.result.value("ok", false);
+        Done(ok);
+        if (!ok) return {{"ok", false}, {"error", "the peer did not finish, see " + Log()}};
+        return run.result;
+    }
+
     long long LastSpawnedAt() const { return lastSpawnedAt_; }
     std::string Log() const { return (work_ / "bench.log").string(); }
 
@@ -192,6 +215,13 @@ class Runner {
     std::chrono::steady_clock::time_point begin_;
 };
 
+// A measurement is an object with "ok"; groups of them nest (by size, by workload and engine).
+bool AnyFailed(const json& results) {
+    if (!results.is_object()) return false;
+    if (results.contains("ok")) return !results.value("ok", false);
+    return std::any_of(results.begin(), results.end(), [](const json& r) { return AnyFailed(r); });
+}
+
 int RunAll(const Options& o) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     const fs::path work = fs::temp_directory_path() / ("tavrin-bench-run-" + std::to_string(getpid()));
@@ -204,7 +234,7 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : 7;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work, 1 + 2 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 2 + startups + 1);
+    Runner runner(self, work, 1 + 2 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 4 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
@@ -226,6 +256,13 @@ int RunAll(const Options& o) {
                         {"--scenario", "spray", "--size", "720x1280", "--seconds", spraySeconds});
     results["largescene"] = runner.Scenario("large scene, 2,000 objects at 720x1280",
                                             {"--scenario", "largescene", "--size", "720x1280"});
+    // The same two workloads in our engine and in the peer, each in its own process.
+    results["peers"]["scene"]["ours"] = runner.Scenario("peer workload: 2,000 objects, ours",
+                                                        {"--scenario", "peerscene", "--size", "720x1280"});
+    results["peers"]["scene"]["peer"] = runner.Peer("peer workload: 2,000 objects, Godot", "scene");
+    results["peers"]["cleaning"]["ours"] = runner.Scenario(
+        "peer workload: cleaning, ours", {"--scenario", "peercleaning", "--size", "720x1280"});
+    results["peers"]["cleaning"]["peer"] = runner.Peer("peer workload: cleaning, Godot", "cleaning");
     results["loads"] = runner.Scenario("level loads, " + std::to_string(loadLevels) + " levels",
                                        {"--scenario", "loads", "--levels", std::to_string(loadLevels)});
     results["saves"] = runner.Scenario("player record saves", {"--scenario", "saves"});
@@ -255,10 +292,7 @@ int RunAll(const Options& o) {
     const BenchReport report(results);
     std::cout << "\n" << report.Table() << std::flush;
     if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
-    const bool failed = std::any_of(results.begin(), results.end(), [](const json& r) {
-        if (r.contains("ok")) return !r.value("ok", false);
-        return std::any_of(r.begin(), r.end(), [](const json& x) { return !x.value("ok", false); });
-    });
+    const bool failed = AnyFailed(results);
     if (failed)
         std::cerr << "some measurements failed; their log: " << runner.Log() << "\n";
     else
