@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "bench/game/FrameSamples.h"
 #include "bench/game/Percentiles.h"
 
@@ -144,6 +146,40 @@ TEST(BenchReportTest, NoFramesOfPlayMeansTheFrameBudgetsAreMissed) {
     EXPECT_FALSE(met[0]);
     EXPECT_FALSE(met[1]);
     EXPECT_FALSE(met[2]);
+}
+
+}  // namespace
+
+namespace {
+
+json PeerRun(double median, double p99) {
+    return {{"ok", true},
+            {"mainThreadCpuMs", {{"median", median}, {"p99", p99}}},
+            {"frameWallMs", {{"median", 9.0}}}};
+}
+
+TEST(BenchReportTest, ThePeerTableJudgesOursOverThePeersMedian) {
+    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    results["peers"]["scene"] = {{"ours", PeerRun(0.8, 1.2)}, {"peer", PeerRun(4.0, 5.0)}};
+    results["peers"]["cleaning"] = {{"ours", PeerRun(1.2, 1.5)}, {"peer", PeerRun(1.0, 2.0)}};
+    const BenchReport report(results);
+    std::map<std::string, bool> verdicts;
+    for (const BenchReport::Budget& b : report.Budgets()) verdicts[b.what] = b.met;
+    EXPECT_TRUE(verdicts.at("main-thread CPU ours / Godot, scene"));
+    EXPECT_FALSE(verdicts.at("main-thread CPU ours / Godot, cleaning"));
+    const std::string table = report.Table();
+    EXPECT_NE(table.find("0.20"), std::string::npos) << table;
+    EXPECT_NE(table.find("1.20"), std::string::npos) << table;
+
+    // A peer that did not run is not a ratio.
+    results["peers"]["scene"]["peer"] = {{"ok", false}, {"error", "godot3 or xvfb-run is not installed"}};
+    const BenchReport missing(results);
+    for (const BenchReport::Budget& b : missing.Budgets()) {
+        if (b.what == "main-thread CPU ours / Godot, scene") {
+            EXPECT_FALSE(b.met);
+        }
+    }
+    EXPECT_NE(missing.Table().find("godot3 or xvfb-run is not installed"), std::string::npos);
 }
 
 }  // namespace
