@@ -127,16 +127,43 @@ class Meter {
     explicit Meter(int size) : masks_(size), reducer_(eng::CoverageReducer::Create()) {}
     bool Ready() const { return reducer_ != nullptr; }
 
-    // One reading's work on the main thread; the grid of the one before is collected first.
-    void Read() {
+    // One whole reading as the meter takes it over a few frames: the draw and the request in one
+    // frame, then one poll a frame until the grid is in. Answers the main thread's CPU seconds in
+    // the meter's own calls; the frames in between (glFinish here) are left out, and so is all
+    // but the meter's calls from callgrind's count.
+    double Read() {
+        double spent = 0;
+        auto timed = [&](auto&& call) {
+            const ThreadTimes before = ThreadTimesNow();
+            const double begin = ThreadSeconds();
+            CALLGRIND_TOGGLE_COLLECT;
+            call();
+            CALLGRIND_TOGGLE_COLLECT;
+            spent += ThreadSeconds() - begin;
+            const ThreadTimes after = ThreadTimesNow();
+            user_ += after.user - before.user;
+            system_ += after.system - before.system;
+        };
+        timed([&] {
+            reducer_->Reduce(*masks_.region, *masks_.mask->ColorTexture());
+            reducer_->RequestTotals();
+        });
         uint64_t covered = 0, total = 0;
-        if (reducer_->TotalsPending() && reducer_->PollTotals(covered, total)) {
+        bool arrived = false;
+        for (int frame = 0; frame < 10 && !arrived; ++frame) {
+            glFinish();
+            ++frames_;
+            timed([&] { arrived = reducer_->PollTotals(covered, total); });
+        }
+        if (arrived) {
             ++collected_;
             last_ = eng::CoverageReducer::ReadingStep(covered, total);
         }
-        reducer_->Reduce(*masks_.region, *masks_.mask->ColorTexture());
-        reducer_->RequestTotals();
+        return spent;
     }
+    double UserSeconds() const { return user_; }
+    double SystemSeconds() const { return system_; }
+    int Frames() const { return frames_; }
     float Last() {
         uint64_t covered = 0, total = 0;
         if (reducer_->WaitTotals(covered, total)) last_ = eng::CoverageReducer::ReadingStep(covered, total);
@@ -149,6 +176,8 @@ class Meter {
     std::unique_ptr<eng::CoverageReducer> reducer_;
     int collected_ = 0;
     int last_ = 0;
+    int frames_ = 0;
+    double user_ = 0, system_ = 0;
 };
 
 // The main thread's share of one reading, taken five times a second: the frames in between
@@ -162,12 +191,7 @@ void BM_MeterReading(benchmark::State& state) {
         return;
     }
     // The iteration's time is the main thread's CPU time inside the reading alone.
-    for (auto _ : state) {
-        glFinish();
-        const double begin = ThreadSeconds();
-        meter.Read();
-        state.SetIterationTime(ThreadSeconds() - begin);
-    }
+    for (auto _ : state) state.SetIterationTime(meter.Read());
     state.counters["reading"] = meter.Last();
     state.counters["collected"] = meter.Collected();
 }
@@ -180,24 +204,13 @@ int CountReadings(int readings, const char* outPath) {
     Context();
     Meter meter(512);
     if (!meter.Ready() || readings < 1) return 1;
-    for (int i = 0; i < 20; ++i) {
-        meter.Read();
-        glFinish();
-    }
+    for (int i = 0; i < 20; ++i) meter.Read();
+    const double user0 = meter.UserSeconds(), system0 = meter.SystemSeconds();
+    const int frames0 = meter.Frames(), collected0 = meter.Collected();
     std::vector<double> cpu;
-    double user = 0, system = 0;
-    for (int i = 0; i < readings; ++i) {
-        const ThreadTimes before = ThreadTimesNow();
-        const double begin = ThreadSeconds();
-        CALLGRIND_TOGGLE_COLLECT;
-        meter.Read();
-        CALLGRIND_TOGGLE_COLLECT;
-        cpu.push_back((ThreadSeconds() - begin) * 1e3);
-        const ThreadTimes after = ThreadTimesNow();
-        user += after.user - before.user;
-        system += after.system - before.system;
-        glFinish();
-    }
+    for (int i = 0; i < readings; ++i) cpu.push_back(meter.Read() * 1e3);
+    const double user = meter.UserSeconds() - user0, system = meter.SystemSeconds() - system0;
+    const int frames = meter.Frames() - frames0, collected = meter.Collected() - collected0;
     const float last = meter.Last();
     std::vector<double> sorted = cpu;
     std::sort(sorted.begin(), sorted.end());
@@ -210,10 +223,12 @@ int CountReadings(int readings, const char* outPath) {
     if (!out) return 1;
     // The kernel's share is mostly the software renderer waking and waiting for its threads.
     std::fprintf(out,
-                 "{\"ok\": true, \"readings\": %d, \"reading\": %.6f, \"cpu_ms\": {\"median\": %.6f, "
-                 "\"p99\": %.6f, \"mean\": %.6f}, \"user_ms\": %.6f, \"system_ms\": %.6f}\n",
-                 readings, static_cast<double>(last), at(0.5), at(0.99), mean, user * 1e3 / readings,
-                 system * 1e3 / readings);
+                 "{\"ok\": %s, \"readings\": %d, \"reading\": %.6f, \"cpu_ms\": {\"median\": %.6f, "
+                 "\"p99\": %.6f, \"mean\": %.6f}, \"user_ms\": %.6f, \"system_ms\": %.6f, "
+                 "\"frames_per_reading\": %.2f}\n",
+                 collected == readings ? "true" : "false", readings, static_cast<double>(last), at(0.5),
+                 at(0.99), mean, user * 1e3 / readings, system * 1e3 / readings,
+                 static_cast<double>(frames) / readings);
     std::fclose(out);
     return 0;
 }

@@ -58,6 +58,9 @@ void main() {
 constexpr int GridCells = 16;
 constexpr int MinBlock = 4;
 
+// A GPU that takes longer than this for one draw is hung; the reading is given up.
+constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+
 int BlockFor(int width, int height) {
     const int longest = std::max(width, height);
     return std::max(MinBlock, (longest + GridCells - 1) / GridCells);
@@ -89,6 +92,7 @@ std::unique_ptr<CoverageReducer> CoverageReducer::Create() {
 CoverageReducer::~CoverageReducer() {
     DriverTime::Scope driver;
     ReleaseLevels();
+    if (GfxDevice::IsReady()) ForgetDraw();
     readback_.Release();
     if (vertexArray_) {
         GlState::ForgetVertexArray(vertexArray_);
@@ -168,6 +172,8 @@ bool CoverageReducer::Reduce(const Texture& region, const Texture& mask, int cle
         }
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++GlState::Stats().drawCalls;
+        ForgetDraw();
+        drawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     }
     GfxDevice::SetTarget(previousTarget);
     GfxDevice::SetViewport(previousViewport.x, previousViewport.y, previousViewport.z, previousViewport.w);
@@ -175,18 +181,37 @@ bool CoverageReducer::Reduce(const Texture& region, const Texture& mask, int cle
 }
 
 bool CoverageReducer::RequestTotals() {
-    if (levels_.empty()) return false;
+    if (levels_.empty() || TotalsPending() || !drawn_) return false;
+    wanted_ = true;
+    Advance(false);
+    return true;
+}
+
+void CoverageReducer::Advance(bool wait) {
+    DriverTime::Scope driver;
+    if (!wanted_ || readback_.Pending()) return;
+    if (drawn_) {
+        // Reading the grid before the GPU has drawn it would make the read wait for the draw,
+        // which on a software renderer costs the main thread more than the draw itself.
+        const GLenum state = glClientWaitSync(drawn_, GL_SYNC_FLUSH_COMMANDS_BIT, wait ? WaitLimitNs : 0);
+        if (state == GL_TIMEOUT_EXPIRED) return;
+        glDeleteSync(drawn_);
+        drawn_ = nullptr;
+    }
+    wanted_ = false;
     const Level& grid = levels_.front();
-    return readback_.RequestBlock(grid.framebuffer, grid.width, grid.height, GL_RGBA_INTEGER, GL_UNSIGNED_INT,
-                                  GridBytes(grid));
+    readback_.RequestBlock(grid.framebuffer, grid.width, grid.height, GL_RGBA_INTEGER, GL_UNSIGNED_INT,
+                           GridBytes(grid));
 }
 
 bool CoverageReducer::PollTotals(uint64_t& covered, uint64_t& total) {
-    return readback_.PollBytes(gridBytes_) && AddUp(covered, total);
+    Advance(false);
+    return readback_.Pending() && readback_.PollBytes(gridBytes_) && AddUp(covered, total);
 }
 
 bool CoverageReducer::WaitTotals(uint64_t& covered, uint64_t& total) {
-    return readback_.WaitBytes(gridBytes_) && AddUp(covered, total);
+    Advance(true);
+    return readback_.Pending() && readback_.WaitBytes(gridBytes_) && AddUp(covered, total);
 }
 
 bool CoverageReducer::AddUp(uint64_t& covered, uint64_t& total) const {
@@ -203,6 +228,12 @@ bool CoverageReducer::AddUp(uint64_t& covered, uint64_t& total) const {
 
 size_t CoverageReducer::GridBytes(const Level& grid) {
     return static_cast<size_t>(grid.width) * static_cast<size_t>(grid.height) * 4 * sizeof(uint32_t);
+}
+
+void CoverageReducer::ForgetDraw() {
+    if (drawn_) glDeleteSync(drawn_);
+    drawn_ = nullptr;
+    wanted_ = false;
 }
 
 bool CoverageReducer::ReadSums(uint64_t& covered, uint64_t& total) {

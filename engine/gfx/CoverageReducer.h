@@ -34,11 +34,13 @@ class CoverageReducer {
     // Draws the sums of the masks into the grid. Leaves the active target and viewport as they were.
     bool Reduce(const Texture& region, const Texture& mask, int cleanFrom = 255);
 
-    // Queues the read of the grid Reduce drew; false while one is still on its way.
+    // Asks for the grid the last Reduce drew; false while one is still on its way or nothing was
+    // drawn. The read itself is queued once the GPU has drawn the grid (by PollTotals, a frame or
+    // so later), so that it never waits for the draw.
     bool RequestTotals();
-    bool TotalsPending() const { return readback_.Pending(); }
-    // True once the queued grid has arrived; then covered = covered amount, total = 255 per region
-    // pixel. Never waits.
+    bool TotalsPending() const { return wanted_ || readback_.Pending(); }
+    // True once the asked-for grid has arrived; then covered = covered amount, total = 255 per
+    // region pixel. Never waits.
     bool PollTotals(uint64_t& covered, uint64_t& total);
     // Waits for the queued grid (for readings that need the value now).
     bool WaitTotals(uint64_t& covered, uint64_t& total);
@@ -68,6 +70,9 @@ class CoverageReducer {
     bool BuildLevels(int regionWidth, int regionHeight);
     bool AddLevel(int width, int height);
     bool AddUp(uint64_t& covered, uint64_t& total) const;
+    // Queues the grid's read once the draw is done (waiting for it only when `wait`).
+    void Advance(bool wait);
+    void ForgetDraw();
     static size_t GridBytes(const Level& grid);
     void ReleaseLevels();
 
@@ -80,6 +85,8 @@ class CoverageReducer {
     int regionWidth_ = 0;
     int regionHeight_ = 0;
     PixelReadback readback_;
+    GLsync drawn_ = nullptr;  // the last Reduce's draw
+    bool wanted_ = false;     // the grid is asked for, its read not yet queued
     std::vector<uint8_t> gridBytes_;
 };
 
