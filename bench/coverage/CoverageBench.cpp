@@ -1,10 +1,19 @@
 // One coverage reading on the GPU (the reduction passes and a one-texel readback) against
-// reading the whole mask back and counting it on the CPU, on the same masks.
+// reading the whole mask back and counting it on the CPU, on the same masks; and what a reading
+// costs the main thread the way the meter takes it: the reduction's draw, the fenced readback of
+// its grid queued, and the grid of the reading before collected and added up.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
 
 #include "engine/gfx/CoverageReducer.h"
 #include "engine/gfx/GfxDevice.h"
@@ -45,7 +54,8 @@ struct Masks {
                 float dy = static_cast<float>(y) / static_cast<float>(size) - 0.5f;
                 uint8_t inside = dx * dx + dy * dy < 0.2f ? 255 : 0;
                 r.SetPixel(x, y, {inside, inside, inside, 255});
-                uint8_t paint = static_cast<uint8_t>(127.5f + 127.5f * std::sin(static_cast<float>(x) * 0.05f));
+                uint8_t paint =
+                    static_cast<uint8_t>(127.5f + 127.5f * std::sin(static_cast<float>(x) * 0.05f));
                 m.SetPixel(x, y, {paint, 0, 0, 255});
             }
         }
@@ -69,13 +79,13 @@ void BM_GpuReading(benchmark::State& state) {
     int size = static_cast<int>(state.range(0));
     Masks masks(size);
     auto reducer = eng::CoverageReducer::Create();
-    uint32_t covered = 0, total = 0;
+    uint64_t covered = 0, total = 0;
     for (auto _ : state) {
         reducer->Reduce(*masks.region, *masks.mask->ColorTexture());
-        reducer->ReadSums(covered, total);  // waits for the GPU, like the meter's readback
+        reducer->ReadSums(covered, total);  // waits for the GPU
         benchmark::DoNotOptimize(covered);
     }
-    state.counters["fraction"] = total ? static_cast<double>(covered) / total : 0;
+    state.counters["fraction"] = total ? static_cast<double>(covered) / static_cast<double>(total) : 0;
 }
 
 void BM_CpuReading(benchmark::State& state) {
@@ -91,8 +101,149 @@ void BM_CpuReading(benchmark::State& state) {
     }
 }
 
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct ThreadTimes {
+    double user = 0, system = 0;
+};
+
+ThreadTimes ThreadTimesNow() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
+// The meter as the game runs it: the reduction's draw, the grid queued for reading back, and
+// the one before collected.
+class Meter {
+  public:
+    explicit Meter(int size) : masks_(size), reducer_(eng::CoverageReducer::Create()) {}
+    bool Ready() const { return reducer_ != nullptr; }
+
+    // One whole reading as the meter takes it over a few frames: the draw and the request in one
+    // frame, then one poll a frame until the grid is in. Answers the main thread's CPU seconds in
+    // the meter's own calls; the frames in between (glFinish here) are left out, and so is all
+    // but the meter's calls from callgrind's count.
+    double Read() {
+        double spent = 0;
+        auto timed = [&](auto&& call) {
+            const ThreadTimes before = ThreadTimesNow();
+            const double begin = ThreadSeconds();
+            CALLGRIND_TOGGLE_COLLECT;
+            call();
+            CALLGRIND_TOGGLE_COLLECT;
+            spent += ThreadSeconds() - begin;
+            const ThreadTimes after = ThreadTimesNow();
+            user_ += after.user - before.user;
+            system_ += after.system - before.system;
+        };
+        timed([&] {
+            reducer_->Reduce(*masks_.region, *masks_.mask->ColorTexture());
+            reducer_->RequestTotals();
+        });
+        uint64_t covered = 0, total = 0;
+        bool arrived = false;
+        for (int frame = 0; frame < 10 && !arrived; ++frame) {
+            glFinish();
+            ++frames_;
+            timed([&] { arrived = reducer_->PollTotals(covered, total); });
+        }
+        if (arrived) {
+            ++collected_;
+            last_ = eng::CoverageReducer::ReadingStep(covered, total);
+        }
+        return spent;
+    }
+    double UserSeconds() const { return user_; }
+    double SystemSeconds() const { return system_; }
+    int Frames() const { return frames_; }
+    float Last() {
+        uint64_t covered = 0, total = 0;
+        if (reducer_->WaitTotals(covered, total)) last_ = eng::CoverageReducer::ReadingStep(covered, total);
+        return static_cast<float>(last_) / 255.0f;
+    }
+    int Collected() const { return collected_; }
+
+  private:
+    Masks masks_;
+    std::unique_ptr<eng::CoverageReducer> reducer_;
+    int collected_ = 0;
+    int last_ = 0;
+    int frames_ = 0;
+    double user_ = 0, system_ = 0;
+};
+
+// The main thread's share of one reading, taken five times a second: the frames in between
+// (glFinish here, outside the measurement) let the GPU finish, so collecting never waits. The
+// GPU's own work runs on llvmpipe's threads, not this one.
+void BM_MeterReading(benchmark::State& state) {
+    Context();
+    Meter meter(static_cast<int>(state.range(0)));
+    if (!meter.Ready()) {
+        state.SkipWithError("no meter shader or targets");
+        return;
+    }
+    // The iteration's time is the main thread's CPU time inside the reading alone.
+    for (auto _ : state) state.SetIterationTime(meter.Read());
+    state.counters["reading"] = meter.Last();
+    state.counters["collected"] = meter.Collected();
+}
+
+// `--count-readings N FILE`: N meter readings after a warm-up; writes to FILE (JSON) the main
+// thread's CPU time of each reading (median, 99th percentile, mean, and the mean user and kernel
+// split). Under `valgrind --tool=callgrind --collect-atstart=no` callgrind collects only the
+// readings themselves: the instructions one reading costs the main thread, whatever the load.
+int CountReadings(int readings, const char* outPath) {
+    Context();
+    Meter meter(512);
+    if (!meter.Ready() || readings < 1) return 1;
+    for (int i = 0; i < 20; ++i) meter.Read();
+    const double user0 = meter.UserSeconds(), system0 = meter.SystemSeconds();
+    const int frames0 = meter.Frames(), collected0 = meter.Collected();
+    std::vector<double> cpu;
+    for (int i = 0; i < readings; ++i) cpu.push_back(meter.Read() * 1e3);
+    const double user = meter.UserSeconds() - user0, system = meter.SystemSeconds() - system0;
+    const int frames = meter.Frames() - frames0, collected = meter.Collected() - collected0;
+    const float last = meter.Last();
+    std::vector<double> sorted = cpu;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double q) {
+        return sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))];
+    };
+    double mean = 0;
+    for (double v : cpu) mean += v / static_cast<double>(cpu.size());
+    FILE* out = std::fopen(outPath, "w");
+    if (!out) return 1;
+    // The kernel's share is mostly the software renderer waking and waiting for its threads.
+    std::fprintf(out,
+                 "{\"ok\": %s, \"readings\": %d, \"reading\": %.6f, \"cpu_ms\": {\"median\": %.6f, "
+                 "\"p99\": %.6f, \"mean\": %.6f}, \"user_ms\": %.6f, \"system_ms\": %.6f, "
+                 "\"frames_per_reading\": %.2f}\n",
+                 collected == readings ? "true" : "false", readings, static_cast<double>(last), at(0.5),
+                 at(0.99), mean, user * 1e3 / readings, system * 1e3 / readings,
+                 static_cast<double>(frames) / readings);
+    std::fclose(out);
+    return 0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_MeterReading)->Arg(512)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GpuReading)->Arg(512)->Arg(1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CpuReading)->Arg(512)->Arg(1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--count-readings")
+        return CountReadings(std::atoi(argv[2]), argv[3]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

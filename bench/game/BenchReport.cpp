@@ -106,6 +106,31 @@ std::string BenchReport::Table() const {
         }
     }
 
+    if (const auto peers = results_.find("peers"); peers != results_.end()) {
+        out +=
+            "\nSide by side with Godot 3 at 720x1280, main-thread CPU per frame (ms)   median    p99   wall "
+            "median\n";
+        for (const auto& [workload, engines] : peers->items()) {
+            for (const char* side : {"ours", "peer"}) {
+                const json& run = engines.value(side, json::object());
+                const std::string name =
+                    workload + (std::string(side) == "ours" ? ", ours (offscreen)" : ", Godot (Xvfb)");
+                if (!Ok(run)) {
+                    out += Format("  %-48s %s\n", name.c_str(), Error(run).c_str());
+                    continue;
+                }
+                out +=
+                    Format("  %-48s %20.3f %6.3f %8.2f ms\n", name.c_str(),
+                           Number(run, {"mainThreadCpuMs", "median"}),
+                           Number(run, {"mainThreadCpuMs", "p99"}), Number(run, {"frameWallMs", "median"}));
+            }
+            const double ratio = PeerRatio(workload, "median");
+            if (ratio >= 0)
+                out += Format("  %-48s %20.2f %6.2f\n", (workload + ", ratio ours / peer").c_str(), ratio,
+                              PeerRatio(workload, "p99"));
+        }
+    }
+
     out += "\nSingle costs                                        median      worst\n";
     const json& coverage = results_.value("coverage", json::object());
     if (Ok(coverage)) {
@@ -113,6 +138,18 @@ std::string BenchReport::Table() const {
                       Number(coverage, {"gpu", "real_ms"}), Number(coverage, {"gpu", "cpu_ms"}));
         out += Format("  %-46s %7.2f ms  (CPU %.2f ms)\n", "coverage reading, read back and count, 512x512",
                       Number(coverage, {"cpu", "real_ms"}), Number(coverage, {"cpu", "cpu_ms"}));
+        const json& meter = coverage.value("meter", json::object());
+        if (Ok(meter)) {
+            out += Format("  %-46s %7.3f ms %7.3f ms  (p99; user %.3f, kernel %.3f ms)\n",
+                          "meter reading, main-thread CPU, 512x512", Number(meter, {"cpu_ms", "median"}),
+                          Number(meter, {"cpu_ms", "p99"}), Number(meter, {"user_ms"}),
+                          Number(meter, {"system_ms"}));
+            if (meter.contains("instructions"))
+                out += Format("  %-46s %7.0f instructions (callgrind)\n", "  the same, main thread",
+                              Number(meter, {"instructions"}));
+        } else {
+            out += "  meter reading: " + Error(meter) + "\n";
+        }
     } else {
         out += "  coverage reading: " + Error(coverage) + "\n";
     }
@@ -137,6 +174,30 @@ std::string BenchReport::Table() const {
                       std::max(0.0, Number(bot, {"rendererCodeMB"})));
         out += Format("  %-46s %7.1f MB\n", "  textures and render targets at most (GPU memory)",
                       std::max(0.0, Number(bot, {"texturesPeakMB"})));
+        out += Format("  %-46s %7.1f MB  (meshes %.2f, depth %.2f at most)\n",
+                      "graphics memory we allocate, at most", Number(bot, {"graphicsPeakMB"}),
+                      Number(bot, {"meshesPeakMB"}), Number(bot, {"depthPeakMB"}));
+        auto level = [&](const json& series, int n) {
+            return series.is_array() && static_cast<int>(series.size()) >= n ? series[n - 1].get<double>()
+                                                                             : -1.0;
+        };
+        const json& graphics = bot.value("graphicsAfterLevelMB", json::array());
+        out += Format("  %-46s %7.1f MB -> %.1f MB\n", "  after level 5 -> after the last",
+                      level(graphics, 5), graphics.empty() ? -1.0 : graphics.back().get<double>());
+        const json& heap = bot.value("heap", json::object());
+        if (heap.contains("oursAfterLevelMB") && !heap["oursAfterLevelMB"].empty()) {
+            for (const auto& [key, name] :
+                 {std::pair{"oursAfterLevelMB", "heap: ours (game, engine, libraries)"},
+                  std::pair{"runtimeAfterLevelMB", "heap: C/C++ runtime's own calls"},
+                  std::pair{"driverAfterLevelMB", "heap: the GL driver (not judged)"}}) {
+                const json& series = heap[key];
+                out += Format("  %-46s %7.1f MB at most; after level 5 %.1f -> last %.1f MB\n", name,
+                              std::max_element(series.begin(), series.end())->get<double>(), level(series, 5),
+                              series.back().get<double>());
+            }
+        } else {
+            out += "  heap by owner: not counted (the counter bench/alloc was not preloaded)\n";
+        }
     } else {
         out += "  peak memory over the bot run: " + Error(bot) + "\n";
     }
@@ -181,6 +242,19 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
         budgets.push_back(
             {what, limitText, v < 0 ? Error(run) : Format("%.2f %s", v, unit), v >= 0 && v < limit});
     };
+    {
+        const json& meter = results_.value("coverage", json::object()).value("meter", json::object());
+        const double v = Ok(meter) ? Number(meter, {"cpu_ms", "median"}) : -1;
+        budgets.push_back({"meter reading, main-thread CPU, median", Format("< %.1f ms", MeterReadingMs),
+                           v < 0 ? Error(meter) : Format("%.3f ms", v), v >= 0 && v < MeterReadingMs});
+    }
+    for (const char* workload : {"scene", "cleaning"}) {
+        if (!results_.contains("peers")) break;
+        const double ratio = PeerRatio(workload, "median");
+        budgets.push_back(
+            {std::string("main-thread CPU ours / Godot, ") + workload, Format("< %.0f", PeerRatioLimit),
+             ratio < 0 ? "not measured" : Format("%.2f", ratio), ratio >= 0 && ratio < PeerRatioLimit});
+    }
     single("level load, worst of every level", "loads", {"load", "max"}, LevelLoadMs, "ms",
            Format("< %.0f ms", LevelLoadMs).c_str());
     single("cold start, median of the runs", "startup", {"start", "median"}, ColdStartMs, "ms",
@@ -189,7 +263,52 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
            Format("< %.0f ms", SaveMedianMs).c_str());
     single("peak resident memory over the bot run", "botrun", {"peakMB"}, PeakMB, "MB",
            Format("< %.0f MB", PeakMB).c_str());
+    single("graphics memory we allocate, at most", "botrun", {"graphicsPeakMB"}, GraphicsMB + 1e-9, "MB",
+           Format("<= %.0f MB", GraphicsMB).c_str());
+    // Memory series by level: the most, and the growth from after level 5 to after the last.
+    const json& bot = results_.value("botrun", json::object());
+    auto series = [&](const char* what, const json& values, double limit, const char* limitText,
+                      bool growth) {
+        if (!Ok(bot) || !values.is_array() || values.empty()) {
+            budgets.push_back({what, limitText, Ok(bot) ? "not measured" : Error(bot), false});
+            return;
+        }
+        double v = 0;
+        if (growth) {
+            if (values.size() < 6) {
+                budgets.push_back({what, limitText, "fewer than 6 levels", true});
+                return;
+            }
+            v = values.back().get<double>() - values[4].get<double>();
+        } else {
+            for (const json& x : values) v = std::max(v, x.get<double>());
+        }
+        budgets.push_back({what, limitText, Format("%.2f MB", v), v <= limit});
+    };
+    const json heap = bot.value("heap", json::object());
+    json ourHeap = json::array();
+    if (heap.contains("oursAfterLevelMB") && heap.contains("runtimeAfterLevelMB")) {
+        // The runtimes' own calls count as ours: which of the two asked cannot be told apart.
+        for (size_t i = 0; i < heap["oursAfterLevelMB"].size() && i < heap["runtimeAfterLevelMB"].size(); ++i)
+            ourHeap.push_back(heap["oursAfterLevelMB"][i].get<double>() +
+                              heap["runtimeAfterLevelMB"][i].get<double>());
+    }
+    series("our heap (with the runtimes'), at most", ourHeap, HeapMB, Format("<= %.0f MB", HeapMB).c_str(),
+           false);
+    series("our heap, growth level 5 -> last", ourHeap, GrowthMB, Format("<= %.0f MB", GrowthMB).c_str(),
+           true);
+    series("graphics memory, growth level 5 -> last", bot.value("graphicsAfterLevelMB", json::array()),
+           GrowthMB, Format("<= %.0f MB", GrowthMB).c_str(), true);
     return budgets;
+}
+
+double BenchReport::PeerRatio(const std::string& workload, const char* statistic) const {
+    const json& engines = results_.value("peers", json::object()).value(workload, json::object());
+    const json& ours = engines.value("ours", json::object());
+    const json& peer = engines.value("peer", json::object());
+    if (!Ok(ours) || !Ok(peer)) return -1;
+    const double theirs = Number(peer, {"mainThreadCpuMs", statistic});
+    return theirs > 0 ? Number(ours, {"mainThreadCpuMs", statistic}) / theirs : -1;
 }
 
 bool BenchReport::AllMet() const {

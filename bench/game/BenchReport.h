@@ -29,8 +29,17 @@ class BenchReport {
     static constexpr double ColdStartMs = 500.0;
     static constexpr double SaveMedianMs = 1.0;
     static constexpr double PeakMB = 150.0;
+    static constexpr double GraphicsMB = 32.0;     // textures, targets, meshes we allocate
+    static constexpr double HeapMB = 24.0;         // heap outside the GL driver
+    static constexpr double GrowthMB = 2.0;        // either, from after level 5 to after level 40
+    static constexpr double MeterReadingMs = 0.1;  // one coverage reading, the main thread's share
+
+    static constexpr double PeerRatioLimit = 1.0;  // main-thread CPU per frame, ours over the peer's
 
   private:
+    // Ours over the peer's main-thread CPU per frame ("median" or "p99"); -1 unless both ran.
+    double PeerRatio(const std::string& workload, const char* statistic) const;
+
     // Every measured stretch of play, named, with its frame summary.
     std::vector<std::pair<std::string, const nlohmann::json*>> PlayRows() const;
 

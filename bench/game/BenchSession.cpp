@@ -35,7 +35,9 @@ bool BenchSession::Start(const Options& options) {
     return app_.Start(cl);
 }
 
-void BenchSession::Frame() { Engine().Frame(); }
+void BenchSession::Frame() {
+    Engine().Frame();
+}
 
 bool BenchSession::FramesUntil(const std::function<bool()>& done, int64_t maxFrames) {
     for (int64_t i = 0; i < maxFrames; ++i) {
@@ -66,6 +68,12 @@ game::AutoPlayer* BenchSession::Bot() {
     return bots.empty() ? nullptr : bots.front();
 }
 
-void BenchSession::FingerDown(glm::vec2 pixel) { eng::Input::FingerDown(FingerId, pixel); }
-void BenchSession::FingerMove(glm::vec2 pixel) { eng::Input::FingerMove(FingerId, pixel); }
-void BenchSession::FingerUp(glm::vec2 pixel) { eng::Input::FingerUp(FingerId, pixel); }
+void BenchSession::FingerDown(glm::vec2 pixel) {
+    eng::Input::FingerDown(FingerId, pixel);
+}
+void BenchSession::FingerMove(glm::vec2 pixel) {
+    eng::Input::FingerMove(FingerId, pixel);
+}
+void BenchSession::FingerUp(glm::vec2 pixel) {
+    eng::Input::FingerUp(FingerId, pixel);
+}

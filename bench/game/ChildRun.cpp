@@ -31,10 +31,11 @@ ChildRun ChildRun::Run(const std::string& program, std::vector<std::string> args
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
     pid_t pid = 0;
     run.spawnedAt = eng::DriverTime::WallNanoseconds();
-    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return run;
     run.started = true;
@@ -43,12 +44,14 @@ ChildRun ChildRun::Run(const std::string& program, std::vector<std::string> args
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    run.exitCode =
+        WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     run.peakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     std::ifstream in(outPath);
     if (in) run.result = nlohmann::json::parse(in, nullptr, false);
     if (run.result.is_discarded() || !run.result.is_object()) {
-        run.result = {{"ok", false}, {"error", "no result (exit " + std::to_string(run.exitCode) + "), see " + logPath}};
+        run.result = {{"ok", false},
+                      {"error", "no result (exit " + std::to_string(run.exitCode) + "), see " + logPath}};
     }
     return run;
 }

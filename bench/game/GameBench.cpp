@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 
 #include "bench/game/BenchReport.h"
 #include "bench/game/ChildRun.h"
+#include "bench/game/CleaningWorkload.h"
 #include "bench/game/LargeScene.h"
 #include "bench/game/Percentiles.h"
 #include "bench/game/Scenarios.h"
@@ -27,7 +29,7 @@ constexpr const char* Usage =
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --json FILE  also writes every result as JSON\n"
     "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
-    "  one measurement: stages spray flight store loads saves startup botrun largescene\n";
+    "  one measurement: stages spray flight store loads saves startup botrun largescene peerscene peercleaning\n";
 
 struct Options {
     bool quick = false;
@@ -50,17 +52,25 @@ Options Parse(int argc, char** argv) {
             o.error = a + " needs a value";
             return {};
         };
-        if (a == "--help") o.help = true;
-        else if (a == "--quick") o.quick = true;
-        else if (a == "--json") o.jsonPath = value();
-        else if (a == "--scenario") o.scenario = value();
-        else if (a == "--out") o.out = value();
-        else if (a == "--levels") o.levels = std::atoi(value().c_str());
-        else if (a == "--seconds") o.seconds = std::strtof(value().c_str(), nullptr);
+        if (a == "--help")
+            o.help = true;
+        else if (a == "--quick")
+            o.quick = true;
+        else if (a == "--json")
+            o.jsonPath = value();
+        else if (a == "--scenario")
+            o.scenario = value();
+        else if (a == "--out")
+            o.out = value();
+        else if (a == "--levels")
+            o.levels = std::atoi(value().c_str());
+        else if (a == "--seconds")
+            o.seconds = std::strtof(value().c_str(), nullptr);
         else if (a == "--size") {
             const std::string v = value();
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2) o.error = "--size wants WxH";
-        } else o.error = "unknown option " + a;
+        } else
+            o.error = "unknown option " + a;
     }
     if (o.levels < 1 || o.levels > 40) o.error = "--levels must be 1 to 40";
     if (o.width < 16 || o.height < 16) o.error = "--size is too small";
@@ -77,19 +87,30 @@ json RunScenario(const Options& o) {
     if (o.scenario == "startup") return scenarios::StartupChild();
     if (o.scenario == "botrun") return scenarios::BotRun(o.width, o.height, o.levels);
     if (o.scenario == "largescene") return scenarios::LargeScene(o.width, o.height);
+    if (o.scenario == "peerscene") return scenarios::LargeScene(o.width, o.height, true);
+    if (o.scenario == "peercleaning") return scenarios::CleaningWorkload(o.width, o.height);
     return {{"ok", false}, {"error", "unknown scenario " + o.scenario}};
 }
 
-std::string SizeName(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+std::string SizeName(int w, int h) {
+    return std::to_string(w) + "x" + std::to_string(h);
+}
 
 class Runner {
   public:
-    Runner(std::string self, fs::path work, int steps) : self_(std::move(self)), work_(std::move(work)), steps_(steps) {}
+    Runner(std::string self, fs::path work, int steps)
+        : self_(std::move(self)), work_(std::move(work)), steps_(steps) {}
 
-    json Scenario(const std::string& label, std::vector<std::string> args) {
+    // `pinned`: the child runs on the first two cores only (taskset), as on a two-core phone.
+    json Scenario(const std::string& label, std::vector<std::string> args, bool pinned = false) {
         Announce(label);
         const fs::path out = work_ / ("result-" + std::to_string(step_) + ".json");
-        ChildRun run = ChildRun::Run(self_, std::move(args), Log(), out.string());
+        std::string program = self_;
+        if (pinned) {
+            args.insert(args.begin(), {"-c", "0,1", self_});
+            program = "taskset";
+        }
+        ChildRun run = ChildRun::Run(program, std::move(args), Log(), out.string());
         Done(run.result.value("ok", false));
         lastSpawnedAt_ = run.spawnedAt;
         return run.result;
@@ -101,21 +122,75 @@ class Runner {
         const fs::path program = fs::path(self_).parent_path().parent_path() / "coverage" / "bench_coverage";
         const fs::path out = work_ / "coverage.json";
         ChildRun run = ChildRun::Run(program.string(),
-                                     {"--benchmark_filter=/512$", "--benchmark_out=" + out.string(),
-                                      "--benchmark_out_format=json"},
+                                     {"--benchmark_filter=/512(/manual_time)?$",
+                                      "--benchmark_out=" + out.string(), "--benchmark_out_format=json"},
                                      Log(), out.string(), false);
-        Done(run.exitCode == 0 && run.result.contains("benchmarks"));
-        if (!run.result.contains("benchmarks")) return run.result;
+        if (!run.result.contains("benchmarks")) {
+            Done(false);
+            return run.result;
+        }
         json coverage = {{"ok", true}};
         for (const json& b : run.result["benchmarks"]) {
             const std::string name = b.value("name", "");
-            const double scale = b.value("time_unit", "ns") == "us" ? 1e-3 : b.value("time_unit", "ns") == "ms" ? 1 : 1e-6;
-            const json entry = {{"real_ms", b.value("real_time", 0.0) * scale}, {"cpu_ms", b.value("cpu_time", 0.0) * scale}};
+            const double scale = b.value("time_unit", "ns") == "us"   ? 1e-3
+                                 : b.value("time_unit", "ns") == "ms" ? 1
+                                                                      : 1e-6;
+            const json entry = {{"real_ms", b.value("real_time", 0.0) * scale},
+                                {"cpu_ms", b.value("cpu_time", 0.0) * scale}};
             if (name.rfind("BM_GpuReading", 0) == 0) coverage["gpu"] = entry;
             if (name.rfind("BM_CpuReading", 0) == 0) coverage["cpu"] = entry;
         }
         if (!coverage.contains("gpu")) return {{"ok", false}, {"error", "no coverage results, see " + Log()}};
+        // The meter's own way, reading by reading: the main thread's CPU time of each.
+        const fs::path meterOut = work_ / "meter.json";
+        ChildRun meter = ChildRun::Run(program.string(), {"--count-readings", "1000", meterOut.string()},
+                                       Log(), meterOut.string(), false);
+        coverage["meter"] = meter.result;
+        // And its instructions, which the load on the machine does not change (when valgrind is here).
+        if (std::system("command -v valgrind >/dev/null 2>&1") == 0) {
+            const int readings =
+                200;  // enough that a shader variant the driver compiles on the way is diluted
+            const fs::path counted = work_ / "meter-counted.json";
+            ChildRun::Run("valgrind",
+                          {"--tool=callgrind", "--collect-atstart=no", "--separate-threads=yes",
+                           "--callgrind-out-file=" + (work_ / "meter.callgrind.%p").string(),
+                           program.string(), "--count-readings", std::to_string(readings), counted.string()},
+                          Log(), counted.string(), false);
+            for (const auto& entry : fs::directory_iterator(work_)) {
+                const std::string file = entry.path().filename().string();
+                // Thread 1 is the main thread.
+                if (file.rfind("meter.callgrind.", 0) != 0 || !file.ends_with("-01")) continue;
+                std::ifstream in(entry.path());
+                std::string line;
+                while (std::getline(in, line)) {
+                    if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
+                        coverage["meter"]["instructions"] =
+                            std::stod(line.substr(line.find(':') + 1)) / readings;
+                }
+            }
+        }
+        Done(coverage["meter"].value("ok", false));
         return coverage;
+    }
+
+    // The peer engine's side of a workload: Godot 3 under Xvfb at 720x1280 (bench/peers/godot).
+    json Peer(const std::string& label, const std::string& workload) {
+        Announce(label);
+        const fs::path out = work_ / ("peer-" + workload + ".json");
+        if (std::system("command -v godot3 >/dev/null 2>&1 && command -v xvfb-run >/dev/null 2>&1") != 0) {
+            Done(false);
+            return {{"ok", false}, {"error", "godot3 or xvfb-run is not installed (scripts/setup --bench)"}};
+        }
+        ChildRun run =
+            ChildRun::Run("xvfb-run",
+                          {"-a", "-s", "-screen 0 720x1280x24", "godot3", "--path",
+                           std::string(TAVRIN_PEERS_DIR) + "/godot", "--resolution", "720x1280",
+                           "--fixed-fps", "60", "--", "--workload=" + workload, "--out=" + out.string()},
+                          Log(), out.string(), false);
+        const bool ok = run.result.value("ok", false);
+        Done(ok);
+        if (!ok) return {{"ok", false}, {"error", "the peer did not finish, see " + Log()}};
+        return run.result;
     }
 
     long long LastSpawnedAt() const { return lastSpawnedAt_; }
@@ -129,7 +204,8 @@ class Runner {
         begin_ = std::chrono::steady_clock::now();
     }
     void Done(bool ok) {
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
         std::fprintf(stderr, " %.0f s%s\n", seconds, ok ? "" : " (failed)");
     }
 
@@ -140,6 +216,13 @@ class Runner {
     long long lastSpawnedAt_ = 0;
     std::chrono::steady_clock::time_point begin_;
 };
+
+// A measurement is an object with "ok"; groups of them nest (by size, by workload and engine).
+bool AnyFailed(const json& results) {
+    if (!results.is_object()) return false;
+    if (results.contains("ok")) return !results.value("ok", false);
+    return std::any_of(results.begin(), results.end(), [](const json& r) { return AnyFailed(r); });
+}
 
 int RunAll(const Options& o) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
@@ -153,24 +236,36 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : 7;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 2 + startups + 1);
+    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 4 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
     for (auto [w, h] : sizes) {
         const std::string size = SizeName(w, h);
-        results["stages"][size] = runner.Scenario("stages at " + size + ", " + std::to_string(levels) + " levels",
-                                                  {"--scenario", "stages", "--size", size, "--levels",
-                                                   std::to_string(levels)});
+        results["stages"][size] =
+            runner.Scenario("stages at " + size + ", " + std::to_string(levels) + " levels",
+                            {"--scenario", "stages", "--size", size, "--levels", std::to_string(levels)});
         results["flight"][size] =
             runner.Scenario("reward flights at " + size, {"--scenario", "flight", "--size", size});
         results["store"][size] = runner.Scenario("skin store at " + size, {"--scenario", "store", "--size", size});
     }
+    // The same play on two cores: the frame budgets hold there too.
+    results["stages"]["720x1280, 2 cores"] = runner.Scenario(
+        "stages at 720x1280 on two cores, " + std::to_string(levels) + " levels",
+        {"--scenario", "stages", "--size", "720x1280", "--levels", std::to_string(levels)}, true);
     // The heaviest moment of play, at the larger size only: its cost is the foam, not the screen.
-    results["spray"]["720x1280"] = runner.Scenario("spray for " + spraySeconds + " s at 720x1280",
-                                                   {"--scenario", "spray", "--size", "720x1280", "--seconds", spraySeconds});
+    results["spray"]["720x1280"] =
+        runner.Scenario("spray for " + spraySeconds + " s at 720x1280",
+                        {"--scenario", "spray", "--size", "720x1280", "--seconds", spraySeconds});
     results["largescene"] = runner.Scenario("large scene, 2,000 objects at 720x1280",
                                             {"--scenario", "largescene", "--size", "720x1280"});
+    // The same two workloads in our engine and in the peer, each in its own process.
+    results["peers"]["scene"]["ours"] = runner.Scenario("peer workload: 2,000 objects, ours",
+                                                        {"--scenario", "peerscene", "--size", "720x1280"});
+    results["peers"]["scene"]["peer"] = runner.Peer("peer workload: 2,000 objects, Godot", "scene");
+    results["peers"]["cleaning"]["ours"] = runner.Scenario(
+        "peer workload: cleaning, ours", {"--scenario", "peercleaning", "--size", "720x1280"});
+    results["peers"]["cleaning"]["peer"] = runner.Peer("peer workload: cleaning, Godot", "cleaning");
     results["loads"] = runner.Scenario("level loads, " + std::to_string(loadLevels) + " levels",
                                        {"--scenario", "loads", "--levels", std::to_string(loadLevels)});
     results["saves"] = runner.Scenario("player record saves", {"--scenario", "saves"});
@@ -182,27 +277,29 @@ int RunAll(const Options& o) {
             startError = start.value("error", "failed");
             continue;
         }
-        starts.push_back(static_cast<double>(start["interactiveAt"].get<long long>() - runner.LastSpawnedAt()) / 1e6);
+        starts.push_back(
+            static_cast<double>(start["interactiveAt"].get<long long>() - runner.LastSpawnedAt()) / 1e6);
     }
     if (starts.empty()) {
         results["startup"] = {{"ok", false}, {"error", startError}};
     } else {
-        results["startup"] = {{"ok", true},
-                              {"runs", starts.size()},
-                              {"start", Percentiles::Spread(starts)}};
+        results["startup"] = {{"ok", true}, {"runs", starts.size()}, {"start", Percentiles::Spread(starts)}};
     }
+    // The bot run's process counts its heap by owner through the preloaded counter (bench/alloc).
+    const fs::path counter = fs::path(self).parent_path().parent_path() / "alloc" / "libtavrin_heap_count.so";
+    if (fs::exists(counter)) setenv("LD_PRELOAD", counter.c_str(), 1);
     results["botrun"] = runner.Scenario("bot run, " + std::to_string(botLevels) + " levels at 720x1280",
                                         {"--scenario", "botrun", "--levels", std::to_string(botLevels)});
+    unsetenv("LD_PRELOAD");
 
     const BenchReport report(results);
     std::cout << "\n" << report.Table() << std::flush;
     if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
-    const bool failed = std::any_of(results.begin(), results.end(), [](const json& r) {
-        if (r.contains("ok")) return !r.value("ok", false);
-        return std::any_of(r.begin(), r.end(), [](const json& x) { return !x.value("ok", false); });
-    });
-    if (failed) std::cerr << "some measurements failed; their log: " << runner.Log() << "\n";
-    else fs::remove_all(work);
+    const bool failed = AnyFailed(results);
+    if (failed)
+        std::cerr << "some measurements failed; their log: " << runner.Log() << "\n";
+    else
+        fs::remove_all(work);
     return report.AllMet() && !failed ? 0 : 1;
 }
 

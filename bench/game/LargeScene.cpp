@@ -2,10 +2,14 @@
 
 #include <stdlib.h>
 
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/game/FrameSamples.h"
+#include "bench/game/Percentiles.h"
 #include "engine/app/Engine.h"
 #include "engine/core/DriverTime.h"
 #include "engine/gfx/Sprite.h"
@@ -36,7 +40,9 @@ json Failure(const std::string& why) {
     return {{"ok", false}, {"error", why}};
 }
 
-void BuildWorld(eng::Scene& scene, const std::shared_ptr<eng::Sprite>& sprite) {
+// Answers the sprites' transforms.
+std::vector<eng::Transform*> BuildWorld(eng::Scene& scene, const std::shared_ptr<eng::Sprite>& sprite) {
+    std::vector<eng::Transform*> sprites;
     eng::SceneObject* cameraObject = scene.CreateObject("Camera");
     auto* camera = cameraObject->AddComponent<eng::Camera>();
     camera->orthographic = true;
@@ -53,9 +59,11 @@ void BuildWorld(eng::Scene& scene, const std::shared_ptr<eng::Sprite>& sprite) {
             if (made % SpriteEvery == 0) {
                 auto* renderer = object->AddComponent<eng::SpriteRenderer>();
                 renderer->sprite = sprite;
+                sprites.push_back(&object->GetTransform());
             }
         }
     }
+    return sprites;
 }
 
 void BuildCanvas(eng::Scene& scene) {
@@ -85,7 +93,17 @@ void BuildCanvas(eng::Scene& scene) {
 
 }  // namespace
 
-json LargeScene(int width, int height) {
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double WallMs() {
+    return static_cast<double>(eng::DriverTime::WallNanoseconds()) * 1e-6;
+}
+
+json LargeScene(int width, int height, bool moving) {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return Failure("no data folder");
     json result;
@@ -107,12 +125,24 @@ json LargeScene(int width, int height) {
             if (!sprite) {
                 result = Failure("no sprite Tavrin/Game/bubble_1");
             } else {
-                BuildWorld(engine.GetScene(), sprite);
+                const std::vector<eng::Transform*> sprites = BuildWorld(engine.GetScene(), sprite);
                 BuildCanvas(engine.GetScene());
+                // The sprites, to move each frame for the side-by-side run with the peer engine.
+                const std::vector<eng::Transform*> moved = moving ? sprites : std::vector<eng::Transform*>{};
                 FrameSamples samples;
+                std::vector<double> cpu, wall;
                 for (int frame = 0; frame < WarmFrames + MeasuredFrames; ++frame) {
+                    const double cpuBegin = ThreadMs(), wallBegin = WallMs();
+                    const float t = static_cast<float>(frame) / 60.0f;
+                    for (size_t i = 0; i < moved.size(); ++i) {
+                        const glm::vec3 p = moved[i]->LocalPosition();
+                        moved[i]->SetLocalPosition({p.x + 0.02f * std::sin(t + static_cast<float>(i)),
+                                                    p.y + 0.02f * std::cos(t), 0});
+                    }
                     engine.Frame();
                     if (frame < WarmFrames) continue;
+                    cpu.push_back(ThreadMs() - cpuBegin);
+                    wall.push_back(WallMs() - wallBegin);
                     const eng::RenderSystem* render = engine.FindService<eng::RenderSystem>();
                     samples.Add(engine.LastFrameTimes(), render ? render->LastFrameStats() : eng::GfxStats{});
                 }
@@ -120,6 +150,9 @@ json LargeScene(int width, int height) {
                           {"objects", Groups * ObjectsPerGroup},
                           {"sprites", Groups * ObjectsPerGroup / SpriteEvery},
                           {"widgets", Widgets},
+                          {"moving", moved.size()},
+                          {"mainThreadCpuMs", Percentiles::Spread(cpu)},
+                          {"frameWallMs", Percentiles::Spread(wall)},
                           {"frames", samples.Summary()}};
             }
         }

@@ -1,20 +1,25 @@
 #include "bench/game/Scenarios.h"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
-#include <cstdio>
 
+#include "bench/alloc/HeapOwners.h"
 #include "bench/game/BenchSession.h"
 #include "bench/game/FrameSamples.h"
 #include "bench/game/Percentiles.h"
 #include "engine/core/DriverTime.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -37,8 +42,9 @@ constexpr const char* GameScene = "Tavrin_GameScene";
 // A level needs a few thousand frames at most; a run that takes longer is stuck.
 constexpr int64_t FramesPerLevelCap = 20000;
 
-json Failure(const std::string& why) { return {{"ok", false}, {"error", why}}; }
-
+json Failure(const std::string& why) {
+    return {{"ok", false}, {"error", why}};
+}
 
 // Resident memory now, from the kernel's page counts.
 double ResidentMegabytes() {
@@ -65,6 +71,17 @@ double SoftwareRendererCodeMegabytes() {
         }
     }
     return static_cast<double>(kilobytes) / 1024.0;
+}
+
+double Megabytes(int64_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The graphics memory we ask of the device now: textures and render targets' colour, their depth
+// buffers, and the meshes' vertex and index buffers.
+double GraphicsMegabytes() {
+    return Megabytes(eng::Texture::LiveBytes() + eng::RenderTarget::DepthLiveBytes() +
+                     eng::Mesh::LiveBytes());
 }
 
 double PeakMegabytes() {
@@ -109,7 +126,8 @@ json Stages(int width, int height, int levels) {
         if (++inPlayOfView <= 2) continue;
         perStage[static_cast<size_t>(view->cleanStep)].Add(session.LastTimes(), session.LastGfx());
     }
-    if (bot->LevelsWon() < levels) return Failure("the bot won only " + std::to_string(bot->LevelsWon()) + " levels");
+    if (bot->LevelsWon() < levels)
+        return Failure("the bot won only " + std::to_string(bot->LevelsWon()) + " levels");
     json stages = json::object();
     const char* names[] = {"scrape", "spray", "wipe"};
     for (size_t i = 0; i < perStage.size(); ++i) {
@@ -160,8 +178,8 @@ json Flight(int width, int height) {
     if (!session.Start({width, height, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
     if (!WaitForPlay(session)) return Failure("the level never came into play");
     game::EffectMan* effects = game::EffectMan::Instance();
-    const auto icon = eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix +
-                                                          game::EffectMan::DiamondViewPath);
+    const auto icon =
+        eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix + game::EffectMan::DiamondViewPath);
     if (!effects || !icon) return Failure("no reward flight or no diamond icon");
     // From the middle of the screen to the diamond counter's corner, as the result view pays.
     const glm::vec2 middle = ScreenMiddle(session);
@@ -273,17 +291,42 @@ json BotRun(int width, int height, int levels) {
     game::AutoPlayer* bot = session.Bot();
     if (!bot) return Failure("no bot");
     const int64_t begin = eng::DriverTime::WallNanoseconds();
-    // Resident memory as each level is won shows whether anything piles up from level to level.
-    std::vector<double> residentAfterLevel;
+    // Memory as each level is won shows whether anything piles up from level to level: resident
+    // pages, the graphics memory we allocate, and (with the heap counter preloaded) the heap by owner.
+    const auto owners = reinterpret_cast<HeapOwnersFunction>(dlsym(RTLD_DEFAULT, HeapOwnersSymbol));
+    std::vector<double> residentAfterLevel, graphicsAfterLevel, heapOursAfterLevel, heapDriverAfterLevel,
+        heapRuntimeAfterLevel;
+    double graphicsPeak = 0;
     const bool done = session.FramesUntil(
         [&] {
-            while (static_cast<int>(residentAfterLevel.size()) < bot->LevelsWon())
+            graphicsPeak = std::max(graphicsPeak, GraphicsMegabytes());
+            while (static_cast<int>(residentAfterLevel.size()) < bot->LevelsWon()) {
                 residentAfterLevel.push_back(ResidentMegabytes());
+                graphicsAfterLevel.push_back(GraphicsMegabytes());
+                if (owners) {
+                    HeapOwners heap;
+                    owners(&heap);
+                    heapOursAfterLevel.push_back(Megabytes(heap.ours));
+                    heapDriverAfterLevel.push_back(Megabytes(heap.driver));
+                    heapRuntimeAfterLevel.push_back(Megabytes(heap.runtime));
+                }
+            }
             return bot->LevelsWon() >= levels;
         },
         FramesPerLevelCap * levels);
     if (!done) return Failure("the bot won only " + std::to_string(bot->LevelsWon()) + " levels");
+    json heap = json::object();
+    if (owners) {
+        heap = {{"oursAfterLevelMB", heapOursAfterLevel},
+                {"driverAfterLevelMB", heapDriverAfterLevel},
+                {"runtimeAfterLevelMB", heapRuntimeAfterLevel}};
+    }
     return {{"ok", true},
+            {"graphicsPeakMB", graphicsPeak},
+            {"graphicsAfterLevelMB", graphicsAfterLevel},
+            {"meshesPeakMB", Megabytes(eng::Mesh::PeakLiveBytes())},
+            {"depthPeakMB", Megabytes(eng::RenderTarget::DepthPeakLiveBytes())},
+            {"heap", heap},
             {"levels", bot->LevelsWon()},
             {"seconds", Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin) / 1000.0},
             {"peakMB", PeakMegabytes()},

@@ -1,6 +1,7 @@
 #include "engine/gfx/CoverageReducer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
@@ -12,8 +13,6 @@
 namespace eng {
 namespace {
 
-constexpr int Block = 4;
-
 // A triangle that covers the whole viewport, made from the vertex index alone.
 const char* FullScreenVertex = R"(#version 300 es
 void main() {
@@ -22,6 +21,7 @@ void main() {
 }
 )";
 
+// One fragment per cell of the grid: sums a block of u_Block x u_Block region pixels.
 const char* SeedFragment = R"(#version 300 es
 precision highp float;
 precision highp int;
@@ -29,16 +29,17 @@ uniform highp sampler2D u_Region;
 uniform highp sampler2D u_Mask;
 uniform ivec2 u_RegionSize;
 uniform ivec2 u_MaskSize;
+uniform int u_Block;
 uniform uint u_CleanFrom;
 layout(location = 0) out uvec4 o_Sums;
 void main() {
-    ivec2 base = ivec2(gl_FragCoord.xy) * 4;
+    ivec2 base = ivec2(gl_FragCoord.xy) * u_Block;
+    ivec2 end = min(base + ivec2(u_Block), u_RegionSize);
     uint covered = 0u;
     uint total = 0u;
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            ivec2 p = base + ivec2(x, y);
-            if (p.x >= u_RegionSize.x || p.y >= u_RegionSize.y) continue;
+    for (int y = base.y; y < end.y; ++y) {
+        for (int x = base.x; x < end.x; ++x) {
+            ivec2 p = ivec2(x, y);
             if (texelFetch(u_Region, p, 0).r < 0.5) continue;
             // The mask texel under the region texel's centre, in integers so the CPU agrees.
             ivec2 m = ((2 * p + 1) * u_MaskSize) / (2 * u_RegionSize);
@@ -51,27 +52,22 @@ void main() {
 }
 )";
 
-const char* SumFragment = R"(#version 300 es
-precision highp float;
-precision highp int;
-uniform highp usampler2D u_Sums;
-uniform ivec2 u_SourceSize;
-layout(location = 0) out uvec4 o_Sums;
-void main() {
-    ivec2 base = ivec2(gl_FragCoord.xy) * 4;
-    uvec2 s = uvec2(0u);
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            ivec2 p = base + ivec2(x, y);
-            if (p.x < u_SourceSize.x && p.y < u_SourceSize.y) s += texelFetch(u_Sums, p, 0).rg;
-        }
-    }
-    o_Sums = uvec4(s, 0u, 1u);
-}
-)";
+// The grid is at most GridCells x GridCells, and a cell at least MinBlock pixels wide: one draw
+// for any size of glass, each fragment reading at most (size / GridCells)^2 texels of the masks
+// (1,024 for a 512 x 512 pane), and at most 4 KB to read back.
+constexpr int GridCells = 16;
+constexpr int MinBlock = 4;
 
-int Reduced(int size) {
-    return (size + Block - 1) / Block;
+// A GPU that takes longer than this for one draw is hung; the reading is given up.
+constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+
+int BlockFor(int width, int height) {
+    const int longest = std::max(width, height);
+    return std::max(MinBlock, (longest + GridCells - 1) / GridCells);
+}
+
+int Cells(int size, int block) {
+    return (size + block - 1) / block;
 }
 
 }  // namespace
@@ -80,8 +76,15 @@ std::unique_ptr<CoverageReducer> CoverageReducer::Create() {
     DriverTime::Scope driver;
     std::unique_ptr<CoverageReducer> r(new CoverageReducer());
     r->seed_ = Shader::Create("CoverageSeed", FullScreenVertex, SeedFragment);
-    r->sum_ = Shader::Create("CoverageSum", FullScreenVertex, SumFragment);
-    if (!r->seed_ || !r->sum_) return nullptr;
+    if (!r->seed_) return nullptr;
+    // The locations and the samplers' units never change: looked up and set once.
+    r->regionSizeAt_ = r->seed_->Location("u_RegionSize");
+    r->maskSizeAt_ = r->seed_->Location("u_MaskSize");
+    r->blockAt_ = r->seed_->Location("u_Block");
+    r->cleanFromAt_ = r->seed_->Location("u_CleanFrom");
+    GlState::UseProgram(r->seed_->Program());
+    glUniform1i(r->seed_->Location("u_Region"), 0);
+    glUniform1i(r->seed_->Location("u_Mask"), 1);
     glGenVertexArrays(1, &r->vertexArray_);
     return r;
 }
@@ -89,6 +92,8 @@ std::unique_ptr<CoverageReducer> CoverageReducer::Create() {
 CoverageReducer::~CoverageReducer() {
     DriverTime::Scope driver;
     ReleaseLevels();
+    if (GfxDevice::IsReady()) ForgetDraw();
+    readback_.Release();
     if (vertexArray_) {
         GlState::ForgetVertexArray(vertexArray_);
         glDeleteVertexArrays(1, &vertexArray_);
@@ -107,34 +112,32 @@ void CoverageReducer::ReleaseLevels() {
     regionWidth_ = regionHeight_ = 0;
 }
 
+bool CoverageReducer::AddLevel(int width, int height) {
+    Level level;
+    level.width = width;
+    level.height = height;
+    level.texture = Texture::CreateStorage(width, height, GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT,
+                                           "CoverageSums" + std::to_string(levels_.size()));
+    if (!level.texture) return false;
+    glGenFramebuffers(1, &level.framebuffer);
+    GlState::BindFramebuffer(level.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, level.texture->Id(), 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    levels_.push_back(std::move(level));
+    if (!complete) Log::Error("CoverageReducer: the sums target is not renderable on this device");
+    return complete;
+}
+
 bool CoverageReducer::BuildLevels(int regionWidth, int regionHeight) {
     DriverTime::Scope driver;
     if (regionWidth == regionWidth_ && regionHeight == regionHeight_ && !levels_.empty()) return true;
     ReleaseLevels();
-    int w = regionWidth, h = regionHeight;
-    do {
-        w = Reduced(w);
-        h = Reduced(h);
-        Level level;
-        level.width = w;
-        level.height = h;
-        level.texture = Texture::CreateStorage(w, h, GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT,
-                                               "CoverageSums" + std::to_string(levels_.size()));
-        if (!level.texture) {
-            ReleaseLevels();
-            return false;
-        }
-        glGenFramebuffers(1, &level.framebuffer);
-        GlState::BindFramebuffer(level.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, level.texture->Id(), 0);
-        bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        levels_.push_back(std::move(level));
-        if (!complete) {
-            Log::Error("CoverageReducer: the sums target is not renderable on this device");
-            ReleaseLevels();
-            return false;
-        }
-    } while (w > 1 || h > 1);
+    block_ = BlockFor(regionWidth, regionHeight);
+    const int w = Cells(regionWidth, block_), h = Cells(regionHeight, block_);
+    if (!AddLevel(w, h)) {
+        ReleaseLevels();
+        return false;
+    }
     regionWidth_ = regionWidth;
     regionHeight_ = regionHeight;
     return true;
@@ -151,47 +154,99 @@ bool CoverageReducer::Reduce(const Texture& region, const Texture& mask, int cle
         GlState::SetDepthWrite(false);
         GlState::SetCull(false, GL_BACK);
         GlState::BindVertexArray(vertexArray_);
-        for (size_t i = 0; i < levels_.size(); ++i) {
-            const Level& level = levels_[i];
-            GlState::BindFramebuffer(level.framebuffer);
-            GlState::SetViewport(0, 0, level.width, level.height);
-            if (i == 0) {
-                GlState::UseProgram(seed_->Program());
-                GlState::BindTexture(0, region.Id());
-                GlState::BindTexture(1, mask.Id());
-                glUniform1i(seed_->Location("u_Region"), 0);
-                glUniform1i(seed_->Location("u_Mask"), 1);
-                glUniform2i(seed_->Location("u_RegionSize"), region.Width(), region.Height());
-                glUniform2i(seed_->Location("u_MaskSize"), mask.Width(), mask.Height());
-                glUniform1ui(seed_->Location("u_CleanFrom"),
-                             static_cast<GLuint>(std::clamp(cleanFrom, 1, 255)));
-            } else {
-                const Level& source = levels_[i - 1];
-                GlState::UseProgram(sum_->Program());
-                GlState::BindTexture(0, source.texture->Id());
-                glUniform1i(sum_->Location("u_Sums"), 0);
-                glUniform2i(sum_->Location("u_SourceSize"), source.width, source.height);
-            }
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++GlState::Stats().drawCalls;
+        const Level& grid = levels_.front();
+        GlState::BindFramebuffer(grid.framebuffer);
+        GlState::SetViewport(0, 0, grid.width, grid.height);
+        GlState::UseProgram(seed_->Program());
+        GlState::BindTexture(0, region.Id());
+        GlState::BindTexture(1, mask.Id());
+        const Uniforms now{region.Width(), region.Height(), mask.Width(),
+                           mask.Height(),  block_,          std::clamp(cleanFrom, 1, 255)};
+        // The program keeps its uniforms: they are sent again only when the masks change.
+        if (now != uniforms_) {
+            glUniform2i(regionSizeAt_, now.regionWidth, now.regionHeight);
+            glUniform2i(maskSizeAt_, now.maskWidth, now.maskHeight);
+            glUniform1i(blockAt_, now.block);
+            glUniform1ui(cleanFromAt_, static_cast<GLuint>(now.cleanFrom));
+            uniforms_ = now;
         }
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++GlState::Stats().drawCalls;
+        ForgetDraw();
+        drawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     }
     GfxDevice::SetTarget(previousTarget);
     GfxDevice::SetViewport(previousViewport.x, previousViewport.y, previousViewport.z, previousViewport.w);
     return ok;
 }
 
-bool CoverageReducer::ReadSums(uint32_t& covered, uint32_t& total) const {
+bool CoverageReducer::RequestTotals() {
+    if (levels_.empty() || TotalsPending() || !drawn_) return false;
+    wanted_ = true;
+    Advance(false);
+    return true;
+}
+
+void CoverageReducer::Advance(bool wait) {
+    DriverTime::Scope driver;
+    if (!wanted_ || readback_.Pending()) return;
+    if (drawn_) {
+        // Reading the grid before the GPU has drawn it would make the read wait for the draw,
+        // which on a software renderer costs the main thread more than the draw itself.
+        const GLenum state = glClientWaitSync(drawn_, GL_SYNC_FLUSH_COMMANDS_BIT, wait ? WaitLimitNs : 0);
+        if (state == GL_TIMEOUT_EXPIRED) return;
+        glDeleteSync(drawn_);
+        drawn_ = nullptr;
+    }
+    wanted_ = false;
+    const Level& grid = levels_.front();
+    readback_.RequestBlock(grid.framebuffer, grid.width, grid.height, GL_RGBA_INTEGER, GL_UNSIGNED_INT,
+                           GridBytes(grid));
+}
+
+bool CoverageReducer::PollTotals(uint64_t& covered, uint64_t& total) {
+    Advance(false);
+    return readback_.Pending() && readback_.PollBytes(gridBytes_) && AddUp(covered, total);
+}
+
+bool CoverageReducer::WaitTotals(uint64_t& covered, uint64_t& total) {
+    Advance(true);
+    return readback_.Pending() && readback_.WaitBytes(gridBytes_) && AddUp(covered, total);
+}
+
+bool CoverageReducer::AddUp(uint64_t& covered, uint64_t& total) const {
+    covered = total = 0;
+    const size_t cells = gridBytes_.size() / (4 * sizeof(uint32_t));
+    for (size_t i = 0; i < cells; ++i) {
+        uint32_t texel[2];
+        std::memcpy(texel, gridBytes_.data() + i * 4 * sizeof(uint32_t), sizeof texel);
+        covered += texel[0];
+        total += texel[1];
+    }
+    return true;
+}
+
+size_t CoverageReducer::GridBytes(const Level& grid) {
+    return static_cast<size_t>(grid.width) * static_cast<size_t>(grid.height) * 4 * sizeof(uint32_t);
+}
+
+void CoverageReducer::ForgetDraw() {
+    if (drawn_) glDeleteSync(drawn_);
+    drawn_ = nullptr;
+    wanted_ = false;
+}
+
+bool CoverageReducer::ReadSums(uint64_t& covered, uint64_t& total) {
     DriverTime::Scope driver;
     if (levels_.empty()) return false;
+    if (readback_.Pending()) readback_.WaitBytes(gridBytes_);
+    const Level& grid = levels_.front();
+    gridBytes_.resize(GridBytes(grid));
     GLuint previous = GlState::ReadFramebuffer();
-    GlState::BindReadFramebuffer(levels_.back().framebuffer);
-    GLuint texel[4] = {0, 0, 0, 0};
-    glReadPixels(0, 0, 1, 1, GL_RGBA_INTEGER, GL_UNSIGNED_INT, texel);
+    GlState::BindReadFramebuffer(grid.framebuffer);
+    glReadPixels(0, 0, grid.width, grid.height, GL_RGBA_INTEGER, GL_UNSIGNED_INT, gridBytes_.data());
     GlState::BindReadFramebuffer(previous);
-    covered = texel[0];
-    total = texel[1];
-    return glGetError() == GL_NO_ERROR;
+    return glGetError() == GL_NO_ERROR && AddUp(covered, total);
 }
 
 int CoverageReducer::Covered(int maskValue, int cleanFrom) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PixelReadback.h"
 #include "engine/gfx/Texture.h"
 
 namespace eng {
@@ -16,11 +17,13 @@ class Shader;
 // pixel is covered, sampled at the same place (both textures span the same area, at any two
 // sizes). A mask value from `cleanFrom` up covers its pixel fully, a lower one covers
 // value * 255 / cleanFrom of it (in integers): a picture that shows a pixel as fully covered
-// from some value on is measured the way it looks. The sums are built by a pyramid of RG32UI targets: the
-// first pass adds up 4x4 blocks of region pixels (covered amount, 255 per region pixel), every further pass
-// adds 4x4 blocks of the level below, until one texel holds both totals. Integer arithmetic keeps the result
-// exact whatever the sizes, each fragment reads at most 16 texels, and nothing but the final
-// pixel ever leaves the GPU.
+// from some value on is measured the way it looks. A reading is one draw into an RG32UI grid of at
+// most 16 x 16 cells, each the sums of a square block of region pixels (covered amount, 255 per
+// region pixel); the grid (4 KB at most) comes back through a fenced pixel buffer without a stall
+// and its cells are added up on the CPU. Integer arithmetic keeps the result exact whatever the
+// sizes, and no uniform is sent twice for the same masks. (A pyramid of 4x4 passes down to one
+// texel cost the main thread a target switch and a draw per level, five for a 512 x 512 pane;
+// on a software renderer a draw is most of a reading's cost.)
 class CoverageReducer {
   public:
     static std::unique_ptr<CoverageReducer> Create();
@@ -28,14 +31,21 @@ class CoverageReducer {
     CoverageReducer(const CoverageReducer&) = delete;
     CoverageReducer& operator=(const CoverageReducer&) = delete;
 
-    // Runs the passes. Leaves the active target and viewport as they were.
+    // Draws the sums of the masks into the grid. Leaves the active target and viewport as they were.
     bool Reduce(const Texture& region, const Texture& mask, int cleanFrom = 255);
-    // 1x1 RG32UI: r = covered amount, g = 255 per region pixel. Valid after Reduce.
-    const std::shared_ptr<Texture>& Sums() const { return levels_.empty() ? empty_ : levels_.back().texture; }
 
-    // Reads the two totals back (one texel); for checks and measurements, the meter itself
-    // reads its 8-bit result instead.
-    bool ReadSums(uint32_t& covered, uint32_t& total) const;
+    // Asks for the grid the last Reduce drew; false while one is still on its way or nothing was
+    // drawn. The read itself is queued once the GPU has drawn the grid (by PollTotals, a frame or
+    // so later), so that it never waits for the draw.
+    bool RequestTotals();
+    bool TotalsPending() const { return wanted_ || readback_.Pending(); }
+    // True once the asked-for grid has arrived; then covered = covered amount, total = 255 per
+    // region pixel. Never waits.
+    bool PollTotals(uint64_t& covered, uint64_t& total);
+    // Waits for the queued grid (for readings that need the value now).
+    bool WaitTotals(uint64_t& covered, uint64_t& total);
+    // Reads the grid of the last Reduce at once and adds it up; for checks and measurements.
+    bool ReadSums(uint64_t& covered, uint64_t& total);
 
     // The same count on the CPU: covered / (255 * region pixels), 0 for an empty region.
     static double CpuFraction(const Image& region, const Image& mask, int cleanFrom = 255);
@@ -53,16 +63,31 @@ class CoverageReducer {
         int width = 0;
         int height = 0;
     };
+    struct Uniforms {
+        int regionWidth = 0, regionHeight = 0, maskWidth = 0, maskHeight = 0, block = 0, cleanFrom = 0;
+        bool operator==(const Uniforms&) const = default;
+    };
     bool BuildLevels(int regionWidth, int regionHeight);
+    bool AddLevel(int width, int height);
+    bool AddUp(uint64_t& covered, uint64_t& total) const;
+    // Queues the grid's read once the draw is done (waiting for it only when `wait`).
+    void Advance(bool wait);
+    void ForgetDraw();
+    static size_t GridBytes(const Level& grid);
     void ReleaseLevels();
 
     std::shared_ptr<Shader> seed_;
-    std::shared_ptr<Shader> sum_;
+    GLint regionSizeAt_ = -1, maskSizeAt_ = -1, blockAt_ = -1, cleanFromAt_ = -1;
+    Uniforms uniforms_;
+    int block_ = 0;
     GLuint vertexArray_ = 0;
     std::vector<Level> levels_;
     int regionWidth_ = 0;
     int regionHeight_ = 0;
-    std::shared_ptr<Texture> empty_;
+    PixelReadback readback_;
+    GLsync drawn_ = nullptr;  // the last Reduce's draw
+    bool wanted_ = false;     // the grid is asked for, its read not yet queued
+    std::vector<uint8_t> gridBytes_;
 };
 
 }  // namespace eng

@@ -28,6 +28,12 @@ Mesh::~Mesh() {
     }
     if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
+    Account(-static_cast<int64_t>(vertexCapacity_ + indexCapacity_));
+}
+
+void Mesh::Account(int64_t bytes) {
+    liveBytes_ += bytes;
+    peakLiveBytes_ = std::max(peakLiveBytes_, liveBytes_);
 }
 
 std::shared_ptr<Mesh> Mesh::CreateQuad() {
@@ -94,7 +100,9 @@ void Mesh::UploadBuffer(GLenum kind, GLuint buffer, const void* data, size_t byt
     const GLenum hint = usage_ == MeshUsage::Dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     if (usage_ == MeshUsage::Static || bytes > capacity) {
         // A dynamic buffer grows by doubling, so a batch that creeps up reallocates rarely.
+        const size_t before = capacity;
         capacity = usage_ == MeshUsage::Dynamic ? std::max(bytes, capacity * 2) : bytes;
+        Account(static_cast<int64_t>(capacity) - static_cast<int64_t>(before));
         glBufferData(kind, static_cast<GLsizeiptr>(capacity), usage_ == MeshUsage::Static ? data : nullptr,
                      hint);
         if (usage_ == MeshUsage::Static) return;

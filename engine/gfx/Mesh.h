@@ -64,8 +64,16 @@ class Mesh {
     // Sends changed data to GL and answers the vertex array to draw with (0 when empty).
     GLuint Upload() const;
 
+    // Bytes of vertex and index buffers every live mesh holds on the device, now and at most so
+    // far (a dynamic buffer counts at its capacity).
+    static int64_t LiveBytes() { return liveBytes_; }
+    static int64_t PeakLiveBytes() { return peakLiveBytes_; }
+
   private:
     void UploadBuffer(GLenum kind, GLuint buffer, const void* data, size_t bytes, size_t& capacity) const;
+    static void Account(int64_t bytes);
+    static inline int64_t liveBytes_ = 0;
+    static inline int64_t peakLiveBytes_ = 0;
 
     MeshUsage usage_;
     std::vector<Vertex> vertices_;

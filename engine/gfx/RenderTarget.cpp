@@ -1,5 +1,7 @@
 #include "engine/gfx/RenderTarget.h"
 
+#include <algorithm>
+
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
@@ -47,6 +49,7 @@ RenderTarget::~RenderTarget() {
         glDeleteFramebuffers(1, &framebuffer_);
     }
     if (depth_ != 0) glDeleteRenderbuffers(1, &depth_);
+    depthLiveBytes_ -= depthBytes_;
 }
 
 bool RenderTarget::AllocateDepth(int width, int height) {
@@ -57,6 +60,10 @@ bool RenderTarget::AllocateDepth(int width, int height) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    const int64_t bytes = int64_t{4} * width * height;  // 24 bits of depth and 8 of stencil
+    depthLiveBytes_ += bytes - depthBytes_;
+    depthBytes_ = bytes;
+    depthPeakLiveBytes_ = std::max(depthPeakLiveBytes_, depthLiveBytes_);
     return glGetError() == GL_NO_ERROR;
 }
 

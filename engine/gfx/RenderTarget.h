@@ -1,5 +1,6 @@
 #pragma once
 #include <GLES3/gl3.h>
+#include <cstdint>
 
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ class RenderTarget {
     int Width() const { return colour_->Width(); }
     int Height() const { return colour_->Height(); }
     bool HasDepth() const { return depth_ != 0; }
+    // Bytes of depth-stencil storage of every live target, now and at most so far (their colour
+    // is counted with the textures).
+    static int64_t DepthLiveBytes() { return depthLiveBytes_; }
+    static int64_t DepthPeakLiveBytes() { return depthPeakLiveBytes_; }
     const std::string& Name() const { return name_; }
     GLuint Framebuffer() const { return framebuffer_; }
     const std::shared_ptr<Texture>& ColorTexture() const { return colour_; }
@@ -51,6 +56,9 @@ class RenderTarget {
 
     GLuint framebuffer_ = 0;
     GLuint depth_ = 0;
+    int64_t depthBytes_ = 0;
+    static inline int64_t depthLiveBytes_ = 0;
+    static inline int64_t depthPeakLiveBytes_ = 0;
     std::shared_ptr<Texture> colour_;
     std::string name_;
 };

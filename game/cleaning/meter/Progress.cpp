@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
@@ -16,33 +15,32 @@ void Progress::SetSourceTexture(std::shared_ptr<eng::Texture> source) {
 }
 
 void Progress::Start() {
-    commandBuffer = std::make_unique<eng::CommandList>("EraseProgress");
-    percentRenderTexture = eng::RenderTarget::Create(1, 1, false, "");
-    rti = percentRenderTexture.get();
-    mesh = eng::Mesh::CreateRect({0, 0}, {1, 1});
     reducer_ = eng::CoverageReducer::Create();
 }
 
+float Progress::Reading(uint64_t covered, uint64_t total) {
+    return static_cast<float>(eng::CoverageReducer::ReadingStep(covered, total)) / 255.0f;
+}
+
 void Progress::Update() {
-    if (readback_.Pending()) {
-        glm::u8vec4 pixel{0};
-        if (readback_.Poll(pixel) && pendingWork_ == work_ && !isCompleted)
-            Deliver(static_cast<float>(pixel.r) / 255.0f);
-    }
+    uint64_t covered = 0, total = 0;
+    if (reducer_ && reducer_->TotalsPending() && reducer_->PollTotals(covered, total) &&
+        pendingWork_ == work_ && !isCompleted)
+        Deliver(Reading(covered, total));
     if (isCompleted) return;
     elpasedTime += eng::Time::DeltaTime();
-    if (elpasedTime - lastUpdateTime < ReadInterval || readback_.Pending()) return;
+    if (elpasedTime - lastUpdateTime < ReadInterval || (reducer_ && reducer_->TotalsPending())) return;
     lastUpdateTime = elpasedTime;
-    if (Measure() && readback_.Request(*percentRenderTexture, 0, 0)) pendingWork_ = work_;
+    if (Measure() && reducer_->RequestTotals()) pendingWork_ = work_;
 }
 
 float Progress::TakeReading() {
-    glm::u8vec4 pixel{0};
+    uint64_t covered = 0, total = 0;
     // An older reading still on its way is superseded by this one.
-    if (readback_.Pending()) readback_.Wait(pixel);
-    if (!Measure() || !readback_.Request(*percentRenderTexture, 0, 0) || !readback_.Wait(pixel))
+    if (reducer_ && reducer_->TotalsPending()) reducer_->WaitTotals(covered, total);
+    if (!Measure() || !reducer_->RequestTotals() || !reducer_->WaitTotals(covered, total))
         return currentProgress;
-    const float reading = static_cast<float>(pixel.r) / 255.0f;
+    const float reading = Reading(covered, total);
     Deliver(reading);
     return reading;
 }
@@ -55,7 +53,7 @@ int Progress::CleanFrom() const {
 }
 
 bool Progress::Measure() {
-    if (!percentRenderTexture || !progress || !commandBuffer) return false;
+    if (!progress) return false;
     auto source = progress->GetTexture("_SourceTex");
     auto mask = progress->GetTexture("_MaskTex");
     if (!source || !mask || !reducer_ || !reducer_->Reduce(*source, *mask, CleanFrom())) {
@@ -64,14 +62,6 @@ bool Progress::Measure() {
         warnedNoMasks_ = true;
         return false;
     }
-    progress->SetTexture("_SumTex", reducer_->Sums());
-
-    const glm::mat4 unitSquare = glm::ortho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f);
-    commandBuffer->Clear();
-    commandBuffer->SetTarget(percentRenderTexture);
-    commandBuffer->ClearRenderTarget(eng::ClearFlags::Color, glm::vec4(0.0f));
-    commandBuffer->DrawMesh(mesh, progress, glm::mat4(1.0f), unitSquare);
-    commandBuffer->Execute();
     return true;
 }
 
@@ -87,12 +77,7 @@ void Progress::Deliver(float reading) {
 }
 
 void Progress::OnDestroy() {
-    readback_.Release();
     reducer_.reset();
-    rti = nullptr;
-    percentRenderTexture.reset();
-    mesh.reset();
-    commandBuffer.reset();
 }
 
 }  // namespace game

@@ -3,12 +3,8 @@
 #include <memory>
 
 #include "engine/core/Signal.h"
-#include "engine/gfx/CommandList.h"
 #include "engine/gfx/CoverageReducer.h"
 #include "engine/gfx/Material.h"
-#include "engine/gfx/Mesh.h"
-#include "engine/gfx/PixelReadback.h"
-#include "engine/gfx/RenderTarget.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -19,22 +15,17 @@ namespace game {
 // The material `progress` holds the level's mask as "_SourceTex" (glass where red >= 0.5) and
 // the stage's mask as "_MaskTex" (usually a named render target, e.g. "RenderTargets/GlassMask");
 // both span the mask cameras' frame. A reading first sums both over the glass with a
-// CoverageReducer (exact integer totals in a 1x1 texel; a stage-mask value from CleanFrom() up
-// counts as fully covered, so what looks clean is clean), hands the totals to the material as
-// "_SumTex", and then draws the material once into the 1x1 RGBA8 target: its shader writes the
-// covered fraction in red, in steps of 1/255, 255 only when every glass pixel is covered.
-// The pixel comes back without stalling the frame: it lands a frame or two after the reading
-// was taken, and only while the meter still runs the work it was taken for.
+// CoverageReducer (one draw into a small grid of exact integer sums; a stage-mask value from
+// CleanFrom() up counts as fully covered, so what looks clean is clean). The grid comes back
+// without stalling the frame: it lands a frame or two after the reading was taken, and is used
+// only while the meter still runs the work it was taken for. The reading is the covered fraction
+// in steps of 1/255, 1 only when every glass pixel is covered (CoverageReducer::ReadingStep).
 class Progress : public eng::Component {
     ENG_COMPONENT("Progress")
   public:
     eng::Signal<float> OnProgress;
     eng::Signal<float> OnCompleted;
     std::shared_ptr<eng::Material> progress;
-    std::shared_ptr<eng::RenderTarget> percentRenderTexture;
-    eng::RenderTarget* rti = nullptr;  // how the command list addresses percentRenderTexture
-    std::unique_ptr<eng::CommandList> commandBuffer;
-    std::shared_ptr<eng::Mesh> mesh;
     float currentProgress = 0;
     bool isCompleted = true;
     float elpasedTime = 0;
@@ -67,12 +58,12 @@ class Progress : public eng::Component {
     int CleanFrom() const;
 
   private:
-    // Sums the masks and draws the reading into the 1x1 target; false without masks.
+    // Draws the sums of the masks into the reducer's grid; false without masks.
     bool Measure();
+    static float Reading(uint64_t covered, uint64_t total);
     void Deliver(float reading);
 
     std::unique_ptr<eng::CoverageReducer> reducer_;
-    eng::PixelReadback readback_;
     // Which run of work a pending reading belongs to: one taken before a stop, a restart or a
     // new mask must not land in the next stage.
     uint64_t work_ = 0;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "bench/game/FrameSamples.h"
 #include "bench/game/Percentiles.h"
 
 namespace {
 
 using nlohmann::json;
+
+constexpr size_t Budgets = 12;
 
 TEST(PercentilesTest, NearestRankOnUnsortedSamples) {
     std::vector<double> samples;
@@ -36,15 +40,47 @@ json Frames(double own, double slow, int drawCalls) {
     return samples.Summary();
 }
 
-json Results(double own, double slow, int drawCalls, double worstLoad, double start, double save, double peak) {
-    json stages = {{"ok", true}, {"stages", {{"scrape", Frames(0.3, 0.5, 14)}, {"wipe", Frames(own, slow, drawCalls)}}}};
+// What the bot run measures of memory by level: the heap grows by `heapGrowth` MB from level 5 to
+// level 40 up to `heapMost`, the graphics memory likewise.
+struct Memory {
+    double graphicsMost = 26, graphicsGrowth = 0.2, heapMost = 10, heapGrowth = 0.5;
+};
+
+json Series(double most, double growth) {
+    json values = json::array();
+    for (int level = 1; level <= 40; ++level)
+        values.push_back(level < 5 ? most - growth - 1 : most - growth + growth * (level - 5) / 35.0);
+    return values;
+}
+
+json BotRun(double peak, const Memory& m) {
+    json runtime = json::array();
+    for (int level = 1; level <= 40; ++level) runtime.push_back(0.25);
+    json ours = Series(m.heapMost - 0.25, m.heapGrowth);
+    return {{"ok", true},
+            {"levels", 40},
+            {"seconds", 100},
+            {"peakMB", peak},
+            {"graphicsPeakMB", m.graphicsMost},
+            {"graphicsAfterLevelMB", Series(m.graphicsMost, m.graphicsGrowth)},
+            {"heap",
+             {{"oursAfterLevelMB", ours}, {"runtimeAfterLevelMB", runtime}, {"driverAfterLevelMB", ours}}}};
+}
+
+json Results(double own, double slow, int drawCalls, double worstLoad, double start, double save, double peak,
+             double meterMs = 0.05, const Memory& memory = {}) {
+    json stages = {{"ok", true},
+                   {"stages", {{"scrape", Frames(0.3, 0.5, 14)}, {"wipe", Frames(own, slow, drawCalls)}}}};
     return {{"stages", {{"720x1280", stages}}},
             {"spray", {{"720x1280", {{"ok", true}, {"bubbles", 300}, {"frames", Frames(0.4, 0.6, 20)}}}}},
-            {"coverage", {{"ok", true}, {"gpu", {{"real_ms", 3.0}, {"cpu_ms", 0.5}}}}},
+            {"coverage",
+             {{"ok", true},
+              {"gpu", {{"real_ms", 3.0}, {"cpu_ms", 0.5}}},
+              {"meter", {{"ok", true}, {"cpu_ms", {{"median", meterMs}, {"p99", meterMs * 2}}}}}}},
             {"saves", {{"ok", true}, {"save", {{"median", save}, {"max", save * 3}}}}},
             {"loads", {{"ok", true}, {"load", {{"median", worstLoad / 2}, {"max", worstLoad}}}}},
             {"startup", {{"ok", true}, {"start", {{"median", start}, {"max", start * 1.2}}}}},
-            {"botrun", {{"ok", true}, {"levels", 40}, {"seconds", 100}, {"peakMB", peak}}}};
+            {"botrun", BotRun(peak, memory)}};
 }
 
 std::vector<bool> Verdicts(const BenchReport& report) {
@@ -56,9 +92,10 @@ std::vector<bool> Verdicts(const BenchReport& report) {
 TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
     const BenchReport good(Results(0.5, 1.5, 22, 30, 300, 0.2, 90));
     EXPECT_TRUE(good.AllMet()) << good.Table();
-    EXPECT_EQ(Verdicts(good), std::vector<bool>(7, true));
+    EXPECT_EQ(Verdicts(good), std::vector<bool>(Budgets, true));
 
-    // Order: own median, own p99, draw calls, level load, cold start, save, peak memory.
+    // Order: own median, own p99, draw calls, meter reading, level load, cold start, save, peak
+    // memory, graphics memory, our heap, its growth, the graphics memory's growth.
     struct Case {
         json results;
         size_t missed;
@@ -67,14 +104,19 @@ TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
         {Results(1.2, 1.5, 22, 30, 300, 0.2, 90), 0},  // a stage's median over 1 ms
         {Results(0.5, 2.5, 22, 30, 300, 0.2, 90), 1},  // two slow frames in a hundred: the p99
         {Results(0.5, 1.5, 31, 30, 300, 0.2, 90), 2},  // one frame with 31 draws
-        {Results(0.5, 1.5, 22, 55, 300, 0.2, 90), 3},
-        {Results(0.5, 1.5, 22, 30, 510, 0.2, 90), 4},
-        {Results(0.5, 1.5, 22, 30, 300, 1.1, 90), 5},
-        {Results(0.5, 1.5, 22, 30, 300, 0.2, 151), 6},
+        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.15), 3},
+        {Results(0.5, 1.5, 22, 55, 300, 0.2, 90), 4},
+        {Results(0.5, 1.5, 22, 30, 510, 0.2, 90), 5},
+        {Results(0.5, 1.5, 22, 30, 300, 1.1, 90), 6},
+        {Results(0.5, 1.5, 22, 30, 300, 0.2, 151), 7},
+        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {33, 0.2, 10, 0.5}), 8},
+        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 0.2, 25, 0.5}), 9},
+        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 0.2, 10, 2.5}), 10},  // a leak of 70 KB a level
+        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 2.5, 10, 0.5}), 11},
     };
     for (const Case& c : cases) {
         const BenchReport report(c.results);
-        std::vector<bool> expected(7, true);
+        std::vector<bool> expected(Budgets, true);
         expected[c.missed] = false;
         EXPECT_EQ(Verdicts(report), expected) << "budget " << c.missed << "\n" << report.Table();
         EXPECT_FALSE(report.AllMet());
@@ -88,7 +130,7 @@ TEST(BenchReportTest, AMeasurementThatFailedMissesItsBudgetAndSaysWhy) {
     results["stages"]["720x1280"] = {{"ok", false}, {"error", "the game did not start"}};
     const BenchReport report(results);
     const std::vector<bool> met = Verdicts(report);
-    EXPECT_FALSE(met[6]);
+    for (size_t i : {7, 8, 9, 10, 11}) EXPECT_FALSE(met[i]) << "the bot run's budget " << i;
     EXPECT_TRUE(met[0]) << "the spray row still counts";
     const std::string table = report.Table();
     EXPECT_NE(table.find("the bot won only 12 levels"), std::string::npos) << table;
@@ -104,6 +146,40 @@ TEST(BenchReportTest, NoFramesOfPlayMeansTheFrameBudgetsAreMissed) {
     EXPECT_FALSE(met[0]);
     EXPECT_FALSE(met[1]);
     EXPECT_FALSE(met[2]);
+}
+
+}  // namespace
+
+namespace {
+
+json PeerRun(double median, double p99) {
+    return {{"ok", true},
+            {"mainThreadCpuMs", {{"median", median}, {"p99", p99}}},
+            {"frameWallMs", {{"median", 9.0}}}};
+}
+
+TEST(BenchReportTest, ThePeerTableJudgesOursOverThePeersMedian) {
+    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    results["peers"]["scene"] = {{"ours", PeerRun(0.8, 1.2)}, {"peer", PeerRun(4.0, 5.0)}};
+    results["peers"]["cleaning"] = {{"ours", PeerRun(1.2, 1.5)}, {"peer", PeerRun(1.0, 2.0)}};
+    const BenchReport report(results);
+    std::map<std::string, bool> verdicts;
+    for (const BenchReport::Budget& b : report.Budgets()) verdicts[b.what] = b.met;
+    EXPECT_TRUE(verdicts.at("main-thread CPU ours / Godot, scene"));
+    EXPECT_FALSE(verdicts.at("main-thread CPU ours / Godot, cleaning"));
+    const std::string table = report.Table();
+    EXPECT_NE(table.find("0.20"), std::string::npos) << table;
+    EXPECT_NE(table.find("1.20"), std::string::npos) << table;
+
+    // A peer that did not run is not a ratio.
+    results["peers"]["scene"]["peer"] = {{"ok", false}, {"error", "godot3 or xvfb-run is not installed"}};
+    const BenchReport missing(results);
+    for (const BenchReport::Budget& b : missing.Budgets()) {
+        if (b.what == "main-thread CPU ours / Godot, scene") {
+            EXPECT_FALSE(b.met);
+        }
+    }
+    EXPECT_NE(missing.Table().find("godot3 or xvfb-run is not installed"), std::string::npos);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ Image EllipseRegion(int w, int h, float cx, float cy, float rx, float ry) {
     Image img(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            float dx = (static_cast<float>(x) + 0.5f - cx) / rx, dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+            float dx = (static_cast<float>(x) + 0.5f - cx) / rx,
+                  dy = (static_cast<float>(y) + 0.5f - cy) / ry;
             uint8_t v = dx * dx + dy * dy <= 1.0f ? 255 : 0;
             img.SetPixel(x, y, {v, v, v, 255});
         }
@@ -67,11 +68,19 @@ TEST_P(CoverageReducerTest, GpuTotalsMatchTheCpuCountExactly) {
     auto reducer = CoverageReducer::Create();
     ASSERT_TRUE(reducer && regionTex && maskTex);
     ASSERT_TRUE(reducer->Reduce(*regionTex, *maskTex));
-    uint32_t covered = 0, total = 0;
+    uint64_t covered = 0, total = 0;
     ASSERT_TRUE(reducer->ReadSums(covered, total));
+    // The meter's way, through the fenced readback of the grid, agrees.
+    uint64_t queuedCovered = 0, queuedTotal = 0;
+    ASSERT_TRUE(reducer->RequestTotals());
+    EXPECT_FALSE(reducer->RequestTotals()) << "one read in flight at a time";
+    ASSERT_TRUE(reducer->WaitTotals(queuedCovered, queuedTotal));
+    EXPECT_EQ(queuedCovered, covered);
+    EXPECT_EQ(queuedTotal, total);
 
     double cpu = CoverageReducer::CpuFraction(region, mask);
     ASSERT_GT(total, 0u);
+    EXPECT_EQ(total % 255, 0u);
     EXPECT_DOUBLE_EQ(static_cast<double>(covered) / total, cpu) << c.name;
     EXPECT_NEAR(cpu, c.fraction, 1.0 / 255.0) << c.name;
     // A second reading with another mask reuses the pyramid.
@@ -80,13 +89,15 @@ TEST_P(CoverageReducerTest, GpuTotalsMatchTheCpuCountExactly) {
     ASSERT_TRUE(reducer->Reduce(*regionTex, *noneTex));
     ASSERT_TRUE(reducer->ReadSums(covered, total));
     EXPECT_EQ(covered, 0u);
+    EXPECT_GT(total, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, CoverageReducerTest,
     ::testing::Values(CoverageCase{"half_square", 256, 256, 128, 128, 100, 100, 256, 256, 0.5},
                       CoverageCase{"wide_non_square_bigger_mask", 300, 170, 150, 85, 140, 80, 512, 512, 0.97},
-                      CoverageCase{"small_glass_in_big_texture", 1000, 1000, 700, 300, 60, 40, 333, 777, 248.0 / 255},
+                      CoverageCase{"small_glass_in_big_texture", 1000, 1000, 700, 300, 60, 40, 333, 777,
+                                   248.0 / 255},
                       CoverageCase{"almost_all", 512, 512, 256, 256, 250, 250, 512, 512, 254.0 / 255},
                       CoverageCase{"all", 1024, 1024, 512, 512, 500, 400, 1024, 1024, 1.0},
                       CoverageCase{"nothing", 64, 48, 32, 24, 30, 20, 64, 64, 0.0}),
@@ -96,9 +107,10 @@ TEST(CoverageReadingStep, OnlyFullCoverageReadsOne) {
     struct Row {
         uint64_t covered, total;
         int step;
-    } rows[] = {{0, 0, 0}, {0, 255, 0}, {255, 255, 255}, {254, 255, 254}, {99999, 100000, 254},
+    } rows[] = {{0, 0, 0},       {0, 255, 0},    {255, 255, 255}, {254, 255, 254}, {99999, 100000, 254},
                 {248, 255, 248}, {97, 100, 247}, {50, 100, 127}};
-    for (const Row& r : rows) EXPECT_EQ(CoverageReducer::ReadingStep(r.covered, r.total), r.step) << r.covered;
+    for (const Row& r : rows)
+        EXPECT_EQ(CoverageReducer::ReadingStep(r.covered, r.total), r.step) << r.covered;
 }
 
 }  // namespace

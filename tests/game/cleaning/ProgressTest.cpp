@@ -52,7 +52,7 @@ TEST_F(ProgressTest, ReadsOnlyWhileRunningAndAtMostFiveTimesASecond) {
     meter->StartWork();
     world.StepSeconds(0.15f);
     EXPECT_EQ(meter->currentProgress, 0.0f);
-    world.StepSeconds(0.07f);  // past 0.2 s of running time
+    world.StepSeconds(0.1f);  // past 0.2 s of running time, and the grid a frame or two on its way
     EXPECT_NEAR(meter->currentProgress, 127 / 255.0f, 1e-6f);
 
     meter->StopWork();
@@ -60,7 +60,7 @@ TEST_F(ProgressTest, ReadsOnlyWhileRunningAndAtMostFiveTimesASecond) {
     world.StepSeconds(1.0f);
     EXPECT_NEAR(meter->GetProgress(), 127 / 255.0f, 1e-6f);  // frozen
     meter->StartWork();
-    world.StepSeconds(0.21f);
+    world.StepSeconds(0.25f);
     EXPECT_EQ(meter->GetProgress(), 1.0f);
     // Without listeners a full reading does not idle the meter.
     EXPECT_FALSE(meter->isCompleted);
@@ -72,10 +72,10 @@ TEST_F(ProgressTest, AFullReadingRaisesProgressThenCompletedAndIdlesTheMeter) {
     meter->OnCompleted.AddListener([&](float p) { heard.push_back("completed " + std::to_string(p)); });
     Paint(0.5);
     meter->StartWork();
-    world.StepSeconds(0.21f);
+    world.StepSeconds(0.25f);
     ASSERT_EQ(heard.size(), 1u);
     Paint(1.0);
-    world.StepSeconds(0.21f);
+    world.StepSeconds(0.2f);
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[1], "progress 1.000000");
     EXPECT_EQ(heard[2], "completed 1.000000");
