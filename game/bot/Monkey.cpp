@@ -12,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/debug/ScreenOpeners.h"
+#include "game/dialog/DialogManager.h"
+#include "game/dialog/catalog/DialogCatalog.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/screens/result/WipeResultComponent.h"
 
@@ -27,6 +29,15 @@ void Monkey::RegisterKnownScreens() {
         PlayerMan* player = PlayerMan::Instance();
         WipeResultComponent::CreateAndPop(true, player ? player->GetLevel() : 1, reload, reload);
     });
+    // The other screens, and every dialog of the catalogue, also those no screen opens yet.
+    for (const char* scene : {"Tavrin_MenuScene", "SelectScene"}) {
+        ScreenOpeners::Register(scene, [name = std::string(scene)] {
+            if (eng::Engine* engine = eng::Services::Get<eng::Engine>()) engine->GetScene().LoadScene(name);
+        });
+    }
+    for (const std::string& name : DialogCatalog::Names()) {
+        ScreenOpeners::Register(name, [name] { DialogCatalog::Open(name); });
+    }
 }
 
 void Monkey::Configure(double seconds, uint64_t seed) {
@@ -49,7 +60,15 @@ glm::vec2 Monkey::RandomPoint() {
 void Monkey::Update() {
     if (!configured_ || finished_) return;
     ++frames_;
-    if (eng::Scene* scene = GetSceneObject().GetScene()) scenesSeen_.insert(scene->SceneName());
+    if (eng::Scene* scene = GetSceneObject().GetScene(); scene && frames_ % 15 == 1) {
+        scenesSeen_.insert(scene->SceneName());
+        // Looked up, never created: the monkey must not bring a manager into being.
+        if (DialogManager* dialogs = scene->FindObjectOfType<DialogManager>()) {
+            for (const eng::Ref<eng::SceneObject>& view : dialogs->dialogStack) {
+                if (const eng::SceneObject* shown = view.Get()) scenesSeen_.insert("dialog " + shown->Name());
+            }
+        }
+    }
     if (static_cast<double>(SDL_GetTicks64() - startTicks_) >= seconds_ * 1000.0) {
         Finish();
         return;
@@ -141,7 +160,7 @@ void Monkey::Finish() {
     std::string scenes;
     for (const std::string& name : scenesSeen_) scenes += (scenes.empty() ? "" : ", ") + name;
     eng::Log::Info("Monkey: done after " + std::to_string(frames_) + " frames: " + done +
-                   "; scenes seen: " + scenes);
+                   "; screens seen: " + scenes);
     if (eng::Engine* engine = eng::Services::Get<eng::Engine>()) engine->RequestQuit();
 }
 

@@ -68,6 +68,7 @@ class Monkey : public eng::Component {
     int pausedFrames_ = 0;
     bool paused_ = false;
     std::map<std::string, int64_t> counts_;
+    // Scene names, and "dialog <name>" for every dialog seen on the stack.
     std::set<std::string> scenesSeen_;
     int64_t frames_ = 0;
 };
