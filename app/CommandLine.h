@@ -16,7 +16,7 @@ struct CommandLine {
     std::string scene = FirstScene;
     int32_t level = 0;  // 0: the player's stored level
     bool autoplay = false;
-    bool sdkLog = false;  // the SDK's calls as debug lines in the log
+    bool sdkLog = false;       // the SDK's calls as debug lines in the log
     double monkeySeconds = 0;  // 0: no monkey run
     // Opens the skin store on this tab ("tools" or "decor") once the level screen is up.
     std::string store;
@@ -26,7 +26,7 @@ struct CommandLine {
     std::vector<int32_t> skins;
     std::vector<int32_t> decors;
     std::string serverUrl;  // empty: the data folder's settings.json, else Config/Settings
-    std::string dialog;  // a dialog of the catalogue to open over the level screen
+    std::string dialog;     // a dialog of the catalogue to open over the level screen
     bool help = false;
     std::string error;  // set when the flags could not be read
 

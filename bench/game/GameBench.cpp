@@ -29,7 +29,8 @@ constexpr const char* Usage =
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --json FILE  also writes every result as JSON\n"
     "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
-    "  one measurement: stages spray flight store loads saves startup botrun largescene peerscene peercleaning\n";
+    "  one measurement: stages spray flight store loads saves startup botrun largescene peerscene "
+    "peercleaning\n";
 
 struct Options {
     bool quick = false;
@@ -247,7 +248,8 @@ int RunAll(const Options& o) {
                             {"--scenario", "stages", "--size", size, "--levels", std::to_string(levels)});
         results["flight"][size] =
             runner.Scenario("reward flights at " + size, {"--scenario", "flight", "--size", size});
-        results["store"][size] = runner.Scenario("skin store at " + size, {"--scenario", "store", "--size", size});
+        results["store"][size] =
+            runner.Scenario("skin store at " + size, {"--scenario", "store", "--size", size});
     }
     // The same play on two cores: the frame budgets hold there too.
     results["stages"]["720x1280, 2 cores"] = runner.Scenario(

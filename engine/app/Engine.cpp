@@ -9,18 +9,9 @@
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
-#include "engine/gfx/ScreenColumn.h"
 #include "engine/gfx/RenderTargetRegistry.h"
+#include "engine/gfx/ScreenColumn.h"
 #include "engine/http/HttpService.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/routine/RoutineRunner.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/ui/UiRenderer.h"
-#include "engine/text/Loc.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
@@ -31,6 +22,9 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace eng {
 namespace {
@@ -291,23 +285,32 @@ void Engine::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    NotifyFocus(false);
+                    break;
                 // A desktop window that is minimised or hidden is what a phone's app in the
                 // background is; coming back from either resumes.
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: NotifyPause(true); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    NotifyPause(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: NotifyPause(false); break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    NotifyPause(false);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     SDL_GL_GetDrawableSize(window_, &width_, &height_);
                     const glm::ivec4 column = ScreenColumn::For({width_, height_});
-                    Log::Info("Engine window " + std::to_string(width_) + "x" + std::to_string(height_) + ", game screen " +
-                              std::to_string(column.z) + "x" + std::to_string(column.w) + " at x " +
-                              std::to_string(column.x));
+                    Log::Info("Engine window " + std::to_string(width_) + "x" + std::to_string(height_) +
+                              ", game screen " + std::to_string(column.z) + "x" + std::to_string(column.w) +
+                              " at x " + std::to_string(column.x));
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -321,13 +324,15 @@ void Engine::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                Input::FingerMove(0, ToScreen(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+                Input::FingerMove(
+                    0, ToScreen(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                Input::FingerUp(0, ToScreen(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+                Input::FingerUp(
+                    0, ToScreen(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
             }
             break;
         case SDL_KEYDOWN:
@@ -340,7 +345,8 @@ void Engine::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERUP: {
             // Touch fingers are numbered after the mouse's finger 0.
             int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-            glm::vec2 at{e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)};
+            glm::vec2 at{e.tfinger.x * static_cast<float>(width_),
+                         (1.0f - e.tfinger.y) * static_cast<float>(height_)};
             if (e.type == SDL_FINGERDOWN) {
                 if (!ScreenColumn::Contains({width_, height_}, at)) break;
                 fingersDown_.insert(id);

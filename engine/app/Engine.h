@@ -1,6 +1,6 @@
 #pragma once
-#include <set>
 #include <SDL2/SDL.h>
+#include <set>
 
 #include <glm/vec2.hpp>
 
@@ -28,7 +28,7 @@ class TweenManager;
 // data folder with log and preferences, the asset roots, the shared random generator, the
 // scene and the services that hook into its frame.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -83,7 +83,7 @@ public:
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
 
-private:
+  private:
     bool InitVideo();
     bool InitDataDir();
     void PumpEvents();

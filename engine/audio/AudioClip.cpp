@@ -28,7 +28,8 @@ std::optional<float> WavLength(const std::string& file) {
     SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &wavFormat, &data, &bytes)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &wavFormat, &data, &bytes))
+        return std::nullopt;
     SDL_FreeWAV(data);
     return SecondsOf(bytes, SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels, wavFormat.freq);
 }

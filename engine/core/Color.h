@@ -10,7 +10,8 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1)
+        : r(red), g(green), b(blue), a(alpha) {}
 
     glm::vec4 ToVec4() const { return {r, g, b, a}; }
     static Color FromVec4(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }

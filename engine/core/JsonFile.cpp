@@ -45,7 +45,8 @@ std::optional<nlohmann::json> JsonFile::Parse(const std::string& text, const std
     return ParseAs<nlohmann::json>(text, sourceName);
 }
 
-std::optional<nlohmann::ordered_json> JsonFile::ParseOrdered(const std::string& text, const std::string& sourceName) {
+std::optional<nlohmann::ordered_json> JsonFile::ParseOrdered(const std::string& text,
+                                                             const std::string& sourceName) {
     return ParseAs<nlohmann::ordered_json>(text, sourceName);
 }
 

@@ -7,10 +7,11 @@ namespace eng {
 
 // Reading JSON data files with errors that name the file and where in it things went wrong.
 class JsonFile {
-public:
+  public:
     // Parses text; on a syntax error logs "<sourceName>: <what> at line L, column C" and answers none.
     static std::optional<nlohmann::json> Parse(const std::string& text, const std::string& sourceName);
-    static std::optional<nlohmann::ordered_json> ParseOrdered(const std::string& text, const std::string& sourceName);
+    static std::optional<nlohmann::ordered_json> ParseOrdered(const std::string& text,
+                                                              const std::string& sourceName);
     // Reads a whole file; none (logged) when it cannot be read.
     static std::optional<std::string> ReadText(const std::string& filePath);
     // Writes through a temporary file and a rename, so a crash never leaves half a file.

@@ -7,7 +7,7 @@ namespace eng {
 // Plain log lines to standard error and, once a data folder is known, to a log file there.
 // Lines written before the file is opened are kept and flushed into it when it opens.
 class Log {
-public:
+  public:
     // Debug lines are traces a developer turns on for one part (the SDK's calls with --sdk-log);
     // the part decides whether to write them, the level marks them in the log.
     enum class Level { Debug, Info, Warning, Error };

@@ -9,7 +9,7 @@ namespace eng {
 // live on the frame). The liveness cell is shared with every Ref to the object and is cleared
 // when the object dies, so a Ref never dangles.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -23,7 +23,7 @@ public:
     void MarkDead() { *alive_ = nullptr; }
     const std::shared_ptr<Object*>& AliveCell() const { return alive_; }
 
-private:
+  private:
     std::shared_ptr<Object*> alive_;
     uint64_t id_;
 };

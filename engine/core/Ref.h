@@ -10,7 +10,7 @@ namespace eng {
 // target is destroyed; keep Refs, never raw pointers, across frames.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
@@ -42,7 +42,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(Get()));
     }
 
-private:
+  private:
     std::shared_ptr<Object*> cell_;
     T* ptr_ = nullptr;
 };

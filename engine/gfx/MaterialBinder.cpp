@@ -143,8 +143,8 @@ void MaterialBinder::ApplyParameters(const Material& material, Shader& shader) {
     // keeping whatever the previous material on this program left there.
     GfxStats& stats = GlState::Stats();
     for (const auto& [name, uniform] : shader.Uniforms()) {
-        if (uniform.textureUnit >= 0 || uniform.type == GL_SAMPLER_2D || uniform.type == GL_UNSIGNED_INT_SAMPLER_2D ||
-            uniform.type == GL_INT_SAMPLER_2D) {
+        if (uniform.textureUnit >= 0 || uniform.type == GL_SAMPLER_2D ||
+            uniform.type == GL_UNSIGNED_INT_SAMPLER_2D || uniform.type == GL_INT_SAMPLER_2D) {
             continue;
         }
         if (uniform.location == shader.ModelLocation() || uniform.location == shader.ViewProjLocation() ||

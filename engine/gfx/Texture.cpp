@@ -107,7 +107,8 @@ std::shared_ptr<Texture> Texture::CreateStorage(int width, int height, GLenum in
     texture->options_.filter = TextureFilter::Nearest;
     glGenTextures(1, &texture->id_);
     GlState::BindTextureForEdit(texture->id_);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, format, type, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, format, type,
+                 nullptr);
     if (glGetError() != GL_NO_ERROR) {
         Log::Error("Texture: cannot allocate '" + texture->name_ + "'");
         return nullptr;

@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/physics/QueryTriggers.h"
 #include "engine/core/Ray.h"
+#include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace eng {

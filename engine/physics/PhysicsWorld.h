@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/QueryTriggers.h"
 #include "engine/core/Ray.h"
+#include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/FrameHook.h"
 

@@ -184,7 +184,8 @@ std::shared_ptr<Mesh> AssetTraits<Mesh>::Load(const std::string& resourcePath) {
     std::vector<Vertex> out(vertices->size());
     for (size_t i = 0; i < out.size(); ++i) {
         const auto& v = (*vertices)[i];
-        if (!numbers(v, 2, 3)) return problem("vertices[" + std::to_string(i) + "]", "expected [x, y] or [x, y, z]");
+        if (!numbers(v, 2, 3))
+            return problem("vertices[" + std::to_string(i) + "]", "expected [x, y] or [x, y, z]");
         out[i].position = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
         if (uvs != root.end()) {
             const auto& uv = (*uvs)[i];

@@ -12,9 +12,13 @@ std::vector<std::string>& RootList() {
 }
 }  // namespace
 
-void Resources::SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }
+void Resources::SetRoots(std::vector<std::string> roots) {
+    RootList() = std::move(roots);
+}
 
-const std::vector<std::string>& Resources::Roots() { return RootList(); }
+const std::vector<std::string>& Resources::Roots() {
+    return RootList();
+}
 
 std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
     static std::map<Key, std::shared_ptr<void>> cache;
@@ -22,7 +26,8 @@ std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
 }
 
 bool Resources::IsSafePath(const std::string& resourcePath) {
-    if (resourcePath.empty() || resourcePath[0] == '/' || resourcePath.find('\\') != std::string::npos) return false;
+    if (resourcePath.empty() || resourcePath[0] == '/' || resourcePath.find('\\') != std::string::npos)
+        return false;
     if (resourcePath.find('\0') != std::string::npos) return false;
     std::filesystem::path p(resourcePath);
     for (const auto& part : p) {
@@ -69,6 +74,8 @@ int Resources::UnloadUnused() {
     return dropped;
 }
 
-void Resources::Clear() { Cache().clear(); }
+void Resources::Clear() {
+    Cache().clear();
+}
 
 }  // namespace eng

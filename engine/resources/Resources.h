@@ -23,7 +23,7 @@ struct AssetTraits;
 // Assets by resource path ("Tavrin/Prefabs/Levels/Level 12"), mapped to files below the asset
 // roots by the asset type's extensions, loaded once and cached.
 class Resources {
-public:
+  public:
     static void SetRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& Roots();
 
@@ -65,7 +65,7 @@ public:
     static void Clear();
     static size_t CachedCount() { return Cache().size(); }
 
-private:
+  private:
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::shared_ptr<void>>& Cache();
 };

@@ -13,7 +13,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::Get(); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::Get();
+};
 
 template <NamedEnum E>
 const char* EnumName(E value) {

@@ -35,7 +35,9 @@ template <class T, class Enable = void>
 struct FieldIO;
 
 template <class T>
-concept Readable = requires(const nlohmann::json& j, T& v, const FieldReadContext& c) { FieldIO<T>::Read(j, v, c); };
+concept Readable = requires(const nlohmann::json& j, T& v, const FieldReadContext& c) {
+    FieldIO<T>::Read(j, v, c);
+};
 
 template <class T>
 struct FieldIO<T, std::enable_if_t<std::is_floating_point_v<T>>> {
@@ -235,7 +237,8 @@ struct FieldIO<Ref<T>> {
         }
         std::string member = ctx.Member();
         std::string source = ctx.Source();
-        ctx.DeferReference(j.get<std::string>(), [&out, member, source](SceneObject* target, const std::string& type) {
+        ctx.DeferReference(j.get<std::string>(), [&out, member, source](SceneObject* target,
+                                                                        const std::string& type) {
             if (!target) return;
             if constexpr (std::is_base_of_v<SceneObject, T>) {
                 out = target;
@@ -248,7 +251,8 @@ struct FieldIO<Ref<T>> {
                         break;
                     }
                 }
-                if (!found) FieldReadContext(source, member, nullptr).Error("no such component on " + target->Name());
+                if (!found)
+                    FieldReadContext(source, member, nullptr).Error("no such component on " + target->Name());
                 out = found;
             }
         });
@@ -258,10 +262,12 @@ struct FieldIO<Ref<T>> {
 
 // Assets by resource path.
 template <class A>
-concept LoadableAsset = requires(const std::string& path) { AssetTraits<A>::Load(path); };
+concept LoadableAsset = requires(const std::string& path) {
+    AssetTraits<A>::Load(path);
+};
 
 template <class A>
-    requires LoadableAsset<A>
+requires LoadableAsset<A>
 struct FieldIO<std::shared_ptr<A>, void> {
     static bool Read(const nlohmann::json& j, std::shared_ptr<A>& out, const FieldReadContext& ctx) {
         if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {

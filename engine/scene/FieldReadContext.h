@@ -9,7 +9,7 @@ class SceneObject;
 // What a field reader knows while a template is built: where the value came from (for error
 // lines) and how to ask for a reference to be resolved once the whole tree exists.
 class FieldReadContext {
-public:
+  public:
     using RefResolver = std::function<void(SceneObject* target, const std::string& componentType)>;
 
     FieldReadContext(std::string source, std::string member,
@@ -28,7 +28,7 @@ public:
         if (defer_) defer_(path, std::move(resolver));
     }
 
-private:
+  private:
     std::string source_;
     std::string member_;
     std::function<void(const std::string&, RefResolver)> defer_;

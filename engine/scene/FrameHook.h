@@ -7,7 +7,7 @@ namespace eng {
 // EarlyUpdate → fixed steps (FixedStep, then components' FixedUpdate) → Start → Update →
 // AfterUpdate → LateUpdate → Render → end-of-frame destroys and scene switch → EndOfFrame.
 class FrameHook {
-public:
+  public:
     virtual ~FrameHook() = default;
     virtual void EarlyUpdate() {}
     virtual void FixedStep() {}

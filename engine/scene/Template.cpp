@@ -6,10 +6,12 @@
 
 namespace eng {
 
-Template::Template(nlohmann::json root, std::string source) : root_(std::move(root)), source_(std::move(source)) {
+Template::Template(nlohmann::json root, std::string source)
+    : root_(std::move(root)), source_(std::move(source)) {
     std::function<void(const nlohmann::json&)> scan = [&](const nlohmann::json& node) {
         if (!node.is_object()) return;
-        if (auto t = node.find("template"); t != node.end() && t->is_string()) nested_.push_back(t->get<std::string>());
+        if (auto t = node.find("template"); t != node.end() && t->is_string())
+            nested_.push_back(t->get<std::string>());
         for (const char* list : {"children", "objects"}) {
             if (auto c = node.find(list); c != node.end() && c->is_array()) {
                 for (const auto& child : *c) scan(child);

@@ -20,7 +20,7 @@ namespace eng {
 // Reference fields hold a path from the template's root ("" or "." is the root itself,
 // "Panel/Button"), with "#Type" to pick a component ("Panel/Button#Button").
 class Template {
-public:
+  public:
     Template(nlohmann::json root, std::string source);
 
     const nlohmann::json& Root() const { return root_; }
@@ -31,7 +31,7 @@ public:
 
     static std::shared_ptr<Template> FromText(const std::string& text, const std::string& source);
 
-private:
+  private:
     nlohmann::json root_;
     std::string source_;
     std::vector<std::string> nested_;

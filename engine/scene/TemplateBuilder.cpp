@@ -11,7 +11,7 @@ namespace {
 // Nested templates deeper than this are taken for a template that nests itself.
 constexpr int MaxNesting = 16;
 
-const std::vector<std::string> ObjectMembers = {"name",   "active",     "tag",      "layer", "hidden",
+const std::vector<std::string> ObjectMembers = {"name",      "active",     "tag",      "layer",   "hidden",
                                                 "transform", "components", "children", "template"};
 }  // namespace
 
@@ -32,7 +32,8 @@ void TemplateBuilder::BuildScene(Scene& scene, const Template& source) {
     const nlohmann::json& root = source.Root();
     if (root.contains("objects") && root["objects"].is_array()) {
         for (const auto& node : root["objects"]) {
-            if (SceneObject* o = builder.BuildObject(node, source.Source(), nullptr, frame, 0)) frame.roots.push_back(o);
+            if (SceneObject* o = builder.BuildObject(node, source.Source(), nullptr, frame, 0))
+                frame.roots.push_back(o);
         }
     } else if (SceneObject* o = builder.BuildObject(root, source.Source(), nullptr, frame, 0)) {
         frame.roots.push_back(o);
@@ -41,7 +42,8 @@ void TemplateBuilder::BuildScene(Scene& scene, const Template& source) {
     builder.WakeAll();
 }
 
-void TemplateBuilder::ApplyObjectMembers(SceneObject& object, const nlohmann::json& node, const std::string& source) {
+void TemplateBuilder::ApplyObjectMembers(SceneObject& object, const nlohmann::json& node,
+                                         const std::string& source) {
     auto str = [&](const char* key, auto setter) {
         if (auto it = node.find(key); it != node.end()) {
             if (it->is_string()) {
@@ -53,9 +55,12 @@ void TemplateBuilder::ApplyObjectMembers(SceneObject& object, const nlohmann::js
     };
     str("name", [&](std::string v) { object.SetName(std::move(v)); });
     str("tag", [&](std::string v) { object.SetTag(std::move(v)); });
-    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) object.SetLayer(it->get<int>());
-    if (auto it = node.find("hidden"); it != node.end() && it->is_boolean()) object.SetHiddenInHierarchy(it->get<bool>());
-    if (auto it = node.find("active"); it != node.end() && it->is_boolean()) object.activeSelf_ = it->get<bool>();
+    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer())
+        object.SetLayer(it->get<int>());
+    if (auto it = node.find("hidden"); it != node.end() && it->is_boolean())
+        object.SetHiddenInHierarchy(it->get<bool>());
+    if (auto it = node.find("active"); it != node.end() && it->is_boolean())
+        object.activeSelf_ = it->get<bool>();
     if (auto it = node.find("transform"); it != node.end()) {
         if (!it->is_object()) {
             Log::Error(source + ": " + object.Name() + ".transform: expected an object");
@@ -83,8 +88,8 @@ void TemplateBuilder::ApplyObjectMembers(SceneObject& object, const nlohmann::js
     }
 }
 
-SceneObject* TemplateBuilder::BuildObject(const nlohmann::json& node, const std::string& source, SceneObject* parent,
-                                          Frame& frame, int depth) {
+SceneObject* TemplateBuilder::BuildObject(const nlohmann::json& node, const std::string& source,
+                                          SceneObject* parent, Frame& frame, int depth) {
     if (!node.is_object()) {
         Log::Error(source + ": an object must be a JSON object");
         return nullptr;
@@ -140,8 +145,8 @@ SceneObject* TemplateBuilder::BuildObject(const nlohmann::json& node, const std:
     return object;
 }
 
-void TemplateBuilder::ReadComponent(SceneObject& object, const nlohmann::json& node, const std::string& source,
-                                    Frame& frame) {
+void TemplateBuilder::ReadComponent(SceneObject& object, const nlohmann::json& node,
+                                    const std::string& source, Frame& frame) {
     if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
         Log::Error(source + ": " + object.Name() + ": a component needs a \"type\"");
         return;
@@ -167,10 +172,11 @@ void TemplateBuilder::ReadComponent(SceneObject& object, const nlohmann::json& n
             Log::Warning(source + ": " + member + ": no such field");
             continue;
         }
-        FieldReadContext ctx(source, member, [&frame, source, member](const std::string& refPath,
-                                                                      FieldReadContext::RefResolver resolve) {
-            frame.refs.push_back({refPath, std::move(resolve), source, member});
-        });
+        FieldReadContext ctx(
+            source, member,
+            [&frame, source, member](const std::string& refPath, FieldReadContext::RefResolver resolve) {
+                frame.refs.push_back({refPath, std::move(resolve), source, member});
+            });
         field->second(*component, *it, ctx);
     }
 }
@@ -193,7 +199,9 @@ void TemplateBuilder::Resolve(Frame& frame) {
             std::string rootName = path.substr(0, path.find('/'));
             for (SceneObject* root : frame.roots) {
                 if (root->Name() != rootName) continue;
-                target = path.find('/') == std::string::npos ? root : root->FindChild(path.substr(path.find('/') + 1));
+                target = path.find('/') == std::string::npos
+                             ? root
+                             : root->FindChild(path.substr(path.find('/') + 1));
                 if (target) break;
             }
         }

@@ -17,11 +17,11 @@ class Component;
 // OnEnable on each new component in tree order (so an Awake can rely on references to
 // anything else in the same template).
 class TemplateBuilder {
-public:
+  public:
     static SceneObject* Instantiate(Scene& scene, const Template& source, SceneObject* parent);
     static void BuildScene(Scene& scene, const Template& source);
 
-private:
+  private:
     struct PendingRef {
         std::string path;
         FieldReadContext::RefResolver resolve;
@@ -35,9 +35,10 @@ private:
     };
 
     explicit TemplateBuilder(Scene& scene) : scene_(scene) {}
-    SceneObject* BuildObject(const nlohmann::json& node, const std::string& source, SceneObject* parent, Frame& frame,
-                             int depth);
-    void ReadComponent(SceneObject& object, const nlohmann::json& node, const std::string& source, Frame& frame);
+    SceneObject* BuildObject(const nlohmann::json& node, const std::string& source, SceneObject* parent,
+                             Frame& frame, int depth);
+    void ReadComponent(SceneObject& object, const nlohmann::json& node, const std::string& source,
+                       Frame& frame);
     void ApplyObjectMembers(SceneObject& object, const nlohmann::json& node, const std::string& source);
     void Resolve(Frame& frame);
     void WakeAll();

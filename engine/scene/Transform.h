@@ -11,7 +11,7 @@ class SceneObject;
 // cameras look along +z. Euler angles are degrees, applied z, then x, then y.
 // The world matrix is cached and recomputed only after this transform or a parent changed.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -59,7 +59,7 @@ public:
     // Called by the hierarchy when the parent changes.
     void MarkDirty();
 
-private:
+  private:
     SceneObject& owner_;
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};

@@ -31,7 +31,8 @@ bool TypeRegistry::Invoke(Component& component, const std::string& method) const
     return false;
 }
 
-bool TypeRegistry::Invoke(Component& component, const std::string& method, const std::string& argument) const {
+bool TypeRegistry::Invoke(Component& component, const std::string& method,
+                          const std::string& argument) const {
     const ComponentType* type = Find(component.TypeName());
     if (type) {
         if (auto it = type->textMethods.find(method); it != type->textMethods.end()) {

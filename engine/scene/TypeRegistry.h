@@ -24,11 +24,12 @@ struct ComponentType {
 };
 
 // Handed to a component's static Reflect(auto& t):
-//   static void Reflect(auto& t) { t.Field("speed", &Mover::speed); t.Method("OnClicked", &Mover::OnClicked); }
+//   static void Reflect(auto& t) { t.Field("speed", &Mover::speed); t.Method("OnClicked", &Mover::OnClicked);
+//   }
 // Base classes' Reflect can be called from a derived one's.
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
     template <class C, class F>
@@ -48,16 +49,18 @@ public:
     template <class C>
     TypeBuilder& Method(const char* name, void (C::*method)(const std::string&)) {
         static_assert(std::is_base_of_v<C, T>);
-        type_.textMethods[name] = [method](Component& c, const std::string& arg) { (static_cast<T&>(c).*method)(arg); };
+        type_.textMethods[name] = [method](Component& c, const std::string& arg) {
+            (static_cast<T&>(c).*method)(arg);
+        };
         return *this;
     }
 
-private:
+  private:
     ComponentType& type_;
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Instance();
 
     template <class T>
@@ -78,7 +81,7 @@ public:
     bool Invoke(Component& component, const std::string& method, const std::string& argument) const;
     std::vector<std::string> TypeNames() const;
 
-private:
+  private:
     std::map<std::string, ComponentType> types_;
 };
 

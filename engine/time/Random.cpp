@@ -26,6 +26,8 @@ float Random::Range(float min, float max) {
     return v > max ? max : v;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace eng

@@ -7,7 +7,7 @@ namespace eng {
 // The one shared uniform generator. Seeded from the clock unless a seed is given, so a run
 // with --seed (and every test) replays the same draws.
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed);
     static void SeedFromClock();
     static uint64_t CurrentSeed() { return seed_; }
@@ -20,7 +20,7 @@ public:
     static float Value();
     static std::mt19937_64& Generator() { return generator_; }
 
-private:
+  private:
     static inline std::mt19937_64 generator_{5489u};
     static inline uint64_t seed_ = 5489u;
 };

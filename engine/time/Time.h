@@ -5,7 +5,7 @@ namespace eng {
 
 // The frame clocks. The engine advances them once a frame; everything else reads them.
 class Time {
-public:
+  public:
     static constexpr float FixedDeltaTime = 0.02f;
 
     static float DeltaTime() { return deltaTime_; }  // scaled
@@ -31,7 +31,7 @@ public:
     // The scaled time the fixed steps have reached; used by the frame loop.
     static float& FixedTimeAccumulator() { return fixedAccumulator_; }
 
-private:
+  private:
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;
     static inline float time_ = 0;

@@ -1,8 +1,8 @@
 #include "engine/ui/UiRenderer.h"
 
-#include "engine/core/Services.h"
 #include <algorithm>
 #include <numeric>
+#include "engine/core/Services.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

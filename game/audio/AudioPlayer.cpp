@@ -4,8 +4,8 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "game/core/constants/AppConstant.h"
 #include "game/audio/AudioData.h"
+#include "game/core/constants/AppConstant.h"
 #include "game/services/sdk/AndroidUtils.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/text/Loc.h"
 #include "game/cleaning/view/TavrinGameView.h"
-#include "game/dialog/catalog/DialogCatalog.h"
 #include "game/dialog/bonus/TavrinBonusComponent.h"
+#include "game/dialog/catalog/DialogCatalog.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
 #include "game/dialog/fail/FailComponent.h"
 #include "game/dialog/help/HelpComponent.h"
@@ -13,10 +13,10 @@
 #include "game/dialog/notice/NoticeComponent.h"
 #include "game/dialog/pause/PauseComponent.h"
 #include "game/dialog/rate/TavrinRateComponent.h"
+#include "game/dialog/revive/ReviveComponent.h"
 #include "game/dialog/reward/GetItem3DComponent.h"
 #include "game/dialog/reward/GetItemComponent.h"
 #include "game/dialog/reward/LackDiamondsComponent.h"
-#include "game/dialog/revive/ReviveComponent.h"
 #include "game/dialog/settings/SettingComponent.h"
 #include "game/dialog/tips/TipsComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
@@ -60,15 +60,17 @@ void RegisterDialogCatalog() {
         GetItemComponent::CreateAndPop("Tavrin/UI/diamond_2", "+500", [](bool) { Heard("claimed")(); });
     });
     DialogCatalog::Register("BoxView", [] {
-        GetItemComponent::CreateAndPopWatchAds("Tavrin/SkinsUI/skin_1_5", "+1", "Claim x2", 1.0f, "watch_get_skins",
-                                               [](bool watched) { Heard(watched ? "watched" : "declined")(); },
-                                               "get_items");
+        GetItemComponent::CreateAndPopWatchAds(
+            "Tavrin/SkinsUI/skin_1_5", "+1", "Claim x2", 1.0f, "watch_get_skins",
+            [](bool watched) { Heard(watched ? "watched" : "declined")(); }, "get_items");
     });
-    DialogCatalog::Register("GetItem3D", [] { GetItem3DComponent::CreateAndPop(nullptr, 1, Heard("closed")); });
+    DialogCatalog::Register("GetItem3D",
+                            [] { GetItem3DComponent::CreateAndPop(nullptr, 1, Heard("closed")); });
     DialogCatalog::Register("LuckySpin", [] { LuckySpinComponent::CreateAndPop(3, {2, 6}, Heard("spun")); });
     DialogCatalog::Register("Bonus", [] {
-        TavrinBonusComponent::CreateAndPop(
-            [](int32_t amount) { eng::Log::Info("DialogCatalog sample callback:bonus " + std::to_string(amount)); });
+        TavrinBonusComponent::CreateAndPop([](int32_t amount) {
+            eng::Log::Info("DialogCatalog sample callback:bonus " + std::to_string(amount));
+        });
     });
     DialogCatalog::Register("LackDiamonds", [] { LackDiamondsComponent::CreateAndPop(Heard("closed")); });
 

@@ -6,8 +6,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -98,7 +98,14 @@ bool AutoPlayer::PressOnceSettled(eng::SceneObject* button, float& shownFor) {
 
 bool AutoPlayer::PressNext(const TavrinGameView& view) {
     eng::SceneObject* next = view.nextButton.Get();
-    if (!next || !next->ActiveInHierarchy()) return false;
+    if (!next || !next->ActiveInHierarchy()) {
+        nextShownTime_ = 0;
+        return false;
+    }
+    nextShownTime_ += eng::Time::DeltaTime();
+    // A stage still being played is swept a little longer for a perfect pane.
+    if (view.gameStep == GameStep::Start && nextShownTime_ < SweepPastNextSeconds) return false;
+    nextShownTime_ = 0;
     Lift();
     Tap(*next);
     return true;

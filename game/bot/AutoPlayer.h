@@ -33,6 +33,9 @@ class AutoPlayer : public eng::Component {
     // The win dialog opens with an animation; its button is pressed once that is over.
     static constexpr float DialogSettleSeconds = 0.6f;
     static constexpr float PauseBetweenStrokes = 0.1f;
+    // Once Next shows, the bot sweeps on this long for the last specks, as a player who wants a
+    // perfect pane does, before it presses Next.
+    static constexpr float SweepPastNextSeconds = 3.0f;
 
     static void Reflect(auto& /*t*/) {}
 
@@ -83,6 +86,7 @@ class AutoPlayer : public eng::Component {
     eng::Ref<TavrinGameView> stageView_;
     CleanStep stage_ = CleanStep::Step1;
     float stageTime_ = 0;
+    float nextShownTime_ = 0;  // how long the Next button has been showing
     float dialogTime_ = 0;
     float closeTime_ = 0;
     eng::Ref<TavrinGameView> wonView_;

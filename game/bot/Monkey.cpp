@@ -6,15 +6,15 @@
 #include <glm/geometric.hpp>
 
 #include "engine/app/Engine.h"
-#include "engine/core/Services.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/debug/ScreenOpeners.h"
+#include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/catalog/DialogCatalog.h"
-#include "game/data/player/PlayerMan.h"
 #include "game/screens/result/WipeResultComponent.h"
 
 namespace game {

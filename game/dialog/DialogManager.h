@@ -4,8 +4,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/dialog/DialogOptions.h"
 #include "game/core/singleton/SceneSingleton.h"
+#include "game/dialog/DialogOptions.h"
 
 namespace game {
 

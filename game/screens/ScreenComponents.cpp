@@ -3,12 +3,12 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/dialog/RewardDialogs.h"
 #include "game/effects/EffectComponents.h"
+#include "game/screens/back/BackComponent.h"
 #include "game/screens/home/TavrinMainHome.h"
 #include "game/screens/loading/LoadingResourcesScene.h"
-#include "game/screens/select/SelectAppComponent.h"
-#include "game/screens/back/BackComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/safearea/TavrinSafeArea.h"
+#include "game/screens/select/SelectAppComponent.h"
 #include "game/screens/store/TavrinSkinItemComponent.h"
 #include "game/screens/store/TavrinSkinPageComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
@@ -29,7 +29,6 @@ void RegisterScreenComponents() {
     registry.Register<TavrinMainHome>();
     registry.Register<SelectAppComponent>();
     registry.Register<LoadingResourcesScene>();
-
 }
 
 }  // namespace game

@@ -2,9 +2,13 @@
 
 namespace test {
 
-LogCapture::LogCapture() { eng::Log::SetSink(&LogCapture::Sink, this); }
+LogCapture::LogCapture() {
+    eng::Log::SetSink(&LogCapture::Sink, this);
+}
 
-LogCapture::~LogCapture() { eng::Log::SetSink(nullptr, nullptr); }
+LogCapture::~LogCapture() {
+    eng::Log::SetSink(nullptr, nullptr);
+}
 
 void LogCapture::Sink(eng::Log::Level, std::string_view line, void* user) {
     static_cast<LogCapture*>(user)->lines_.emplace_back(line);

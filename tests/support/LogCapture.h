@@ -9,7 +9,7 @@ namespace test {
 
 // Collects log lines while it lives, so a test can check what was (or was not) reported.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -21,7 +21,7 @@ public:
     bool Contains(std::string_view text) const { return Count(text) > 0; }
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     static void Sink(eng::Log::Level, std::string_view line, void* user);
     std::vector<std::string> lines_;
 };

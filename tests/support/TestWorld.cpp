@@ -54,9 +54,15 @@ bool TestWorld::StepUntil(const std::function<bool()>& condition, float maxSecon
     return true;
 }
 
-void TestWorld::TouchDown(glm::vec2 at, int finger) { eng::Input::FingerDown(finger, at); }
-void TestWorld::TouchMove(glm::vec2 to, int finger) { eng::Input::FingerMove(finger, to); }
-void TestWorld::TouchUp(glm::vec2 at, int finger) { eng::Input::FingerUp(finger, at); }
+void TestWorld::TouchDown(glm::vec2 at, int finger) {
+    eng::Input::FingerDown(finger, at);
+}
+void TestWorld::TouchMove(glm::vec2 to, int finger) {
+    eng::Input::FingerMove(finger, to);
+}
+void TestWorld::TouchUp(glm::vec2 at, int finger) {
+    eng::Input::FingerUp(finger, at);
+}
 
 void TestWorld::Tap(glm::vec2 at, int finger) {
     TouchDown(at, finger);

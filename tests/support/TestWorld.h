@@ -23,7 +23,7 @@ struct TestWorldOptions {
 // The engine booted headless: offscreen GL, dummy audio, a fresh data folder, a seeded
 // generator and a fixed frame time. Tests step frames and touch the screen through it.
 class TestWorld {
-public:
+  public:
     explicit TestWorld(TestWorldOptions options = {});
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
@@ -48,7 +48,7 @@ public:
     // Down at from, moves over the given frames to to, up: a stroke a finger could make.
     void Drag(glm::vec2 from, glm::vec2 to, int frames = 20, int finger = 0);
 
-private:
+  private:
     TestWorldOptions options_;
     std::unique_ptr<TempDir> tempDir_;
     std::string dataDir_;

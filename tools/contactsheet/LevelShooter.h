@@ -32,7 +32,6 @@ class LevelShooter {
     std::optional<atlas::Image> Capture(const std::string& name, std::string& error);
 
   private:
-
     eng::Engine& engine_;
     std::string scratchDir_;
 };

@@ -41,7 +41,8 @@ eng::Rect TavrinCameraFit::ContentBox() const {
 void TavrinCameraFit::LateUpdate() {
     if (!lookedForHeader_) {
         lookedForHeader_ = true;
-        eng::SceneObject* object = eng::Services::Get<eng::Scene>() ? eng::Services::Get<eng::Scene>()->Find(headerPath) : nullptr;
+        eng::SceneObject* object =
+            eng::Services::Get<eng::Scene>() ? eng::Services::Get<eng::Scene>()->Find(headerPath) : nullptr;
         if (auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr)
             header_ = eng::Ref<eng::RectTransform>(rect);
     }

@@ -1,7 +1,7 @@
 #include "game/dialog/settings/SettingComponent.h"
 
-#include "engine/core/Services.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"

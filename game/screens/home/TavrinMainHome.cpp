@@ -54,7 +54,8 @@ void TavrinMainHome::ShowRecord() {
     if (!player) return;
     player->InitData();
     if (eng::Label* label = lblLevel.Get()) label->text = "Level " + std::to_string(player->GetLevel());
-    if (eng::Label* label = lblDiamonds.Get()) label->text = NumberText::GetCommaNum(player->GetDiamonds(), true);
+    if (eng::Label* label = lblDiamonds.Get())
+        label->text = NumberText::GetCommaNum(player->GetDiamonds(), true);
 }
 
 void TavrinMainHome::Animate() {

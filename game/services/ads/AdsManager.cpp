@@ -1,9 +1,9 @@
 #include "game/services/ads/AdsManager.h"
 
 #include "engine/core/Log.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/audio/AudioPlayer.h"
 #include "game/services/ads/InterstitialReturnInfo.h"
 #include "game/services/ads/VideoReturnInfo.h"
 #include "game/services/analytics/AnalyseManager.h"

@@ -26,7 +26,8 @@ TEST_F(PixelReadbackTest, APixelArrivesInALaterFrameAndAnotherReadCanFollow) {
     target->Clear({0, 0, 1, 1});
     auto quad = Mesh::CreateQuad();
     GfxDevice::SetTarget(target.get());
-    ASSERT_TRUE(GfxDevice::DrawMesh(*quad, *SolidMaterial({1, 0, 0, 1}), PixelRect(6, 2, 1, 1), PixelSpace(8, 4)));
+    ASSERT_TRUE(
+        GfxDevice::DrawMesh(*quad, *SolidMaterial({1, 0, 0, 1}), PixelRect(6, 2, 1, 1), PixelSpace(8, 4)));
     GfxDevice::SetTarget(nullptr);
 
     PixelReadback readback;

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/TempDir.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/support/TempDir.h"
 
 using test::TempDir;
 

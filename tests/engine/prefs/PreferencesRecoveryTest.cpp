@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/Preferences.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
-#include "engine/prefs/Preferences.h"
 
 using test::LogCapture;
 using test::TempDir;

@@ -24,7 +24,9 @@ class Ticker : public eng::Component {
         if (eng::Component* c = disableInUpdate.Get()) c->SetEnabled(false);
         if (SceneObject* o = destroyInUpdate.Get()) eng::Services::Get<eng::Scene>()->DestroyImmediate(o);
         if (!spawnInUpdate.empty()) {
-            eng::Services::Get<eng::Scene>()->CreateObject(spawnInUpdate)->AddComponent<Ticker>(spawnInUpdate);
+            eng::Services::Get<eng::Scene>()
+                ->CreateObject(spawnInUpdate)
+                ->AddComponent<Ticker>(spawnInUpdate);
             spawnInUpdate.clear();
         }
     }

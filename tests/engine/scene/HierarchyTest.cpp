@@ -7,7 +7,9 @@ using namespace test;
 using eng::SceneObject;
 
 namespace {
-bool Near(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
+bool Near(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
+    return glm::all(glm::epsilonEqual(a, b, eps));
+}
 }  // namespace
 
 TEST_F(SceneTest, WorldTransformsFollowTheParent) {

@@ -146,10 +146,14 @@ TEST_F(SceneTest, FixedUpdateRunsEveryFiftiethOfASecond) {
 }
 
 TEST_F(SceneTest, SceneSwitchKeepsPersistentObjectsAndDropsTheRest) {
-    WriteAsset("Scenes/First.json", R"({"objects": [{"name": "Level", "components": [{"type": "Recorder", "label": "level"}]},
+    WriteAsset("Scenes/First.json",
+               R"({"objects": [{"name": "Level", "components": [{"type": "Recorder", "label": "level"}]},
                                                     {"name": "Manager", "components": [{"type": "Recorder", "label": "manager"}]}]})");
-    WriteAsset("Scenes/Second.json", R"({"objects": [{"name": "Other", "children": [{"template": "Prefabs/Leaf", "name": "Renamed"}]}]})");
-    WriteAsset("Prefabs/Leaf.json", R"({"name": "Leaf", "components": [{"type": "Recorder", "label": "leaf"}]})");
+    WriteAsset(
+        "Scenes/Second.json",
+        R"({"objects": [{"name": "Other", "children": [{"template": "Prefabs/Leaf", "name": "Renamed"}]}]})");
+    WriteAsset("Prefabs/Leaf.json",
+               R"({"name": "Leaf", "components": [{"type": "Recorder", "label": "leaf"}]})");
     std::string loaded;
     scene.SetSceneLoadedListener([&](const std::string& name) { loaded = name; });
     ASSERT_TRUE(scene.LoadSceneNow("First"));
@@ -189,7 +193,8 @@ TEST_F(SceneTest, BadTemplatesAreReportedWithFileAndPlace) {
     EXPECT_EQ(eng::Instantiate("Prefabs/Broken"), nullptr);
     EXPECT_TRUE(log.Contains("Broken.json: malformed JSON at line 3")) << log.Lines().back();
 
-    WriteAsset("Prefabs/Odd.json", R"({"name": "X", "components": [{"type": "Recorder", "speeed": 1, "speed": "fast"},
+    WriteAsset("Prefabs/Odd.json",
+               R"({"name": "X", "components": [{"type": "Recorder", "speeed": 1, "speed": "fast"},
                                        {"type": "NoSuchType"}]})");
     SceneObject* odd = eng::Instantiate("Prefabs/Odd");
     ASSERT_NE(odd, nullptr);

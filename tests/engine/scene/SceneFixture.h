@@ -23,7 +23,7 @@ inline std::vector<std::string>& Journal() {
 // Writes down each hook it receives, and checks in Awake that its references are resolved.
 class Recorder : public eng::Component {
     ENG_COMPONENT("Recorder")
-public:
+  public:
     std::string label;
     eng::Ref<Recorder> partner;
     eng::Ref<eng::SceneObject> other;
@@ -60,7 +60,7 @@ public:
 
 // A standalone scene (no window) with assets written into a temporary folder.
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::TypeRegistry::Instance().Register<Recorder>();
         eng::Resources::Clear();

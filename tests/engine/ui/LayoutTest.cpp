@@ -33,7 +33,8 @@ TEST_P(CanvasScaleTest, TheReferencePhoneFitsTheScreen) {
     EXPECT_FLOAT_EQ(eng::Canvas::ScreenSize().x, static_cast<float>(screen.screenWidth));
     EXPECT_GE(eng::Canvas::Size().x, 720.0f - 1e-3f);
     EXPECT_GE(eng::Canvas::Size().y, 1280.0f - 1e-3f);
-    EXPECT_NEAR(eng::Canvas::Size().x, static_cast<float>(screen.screenWidth) / eng::Canvas::ScaleFactor(), 1e-3f);
+    EXPECT_NEAR(eng::Canvas::Size().x, static_cast<float>(screen.screenWidth) / eng::Canvas::ScaleFactor(),
+                1e-3f);
 
     // Pinned to the top-left corner by anchors and pivot.
     auto* corner = MakeRect(canvas, "Corner", {0, 0}, {100, 50})->GetComponent<eng::RectTransform>();
@@ -48,15 +49,16 @@ TEST_P(CanvasScaleTest, TheReferencePhoneFitsTheScreen) {
     ExpectRect(corner->ScreenRect(), {0, h - 50 * screen.scale, 100 * screen.scale, 50 * screen.scale});
     ExpectRect(corner->CanvasRect(), {0, h / screen.scale - 50, 100, 50});
     ExpectRect(inset->ScreenRect(),
-               {10 * screen.scale, 10 * screen.scale, static_cast<float>(screen.screenWidth) - 20 * screen.scale,
-                h - 20 * screen.scale});
+               {10 * screen.scale, 10 * screen.scale,
+                static_cast<float>(screen.screenWidth) - 20 * screen.scale, h - 20 * screen.scale});
     EXPECT_NEAR(inset->Size().x, eng::Canvas::Size().x - 20.0f, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                          ::testing::Values(ScreenCase{720, 1280, 1.0f, 720}, ScreenCase{360, 640, 0.5f, 360},
                                            ScreenCase{480, 1040, 480.0f / 720.0f, 480},
-                                           ScreenCase{768, 1024, 0.8f, 768}, ScreenCase{1280, 720, 0.5625f, 405}));
+                                           ScreenCase{768, 1024, 0.8f, 768},
+                                           ScreenCase{1280, 720, 0.5625f, 405}));
 
 TEST_F(UiTest, TransformScaleAndRotationTurnTheRectAboutItsPivot) {
     auto* rect = MakeRect(canvas, "Box", {100, 0}, {200, 100})->GetComponent<eng::RectTransform>();

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
-#include "game/boot/GamePrepare.h"
 #include "game/boot/GameComponents.h"
+#include "game/boot/GamePrepare.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/bot/StrokePlanner.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"

@@ -43,8 +43,8 @@ inline eng::Image PaintShare(const eng::Image& glass, double share, int maskW, i
     for (int y = 0; y < glass.Height() && done < wanted; ++y) {
         for (int x = 0; x < glass.Width() && done < wanted; ++x) {
             if (glass.Pixel(x, y).r < 128) continue;
-            mask.SetPixel(((2 * x + 1) * maskW) / (2 * glass.Width()), ((2 * y + 1) * maskH) / (2 * glass.Height()),
-                          {255, 255, 255, 255});
+            mask.SetPixel(((2 * x + 1) * maskW) / (2 * glass.Width()),
+                          ((2 * y + 1) * maskH) / (2 * glass.Height()), {255, 255, 255, 255});
             ++done;
         }
     }

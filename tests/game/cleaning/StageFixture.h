@@ -110,8 +110,8 @@ class StageWorld {
             // Pieces go to the groups in turn, spread from x = -2 to 2.
             for (int i = 0; i < layout.groupCounts[g] && placed < layout.piecesInRow; ++i, ++placed) {
                 float x = layout.piecesInRow > 1 ? -2.0f + 4.0f * static_cast<float>(placed) /
-                                                             static_cast<float>(layout.piecesInRow - 1)
-                                               : 0.0f;
+                                                               static_cast<float>(layout.piecesInRow - 1)
+                                                 : 0.0f;
                 pieces.push_back(Piece(placed, x));
             }
             groups.push_back({{"name", "Group" + std::to_string(g)},

@@ -73,7 +73,9 @@ class GameFlowTest : public ::testing::Test {
     }
     static const char* ShotsDir() { return std::getenv("TAVRIN_SHOTS_DIR"); }
     // The window of each new world: a small phone, or the reference one when saving pictures.
-    virtual glm::ivec2 WindowSize() const { return ShotsDir() ? glm::ivec2(720, 1280) : glm::ivec2(360, 640); }
+    virtual glm::ivec2 WindowSize() const {
+        return ShotsDir() ? glm::ivec2(720, 1280) : glm::ivec2(360, 640);
+    }
     void Snapshot(const std::string& name) {
         if (!ShotsDir()) return;
         shots.path = std::string(ShotsDir()) + "/" + name + ".png";

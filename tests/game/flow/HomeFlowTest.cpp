@@ -5,11 +5,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiImage.h"
 #include "game/dialog/DialogManager.h"
-#include "game/screens/store/TavrinStoreComponent.h"
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
 #include "game/dialog/rate/TavrinRateComponent.h"
 #include "game/screens/home/TavrinMainHome.h"
 #include "game/screens/loading/LoadingResourcesScene.h"
+#include "game/screens/store/TavrinStoreComponent.h"
 #include "game/services/apps/AppsMan.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/support/LogCapture.h"
@@ -138,8 +138,8 @@ TEST_F(HomeFlowTest, TheSelectionEntersThisGameThroughALoaderWhoseBarNeverMovesB
     const int entered = game::AppsMan::Instance()->GetPlayedCount(game::AppName::Tavrin);
     Tap("Canvas/List/Tavrin/Play");
     EXPECT_EQ(game::AppsMan::Instance()->GetPlayedCount(game::AppName::Tavrin), entered + 1);
-    ASSERT_TRUE(
-        world->StepUntil([] { return eng::Services::Get<eng::Scene>()->SceneName() == "LoadingResourcesScene"; }, 1.0f));
+    ASSERT_TRUE(world->StepUntil(
+        [] { return eng::Services::Get<eng::Scene>()->SceneName() == "LoadingResourcesScene"; }, 1.0f));
     auto* loader = world->Scene().FindObjectOfType<game::LoadingResourcesScene>();
     ASSERT_TRUE(loader);
     world->Step();  // its start empties the bar

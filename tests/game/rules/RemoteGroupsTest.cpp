@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "RulesFixture.h"
-#include "game/services/remote/RemoteConfigManager.h"
 #include "game/services/callback/NativeCallBack.h"
+#include "game/services/remote/RemoteConfigManager.h"
 
 namespace {
 

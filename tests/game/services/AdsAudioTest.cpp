@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game/audio/AudioPlayer.h"
-#include "tests/support/GameSoundsRig.h"
 #include "tests/game/services/AdsFixture.h"
+#include "tests/support/GameSoundsRig.h"
 
 using game::AudioPlayer;
 

@@ -8,9 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/services/callback/NativeCallBack.h"
 #include "game/services/remote/RemoteConfigManager.h"
 #include "game/services/sdk/AndroidUtils.h"
-#include "game/services/callback/NativeCallBack.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/LogCapture.h"
 
