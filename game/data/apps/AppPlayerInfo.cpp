@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/EnumNames.h"
-#include "game/data/json/JsonFieldReader.h"
 
 namespace game {
 
@@ -17,33 +16,32 @@ std::string AppPlayerInfo::ToText() const {
     return root.dump();
 }
 
-std::optional<AppPlayerInfo> AppPlayerInfo::FromText(const std::string& text, const std::string& sourceName) {
+std::optional<AppPlayerInfo::Loaded> AppPlayerInfo::FromText(const std::string& text,
+                                                             const std::string& sourceName) {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         eng::Log::Error(sourceName + ": not a JSON object");
         return std::nullopt;
     }
-    AppPlayerInfo info = CreateDefault();
-    JsonFieldReader reader(root, sourceName);
+    Loaded loaded{CreateDefault(), {}};
+    AppPlayerInfo& info = loaded.info;
+    LenientRecordReader reader(root, loaded.dropped);
     if (const nlohmann::json* counts = reader.Member("playCount")) {
-        if (!counts->is_object()) {
-            reader.Complain("playCount", "is not an object");
-        } else {
-            for (const auto& [name, value] : counts->items()) {
-                AppName app = AppName::None;
-                int32_t count = 0;
-                if (!eng::EnumFromName(name, app) || app == AppName::None) {
-                    reader.Complain("playCount", "names no app: \"" + name + "\"");
-                } else if (!JsonFieldReader::Fits(value, count)) {
-                    reader.Complain("playCount", "\"" + name + "\" is not a whole number");
-                } else {
-                    info.playCount[app] = count;
-                }
-            }
-        }
+        const auto appByName = [](const std::string& name, AppName& app) {
+            return eng::EnumFromName(name, app) && app != AppName::None;
+        };
+        LenientJson::ReadObject(*counts, "playCount", info.playCount, loaded.dropped, appByName,
+                                LenientJson::Scalar(LenientJson::ToInt32, "a 32-bit integer"));
     }
-    reader.Enum("latestPlayApp", info.latestPlayApp);
-    return info;
+    int32_t latest = static_cast<int32_t>(info.latestPlayApp);
+    reader.Int("latestPlayApp", latest);
+    const auto app = static_cast<AppName>(latest);
+    if (app == AppName::None || *eng::EnumName(app) != '\0') {
+        info.latestPlayApp = app;
+    } else {
+        loaded.dropped.Add("latestPlayApp", std::to_string(latest) + " is no app");
+    }
+    return loaded;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/constants/AppName.h"
+#include "game/data/json/LenientJson.h"
 
 namespace game {
 
@@ -15,14 +16,24 @@ struct AppPlayerInfo {
     std::map<AppName, int32_t> playCount;
     AppName latestPlayApp = AppName::None;
 
+    struct Loaded;
+
     static AppPlayerInfo CreateDefault() { return AppPlayerInfo(); }
     // A load fix-up hook; the record has needed none so far.
     static void FixPlayer(AppPlayerInfo& /*record*/) {}
 
     std::string ToText() const;
     // None (logged with sourceName) when the text is not a JSON object. Missing members keep the
-    // new-record values; an unknown app name or a count of the wrong kind is skipped and logged.
-    static std::optional<AppPlayerInfo> FromText(const std::string& text, const std::string& sourceName);
+    // new-record values. A value is read wherever its meaning is beyond doubt (12.0 or "12" for
+    // 12); an entry of playCount that names no app or holds no count is left out alone, a
+    // latestPlayApp that is no app keeps None, and both are listed in dropped.
+    static std::optional<Loaded> FromText(const std::string& text, const std::string& sourceName);
+};
+
+struct AppPlayerInfo::Loaded {
+    AppPlayerInfo info;
+    // What could not be read and was left out.
+    JsonDrops dropped;
 };
 
 }  // namespace game

@@ -15,10 +15,10 @@ class AppPlayerMan : public SceneSingleton<AppPlayerMan> {
     static void Reflect(auto& /*t*/) {}
 
     static inline const std::string PLAYER_KEY = AppConstant::AppPlayerKey;
-    // Where a stored text that cannot be read is kept before a new record replaces it.
-    static inline const std::string CorruptBackupKey = PLAYER_KEY + "_corrupt";
 
-    // Reads the stored record, or starts a new one; saves nothing. Later calls do nothing.
+    // Reads the stored record, or starts a new one; saves nothing. Later calls do nothing. A
+    // stored value that cannot be read in full is copied aside first (RecordBackup) and what was
+    // left out is logged.
     void InitData();
     void FlushToStorage();
     // Counts one entry into the app and saves; None changes nothing.

@@ -7,7 +7,8 @@ namespace game {
 
 // Keeps copies of a stored record that could not be read in full, so a damaged save is never
 // lost to the next save, nor to a later damaged one: each copy is its own key with the time in
-// it, "<key>_corrupt_<millis>", and the last few are kept.
+// it, "<key>_corrupt_<millis>" (with "-<n>" when one millisecond holds several), and the last few
+// are kept.
 class RecordBackup {
   public:
     static constexpr size_t KeptCopies = 5;
