@@ -1,5 +1,7 @@
 #include "bench/game/CleaningWorkload.h"
 
+#include "bench/game/BareEngine.h"
+
 #include <stdlib.h>
 
 #include <cmath>
@@ -64,19 +66,13 @@ glm::vec2 BrushAt(float t) {
 }  // namespace
 
 json CleaningWorkload(int width, int height) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {{"ok", false}, {"error", "no data folder"}};
+    const std::optional<std::string> folder = BareEngine::MakeScratchFolder();
+    if (!folder) return {{"ok", false}, {"error", "no data folder"}};
+    const std::string& pattern = *folder;
     json result;
     {
         eng::Engine engine;
-        eng::EngineConfig config;
-        config.headless = true;
-        config.width = width;
-        config.height = height;
-        config.dataDir = pattern;
-        config.seed = 1;
-        config.fixedFrameTime = 1.0f / 60.0f;
-        config.audio = false;
+        const eng::EngineConfig config = BareEngine::Config(width, height, pattern);
         if (!engine.Init(config)) {
             result = {{"ok", false}, {"error", "the engine did not start"}};
         } else {

@@ -1,5 +1,7 @@
 #include "bench/game/LargeScene.h"
 
+#include "bench/game/BareEngine.h"
+
 #include <stdlib.h>
 
 #include <cmath>
@@ -104,19 +106,13 @@ double WallMs() {
 }
 
 json LargeScene(int width, int height, bool moving) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return Failure("no data folder");
+    const std::optional<std::string> folder = BareEngine::MakeScratchFolder();
+    if (!folder) return Failure("no data folder");
+    const std::string& pattern = *folder;
     json result;
     {
         eng::Engine engine;
-        eng::EngineConfig config;
-        config.headless = true;
-        config.width = width;
-        config.height = height;
-        config.dataDir = pattern;
-        config.seed = 1;
-        config.fixedFrameTime = 1.0f / 60.0f;
-        config.audio = false;
+        const eng::EngineConfig config = BareEngine::Config(width, height, pattern);
         eng::DriverTime::SetMeasuring(true);
         if (!engine.Init(config)) {
             result = Failure("the engine did not start");

@@ -6,6 +6,7 @@
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/CoverageReducer.h"
+#include "engine/gfx/CoverageShaders.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
 #include "engine/gfx/RenderTarget.h"
@@ -18,25 +19,9 @@ constexpr GLsizeiptr GridBytes = CoverageGrid::Size * CoverageGrid::Size * 4 * s
 // A GPU that takes longer than this for one read is hung; the read is given up.
 constexpr GLuint64 WaitLimitNs = 1'000'000'000;
 
-const char* FullScreenVertex = R"(#version 300 es
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 // One fragment per cell; the cell is the region pixels whose index times Size falls in it, the
 // same split as CpuCells.
-const char* CellFragment = R"(#version 300 es
-precision highp float;
-precision highp int;
-uniform highp sampler2D u_Region;
-uniform highp sampler2D u_Mask;
-uniform ivec2 u_RegionSize;
-uniform ivec2 u_MaskSize;
-uniform uint u_CleanFrom;
-uniform int u_Cells;
-layout(location = 0) out uvec4 o_Sums;
+const std::string CellFragment = CoverageShaders::CountingFragmentHead() + R"(uniform int u_Cells;
 void main() {
     ivec2 cell = ivec2(gl_FragCoord.xy);
     ivec2 low = (cell * u_RegionSize + u_Cells - 1) / u_Cells;
@@ -45,12 +30,7 @@ void main() {
     uint total = 0u;
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) {
-            ivec2 p = ivec2(x, y);
-            if (texelFetch(u_Region, p, 0).r < 0.5) continue;
-            ivec2 m = ((2 * p + 1) * u_MaskSize) / (2 * u_RegionSize);
-            uint v = uint(texelFetch(u_Mask, m, 0).r * 255.0 + 0.5);
-            covered += v >= u_CleanFrom ? 255u : (v * 255u) / u_CleanFrom;
-            total += 255u;
+            CountTexel(ivec2(x, y), covered, total);
         }
     }
     o_Sums = uvec4(covered, total, 0u, 1u);
@@ -62,7 +42,7 @@ void main() {
 std::unique_ptr<CoverageGrid> CoverageGrid::Create() {
     DriverTime::Scope driver;
     std::unique_ptr<CoverageGrid> grid(new CoverageGrid());
-    grid->shader_ = Shader::Create("CoverageGrid", FullScreenVertex, CellFragment);
+    grid->shader_ = Shader::Create("CoverageGrid", CoverageShaders::FullScreenVertex, CellFragment);
     grid->target_ =
         Texture::CreateStorage(Size, Size, GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT, "CoverageGrid");
     if (!grid->shader_ || !grid->target_) return nullptr;

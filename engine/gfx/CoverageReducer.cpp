@@ -5,6 +5,7 @@
 
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/CoverageShaders.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
 #include "engine/gfx/RenderTarget.h"
@@ -13,25 +14,8 @@
 namespace eng {
 namespace {
 
-// A triangle that covers the whole viewport, made from the vertex index alone.
-const char* FullScreenVertex = R"(#version 300 es
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 // One fragment per cell of the grid: sums a block of u_Block x u_Block region pixels.
-const char* SeedFragment = R"(#version 300 es
-precision highp float;
-precision highp int;
-uniform highp sampler2D u_Region;
-uniform highp sampler2D u_Mask;
-uniform ivec2 u_RegionSize;
-uniform ivec2 u_MaskSize;
-uniform int u_Block;
-uniform uint u_CleanFrom;
-layout(location = 0) out uvec4 o_Sums;
+const std::string SeedFragment = CoverageShaders::CountingFragmentHead() + R"(uniform int u_Block;
 void main() {
     ivec2 base = ivec2(gl_FragCoord.xy) * u_Block;
     ivec2 end = min(base + ivec2(u_Block), u_RegionSize);
@@ -39,13 +23,7 @@ void main() {
     uint total = 0u;
     for (int y = base.y; y < end.y; ++y) {
         for (int x = base.x; x < end.x; ++x) {
-            ivec2 p = ivec2(x, y);
-            if (texelFetch(u_Region, p, 0).r < 0.5) continue;
-            // The mask texel under the region texel's centre, in integers so the CPU agrees.
-            ivec2 m = ((2 * p + 1) * u_MaskSize) / (2 * u_RegionSize);
-            uint v = uint(texelFetch(u_Mask, m, 0).r * 255.0 + 0.5);
-            covered += v >= u_CleanFrom ? 255u : (v * 255u) / u_CleanFrom;
-            total += 255u;
+            CountTexel(ivec2(x, y), covered, total);
         }
     }
     o_Sums = uvec4(covered, total, 0u, 1u);
@@ -75,7 +53,7 @@ int Cells(int size, int block) {
 std::unique_ptr<CoverageReducer> CoverageReducer::Create() {
     DriverTime::Scope driver;
     std::unique_ptr<CoverageReducer> r(new CoverageReducer());
-    r->seed_ = Shader::Create("CoverageSeed", FullScreenVertex, SeedFragment);
+    r->seed_ = Shader::Create("CoverageSeed", CoverageShaders::FullScreenVertex, SeedFragment);
     if (!r->seed_) return nullptr;
     // The locations and the samplers' units never change: looked up and set once.
     r->regionSizeAt_ = r->seed_->Location("u_RegionSize");

@@ -32,7 +32,7 @@ void main() {
     float fill = max(dot(n, vec3(0.3, -0.8, -0.4)), 0.0) * 0.25;
     // The camera looks along +z, so the eye lies towards -z.
     vec3 h = normalize(l + vec3(0.0, 0.0, -1.0));
-    float spec = pow(max(dot(n, h), 0.0), 32.0) * 0.6;
-    vec3 lit = base * (0.32 + 0.68 * key + fill) + vec3(spec);
+    float specular = pow(max(dot(n, h), 0.0), 32.0) * 0.6;
+    vec3 lit = base * (0.32 + 0.68 * key + fill) + vec3(specular);
     fragColor = vec4(lit, 1.0);
 }
