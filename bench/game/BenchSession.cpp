@@ -69,11 +69,11 @@ game::AutoPlayer* BenchSession::Bot() {
 }
 
 void BenchSession::FingerDown(glm::vec2 pixel) {
-    eng::Input::FingerDown(FingerId, pixel);
+    eng::Services::Require<eng::Input>("input")->FingerDown(FingerId, pixel);
 }
 void BenchSession::FingerMove(glm::vec2 pixel) {
-    eng::Input::FingerMove(FingerId, pixel);
+    eng::Services::Require<eng::Input>("input")->FingerMove(FingerId, pixel);
 }
 void BenchSession::FingerUp(glm::vec2 pixel) {
-    eng::Input::FingerUp(FingerId, pixel);
+    eng::Services::Require<eng::Input>("input")->FingerUp(FingerId, pixel);
 }

@@ -43,10 +43,10 @@ void InstallUi(Engine& engine) {
 }
 
 // The language tables ship as "Localization/<language>.json" among the assets.
-void LoadLanguageTables() {
+void LoadLanguageTables(Localization& localization) {
     for (const char* language : {"English", "ChineseSimplified"}) {
         if (auto file = Resources::Resolve(std::string("Localization/") + language, {".json"})) {
-            Loc::Instance().LoadFile(language, *file);
+            localization.LoadFile(language, *file);
         } else {
             Log::Warning(std::string("no localization table for ") + language);
         }
@@ -147,7 +147,7 @@ bool Engine::Init(const EngineConfig& config) {
     if (roots.empty()) roots = {TAVRIN_BUILD_ASSETS, TAVRIN_SOURCE_ASSETS};
     Resources::SetRoots(roots);
     Prefs::Open(dataDir_);
-    LoadLanguageTables();
+    LoadLanguageTables(localization_);
 
     if (config_.seed) {
         Random::Seed(*config_.seed);
@@ -156,7 +156,7 @@ bool Engine::Init(const EngineConfig& config) {
     }
     Time::Reset();
     Time::SetFixedFrameTime(config_.fixedFrameTime);
-    Input::Reset();
+    input_.Reset();
 
     RegisterEngineTypes();
     InstallServices();
@@ -170,10 +170,11 @@ bool Engine::Init(const EngineConfig& config) {
 void Engine::InstallServices() {
     Services::Install(*this);
     Services::Install(Prefs::Store());
-    Services::Install(Input::Instance());
+    Services::Install(input_);
+    Services::Install(localization_);
     scene_ = std::make_unique<Scene>();
     Services::Install(*scene_);
-    scene_->AddHook(&Input::Instance(), InputOrder);
+    scene_->AddHook(&input_, InputOrder);
     AddService(std::make_shared<HttpService>(), NetworkOrder);
     physics_ = std::make_unique<PhysicsWorld>();
     physics_->Install(*scene_);
@@ -210,7 +211,7 @@ void Engine::Shutdown() {
         tweens_->Uninstall();
         physics_->Uninstall();
         for (auto& s : services_) scene_->RemoveHook(s.get());
-        scene_->RemoveHook(&Input::Instance());
+        scene_->RemoveHook(&input_);
     }
     // Services may hold GL objects: they go while the context is still current.
     for (auto& withdraw : withdrawHooked_) withdraw();
@@ -234,7 +235,7 @@ void Engine::Shutdown() {
     RenderTargetRegistry::Shared().Clear();
     pacer_.Release();
     GfxDevice::Shutdown();
-    Input::Reset();
+    input_.Reset();
     Services::Remove(Prefs::Store());
     Prefs::Close();
     if (gl_) SDL_GL_DeleteContext(gl_);
@@ -243,7 +244,8 @@ void Engine::Shutdown() {
     window_ = nullptr;
     SDL_Quit();
     Log::CloseFile();
-    Services::Remove(Input::Instance());
+    Services::Remove(input_);
+    Services::Remove(localization_);
     Services::Remove(*this);
 }
 
@@ -319,26 +321,26 @@ void Engine::HandleEvent(const SDL_Event& e) {
                 // A press on the side bars of a wide window is not the game's.
                 if (!ScreenColumn::Contains({width_, height_}, at)) break;
                 mouseDown_ = true;
-                Input::FingerDown(0, ToScreen(at));
+                input_.FingerDown(0, ToScreen(at));
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
-                Input::FingerMove(
+                input_.FingerMove(
                     0, ToScreen(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                Input::FingerUp(
+                input_.FingerUp(
                     0, ToScreen(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
             }
             break;
         case SDL_KEYDOWN:
             // Android's back key arrives as AC_BACK; Escape stands in for it on the desktop.
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                Input::BackKey();
+                input_.BackKey();
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -350,14 +352,14 @@ void Engine::HandleEvent(const SDL_Event& e) {
             if (e.type == SDL_FINGERDOWN) {
                 if (!ScreenColumn::Contains({width_, height_}, at)) break;
                 fingersDown_.insert(id);
-                Input::FingerDown(id, ToScreen(at));
+                input_.FingerDown(id, ToScreen(at));
             } else if (!fingersDown_.contains(id)) {
                 break;
             } else if (e.type == SDL_FINGERMOTION) {
-                Input::FingerMove(id, ToScreen(at));
+                input_.FingerMove(id, ToScreen(at));
             } else {
                 fingersDown_.erase(id);
-                Input::FingerUp(id, ToScreen(at));
+                input_.FingerUp(id, ToScreen(at));
             }
             break;
         }

@@ -14,8 +14,10 @@
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Services.h"
 #include "engine/gfx/FramePacer.h"
+#include "engine/input/Input.h"
 #include "engine/scene/FrameHook.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 
 namespace eng {
 
@@ -114,6 +116,8 @@ class Engine {
     uint64_t lastCounter_ = 0;
     FrameTimes lastFrameTimes_;
     FramePacer pacer_;
+    Input input_;
+    Localization localization_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<PhysicsWorld> physics_;

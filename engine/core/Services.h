@@ -11,6 +11,7 @@ class Engine;
 class EventSystem;
 class HttpService;
 class Input;
+class Localization;
 class PhysicsWorld;
 class Preferences;
 class RenderSystem;
@@ -22,11 +23,11 @@ class UiRenderer;
 // The services an engine run provides. Only these live in the holder: anything else is reached
 // through the object that owns it.
 template <class T>
-concept EngineService =
-    std::same_as<T, AudioDevice> || std::same_as<T, Engine> || std::same_as<T, EventSystem> ||
-    std::same_as<T, HttpService> || std::same_as<T, Input> || std::same_as<T, PhysicsWorld> ||
-    std::same_as<T, Preferences> || std::same_as<T, RenderSystem> || std::same_as<T, RoutineRunner> ||
-    std::same_as<T, Scene> || std::same_as<T, TweenManager> || std::same_as<T, UiRenderer>;
+concept EngineService = std::same_as<T, AudioDevice> || std::same_as<T, Engine> ||
+    std::same_as<T, EventSystem> || std::same_as<T, HttpService> || std::same_as<T, Input> ||
+    std::same_as<T, Localization> || std::same_as<T, PhysicsWorld> || std::same_as<T, Preferences> ||
+    std::same_as<T, RenderSystem> || std::same_as<T, RoutineRunner> || std::same_as<T, Scene> ||
+    std::same_as<T, TweenManager> || std::same_as<T, UiRenderer>;
 
 // The one way to reach an engine service: Services::Get<PhysicsWorld>(). The engine fills every
 // slot at start-up and empties them at shutdown; nothing else writes here except a test rig that

@@ -2,13 +2,8 @@
 
 namespace eng {
 
-Input& Input::Instance() {
-    static Input input;
-    return input;
-}
-
 void Input::Queue(int fingerId, Event e) {
-    Instance().fingers_[fingerId].queue.push_back(e);
+    fingers_[fingerId].queue.push_back(e);
 }
 
 void Input::FingerDown(int fingerId, glm::vec2 position) {
@@ -21,35 +16,27 @@ void Input::FingerUp(int fingerId, glm::vec2 position) {
     Queue(fingerId, {EventKind::Up, position});
 }
 void Input::FingerCancel(int fingerId) {
-    Input& in = Instance();
-    glm::vec2 at = in.fingers_.count(fingerId) ? in.fingers_[fingerId].position : glm::vec2(0);
+    glm::vec2 at = fingers_.count(fingerId) ? fingers_[fingerId].position : glm::vec2(0);
     Queue(fingerId, {EventKind::Cancel, at});
 }
 
 void Input::Claim(int fingerId) {
     // The event system claims after this frame's touches were built, so drop it from them too.
-    Input& in = Instance();
-    in.claimed_[fingerId] = true;
-    std::erase_if(in.worldTouches_, [&](const Touch& t) { return t.fingerId == fingerId; });
+    claimed_[fingerId] = true;
+    std::erase_if(worldTouches_, [&](const Touch& t) { return t.fingerId == fingerId; });
 }
 
-bool Input::IsClaimed(int fingerId) {
-    auto& c = Instance().claimed_;
-    auto it = c.find(fingerId);
-    return it != c.end() && it->second;
+bool Input::IsClaimed(int fingerId) const {
+    auto it = claimed_.find(fingerId);
+    return it != claimed_.end() && it->second;
 }
 
 void Input::Reset() {
-    Input& in = Instance();
-    in.fingers_.clear();
-    in.claimed_.clear();
-    in.allTouches_.clear();
-    in.worldTouches_.clear();
-    in.backQueued_ = in.backPressed_ = false;
-}
-
-void Input::BackKey() {
-    Instance().backQueued_ = true;
+    fingers_.clear();
+    claimed_.clear();
+    allTouches_.clear();
+    worldTouches_.clear();
+    backQueued_ = backPressed_ = false;
 }
 
 void Input::EarlyUpdate() {

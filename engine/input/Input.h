@@ -13,32 +13,29 @@ namespace eng {
 // most one phase change a frame, so a tap that goes down and up between two frames is still
 // seen as Began, then Ended. A finger that the user interface claimed when it began is left out
 // of Touches() until it lifts: the game world never sees touches that start on the interface.
+// The engine owns the one of a run and puts it in the services holder (Services::Get<Input>()).
 class Input : public FrameHook {
   public:
-    static Input& Instance();
-
     // The game world's touches (unclaimed fingers).
-    static const std::vector<Touch>& Touches() { return Instance().worldTouches_; }
-    static int TouchCount() { return static_cast<int>(Instance().worldTouches_.size()); }
-    static const Touch& GetTouch(int index) {
-        return Instance().worldTouches_.at(static_cast<size_t>(index));
-    }
+    const std::vector<Touch>& Touches() const { return worldTouches_; }
+    int TouchCount() const { return static_cast<int>(worldTouches_.size()); }
+    const Touch& GetTouch(int index) const { return worldTouches_.at(static_cast<size_t>(index)); }
     // Every touch, claimed or not (for the event system).
-    static const std::vector<Touch>& AllTouches() { return Instance().allTouches_; }
-    static void Claim(int fingerId);
-    static bool IsClaimed(int fingerId);
+    const std::vector<Touch>& AllTouches() const { return allTouches_; }
+    void Claim(int fingerId);
+    bool IsClaimed(int fingerId) const;
 
     // Feeding the queue (SDL events and tests).
-    static void FingerDown(int fingerId, glm::vec2 position);
-    static void FingerMove(int fingerId, glm::vec2 position);
-    static void FingerUp(int fingerId, glm::vec2 position);
-    static void FingerCancel(int fingerId);
-    static void Reset();
+    void FingerDown(int fingerId, glm::vec2 position);
+    void FingerMove(int fingerId, glm::vec2 position);
+    void FingerUp(int fingerId, glm::vec2 position);
+    void FingerCancel(int fingerId);
+    void Reset();
 
     // The system's back key (Escape on the desktop, the back key on Android): pressed since the
     // last frame, seen for exactly one frame.
-    static void BackKey();
-    static bool BackPressed() { return Instance().backPressed_; }
+    void BackKey() { backQueued_ = true; }
+    bool BackPressed() const { return backPressed_; }
 
     // Builds this frame's touches; the engine calls it first thing each frame.
     void EarlyUpdate() override;
@@ -55,7 +52,7 @@ class Input : public FrameHook {
         glm::vec2 position{0};
         std::vector<Event> queue;
     };
-    static void Queue(int fingerId, Event e);
+    void Queue(int fingerId, Event e);
 
     std::map<int, Finger> fingers_;
     std::map<int, bool> claimed_;

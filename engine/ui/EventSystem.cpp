@@ -50,7 +50,8 @@ bool EventSystem::IsPointerOverUI(int fingerId) {
     // Input keeps the claim through the frame the finger lifts in, so game code running later in
     // that frame still sees the finger as the interface's.
     const EventSystem* events = Services::Get<EventSystem>();
-    return (events && events->pointers_.count(fingerId) > 0) || Input::IsClaimed(fingerId);
+    const Input* input = Services::Get<Input>();
+    return (events && events->pointers_.count(fingerId) > 0) || (input && input->IsClaimed(fingerId));
 }
 
 EventSystem::Pointer* EventSystem::Find(int fingerId) {
@@ -64,8 +65,10 @@ void EventSystem::OnSceneUnloaded() {
 
 void EventSystem::EarlyUpdate() {
     Canvas::UpdateAllLayouts();
+    const Input* input = Services::Get<Input>();
+    if (!input) return;
     // Handlers may change anything, so the touches are copied first.
-    const std::vector<Touch> touches = Input::AllTouches();
+    const std::vector<Touch> touches = input->AllTouches();
     for (const Touch& touch : touches) {
         switch (touch.phase) {
             case TouchPhase::Began:
@@ -98,7 +101,7 @@ void EventSystem::EarlyUpdate() {
 void EventSystem::Began(const Touch& touch) {
     SceneObject* hit = HitObject(touch.position);
     if (!hit) return;
-    Input::Claim(touch.fingerId);
+    if (Input* input = Services::Get<Input>()) input->Claim(touch.fingerId);
     Pointer pointer;
     pointer.data.fingerId = touch.fingerId;
     pointer.data.position = touch.position;

@@ -34,7 +34,8 @@ constexpr float PaneMargin = 0.1f;
 
 void AutoPlayer::Update() {
     if (tapping_) {
-        eng::Input::FingerUp(FingerId, tapAt_);
+        if (eng::Input* input = eng::Services::Require<eng::Input>("the bot's fingers"))
+            input->FingerUp(FingerId, tapAt_);
         tapping_ = false;
         return;
     }
@@ -193,7 +194,8 @@ void AutoPlayer::StartStroke(const TavrinGameView& view, const StageTool& stage)
     finger_ = start + shift;
     step_ = stage.step;
     stroking_ = true;
-    eng::Input::FingerDown(FingerId, Pixel(finger_));
+    if (eng::Input* input = eng::Services::Require<eng::Input>("the bot's fingers"))
+        input->FingerDown(FingerId, Pixel(finger_));
 }
 
 void AutoPlayer::AdvanceStroke() {
@@ -206,13 +208,15 @@ void AutoPlayer::AdvanceStroke() {
     const glm::vec2 d = path_[nextGoal_] - finger_;
     const float length = glm::length(d);
     finger_ += length > step_ ? d * (step_ / length) : d;
-    eng::Input::FingerMove(FingerId, Pixel(finger_));
+    if (eng::Input* input = eng::Services::Require<eng::Input>("the bot's fingers"))
+        input->FingerMove(FingerId, Pixel(finger_));
 }
 
 void AutoPlayer::Lift() {
     if (!stroking_) return;
     stroking_ = false;
-    eng::Input::FingerUp(FingerId, Pixel(finger_));
+    if (eng::Input* input = eng::Services::Require<eng::Input>("the bot's fingers"))
+        input->FingerUp(FingerId, Pixel(finger_));
 }
 
 void AutoPlayer::Tap(const eng::SceneObject& element) {
@@ -220,7 +224,8 @@ void AutoPlayer::Tap(const eng::SceneObject& element) {
     if (!rect) return;
     const eng::Rect r = rect->ScreenRect();
     tapAt_ = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    eng::Input::FingerDown(FingerId, tapAt_);
+    if (eng::Input* input = eng::Services::Require<eng::Input>("the bot's fingers"))
+        input->FingerDown(FingerId, tapAt_);
     tapping_ = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 
 namespace test {
@@ -55,13 +56,13 @@ bool TestWorld::StepUntil(const std::function<bool()>& condition, float maxSecon
 }
 
 void TestWorld::TouchDown(glm::vec2 at, int finger) {
-    eng::Input::FingerDown(finger, at);
+    eng::Services::Require<eng::Input>("input")->FingerDown(finger, at);
 }
 void TestWorld::TouchMove(glm::vec2 to, int finger) {
-    eng::Input::FingerMove(finger, to);
+    eng::Services::Require<eng::Input>("input")->FingerMove(finger, to);
 }
 void TestWorld::TouchUp(glm::vec2 at, int finger) {
-    eng::Input::FingerUp(finger, at);
+    eng::Services::Require<eng::Input>("input")->FingerUp(finger, at);
 }
 
 void TestWorld::Tap(glm::vec2 at, int finger) {

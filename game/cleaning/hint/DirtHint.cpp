@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/Image.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -89,7 +90,9 @@ void DirtHint::OnDestroy() {
 }
 
 bool DirtHint::FingerMoved() const {
-    for (const eng::Touch& touch : eng::Input::AllTouches()) {
+    const eng::Input* input = eng::Services::Get<eng::Input>();
+    if (!input) return false;
+    for (const eng::Touch& touch : input->AllTouches()) {
         if (touch.phase == eng::TouchPhase::Began || touch.phase == eng::TouchPhase::Moved) return true;
     }
     return false;

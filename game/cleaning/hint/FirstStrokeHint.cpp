@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -32,7 +33,9 @@ const char* KindName(CleanStep kind) {
 }  // namespace
 
 bool FirstStrokeHint::TouchBegan() {
-    for (const eng::Touch& touch : eng::Input::Touches()) {
+    const eng::Input* input = eng::Services::Get<eng::Input>();
+    if (!input) return false;
+    for (const eng::Touch& touch : input->Touches()) {
         if (touch.phase == eng::TouchPhase::Began) return true;
     }
     return false;

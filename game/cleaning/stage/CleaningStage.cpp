@@ -1,5 +1,6 @@
 #include "game/cleaning/stage/CleaningStage.h"
 
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "game/cleaning/FingerRay.h"
@@ -44,8 +45,9 @@ void CleaningStage::RouteTouches() {
     // Fingers are not told apart: every finger drives the one tool, and any finger lifting ends
     // the stroke. The count is read again before each touch: a handler may change what the
     // frame holds.
-    for (int i = 0; i < eng::Input::TouchCount(); ++i) {
-        const eng::Touch touch = eng::Input::GetTouch(i);
+    const eng::Input* input = eng::Services::Get<eng::Input>();
+    for (int i = 0; input && i < input->TouchCount(); ++i) {
+        const eng::Touch touch = input->GetTouch(i);
         switch (touch.phase) {
             case eng::TouchPhase::Began:
                 hasTouch = OnTouchBegan(touch.position, touch.fingerId);

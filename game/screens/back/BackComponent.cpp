@@ -1,5 +1,6 @@
 #include "game/screens/back/BackComponent.h"
 
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -9,7 +10,8 @@ namespace game {
 
 void BackComponent::Update() {
     // Runs only while the button is active in the scene.
-    if (eng::Input::BackPressed()) OnBackClicked();
+    const eng::Input* input = eng::Services::Get<eng::Input>();
+    if (input && input->BackPressed()) OnBackClicked();
 }
 
 void BackComponent::OnBackClicked() {

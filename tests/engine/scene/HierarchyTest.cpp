@@ -75,41 +75,39 @@ TEST_F(SceneTest, SiblingOrderActiveFlagsAndFinding) {
 }
 
 TEST(InputTest, EachFingerShowsOnePhaseChangePerFrameAndClaimsHideItFromTheWorld) {
-    eng::Input::Reset();
-    eng::Input& in = eng::Input::Instance();
+    eng::Input in;
     // A tap that goes down and up between two frames is still seen as Began, then Ended.
-    eng::Input::FingerDown(0, {10, 20});
-    eng::Input::FingerUp(0, {12, 20});
+    in.FingerDown(0, {10, 20});
+    in.FingerUp(0, {12, 20});
     in.EarlyUpdate();
-    ASSERT_EQ(eng::Input::TouchCount(), 1);
-    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Began);
+    ASSERT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Began);
     in.EarlyUpdate();
-    ASSERT_EQ(eng::Input::TouchCount(), 1);
-    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Ended);
-    EXPECT_EQ(eng::Input::GetTouch(0).position, glm::vec2(12, 20));
+    ASSERT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(in.GetTouch(0).position, glm::vec2(12, 20));
     in.EarlyUpdate();
-    EXPECT_EQ(eng::Input::TouchCount(), 0);
+    EXPECT_EQ(in.TouchCount(), 0);
 
     // Moves, then a frame without events is Stationary.
-    eng::Input::FingerDown(0, {0, 0});
+    in.FingerDown(0, {0, 0});
     in.EarlyUpdate();
-    eng::Input::FingerMove(0, {5, 0});
-    eng::Input::FingerMove(0, {9, 0});
+    in.FingerMove(0, {5, 0});
+    in.FingerMove(0, {9, 0});
     in.EarlyUpdate();
-    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Moved);
-    EXPECT_EQ(eng::Input::GetTouch(0).deltaPosition, glm::vec2(9, 0));
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Moved);
+    EXPECT_EQ(in.GetTouch(0).deltaPosition, glm::vec2(9, 0));
     in.EarlyUpdate();
-    EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Stationary);
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Stationary);
 
     // A second finger claimed by the interface stays out of the world's touches until it lifts.
-    eng::Input::FingerDown(3, {100, 100});
+    in.FingerDown(3, {100, 100});
     in.EarlyUpdate();
-    eng::Input::Claim(3);
-    EXPECT_EQ(eng::Input::TouchCount(), 1);
-    EXPECT_EQ(eng::Input::AllTouches().size(), 2u);
-    eng::Input::FingerUp(3, {100, 100});
+    in.Claim(3);
+    EXPECT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.AllTouches().size(), 2u);
+    in.FingerUp(3, {100, 100});
     in.EarlyUpdate();
-    EXPECT_EQ(eng::Input::TouchCount(), 1);
-    EXPECT_EQ(eng::Input::GetTouch(0).fingerId, 0);
-    eng::Input::Reset();
+    EXPECT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).fingerId, 0);
 }

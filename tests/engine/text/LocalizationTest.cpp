@@ -154,9 +154,12 @@ TEST(LocalizationFilesTest, LoadsEveryJsonTableOfAFolder) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(LocFacadeTest, OneCallReachesTheSharedInstance) {
+TEST(LocFacadeTest, OneCallReachesTheInstalledTablesAndATermReadsAsItselfWithoutThem) {
     LogCapture log;
-    eng::Localization& shared = eng::Loc::Instance();
+    EXPECT_EQ(eng::Loc::Text("hello"), "hello");
+    EXPECT_FALSE(eng::Loc::SetLanguage("ChineseSimplified"));
+    eng::Localization shared;
+    eng::ServiceScope<eng::Localization> installed(shared);
     ASSERT_TRUE(shared.LoadTable("English", EnglishJson, "English.json"));
     ASSERT_TRUE(shared.LoadTable("ChineseSimplified", ChineseJson, "ChineseSimplified.json"));
     EXPECT_TRUE(eng::Loc::SetLanguage("ChineseSimplified"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +23,7 @@ class ClickCounter : public eng::Component {
 };
 
 bool WorldSees(int finger) {
-    const auto& touches = eng::Input::Touches();
+    const auto& touches = eng::Services::Require<eng::Input>("input")->Touches();
     return std::any_of(touches.begin(), touches.end(),
                        [finger](const eng::Touch& t) { return t.fingerId == finger; });
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -21,7 +22,7 @@ class InputWitness : public eng::Component {
     static void Reflect(auto& /*t*/) {}
     void Update() override {
         int down = 0;
-        for (const eng::Touch& touch : eng::Input::AllTouches()) {
+        for (const eng::Touch& touch : eng::Services::Require<eng::Input>("input")->AllTouches()) {
             fingers.insert(touch.fingerId);
             ++down;
         }
@@ -89,7 +90,7 @@ TEST(MonkeyTest, WhenTheTimeIsUpItLiftsEveryFingerAndQuits) {
     for (int i = 0; i < 2000 && !world.Engine().QuitRequested(); ++i) world.Step();
     EXPECT_TRUE(world.Engine().QuitRequested());
     world.Step(2);
-    EXPECT_TRUE(eng::Input::AllTouches().empty());
+    EXPECT_TRUE(eng::Services::Require<eng::Input>("input")->AllTouches().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
@@ -42,14 +43,14 @@ TEST_F(ScreenTest, TheBackKeyPressesTheShownBackButton) {
     button->AddComponent<game::BackComponent>();
 
     button->SetActive(false);
-    eng::Input::BackKey();
+    eng::Services::Require<eng::Input>("input")->BackKey();
     world->Step(2);
     EXPECT_TRUE(loaded.empty());
 
     button->SetActive(true);
     world->Step();
     EXPECT_TRUE(loaded.empty()) << "a press is seen in one frame only";
-    eng::Input::BackKey();
+    eng::Services::Require<eng::Input>("input")->BackKey();
     world->Step(2);
     EXPECT_EQ(loaded, "SelectScene");
 }

@@ -23,18 +23,16 @@ class DevicePromptsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         game::AndroidUtils::SetSdk(sdk);
-        eng::Loc::Instance().Clear();
-        ASSERT_TRUE(eng::Loc::Instance().LoadTable("English", R"({
+        ASSERT_TRUE(loc.LoadTable("English", R"({
             "app_name": "Glass", "noti_tips1": "T1", "noti_tips2": "T2", "noti_tips3": "T3",
             "noti_tips4": "T4", "noti_tips5": "T5", "noti_tips6": "T6"})",
-                                                   "test table"));
+                                  "test table"));
         eng::Loc::SetLanguage("English");
     }
-    void TearDown() override {
-        game::AndroidUtils::SetSdk(nullptr);
-        eng::Loc::Instance().Clear();
-    }
+    void TearDown() override { game::AndroidUtils::SetSdk(nullptr); }
 
+    eng::Localization loc;
+    eng::ServiceScope<eng::Localization> locService{loc};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/Image.h"
 #include "engine/input/Input.h"
@@ -68,10 +69,10 @@ class UiAdPresenterTest : public ::testing::Test {
     size_t TapCountingWorldTouches(glm::vec2 at) {
         world.TouchDown(at);
         world.Step();
-        size_t seen = eng::Input::Touches().size();
+        size_t seen = eng::Services::Require<eng::Input>("input")->Touches().size();
         world.TouchUp(at);
         world.Step();
-        seen = std::max(seen, eng::Input::Touches().size());
+        seen = std::max(seen, eng::Services::Require<eng::Input>("input")->Touches().size());
         Deliver();
         return seen;
     }
