@@ -73,6 +73,12 @@ void AudioPlayer::PlayEffectByKey(const std::string& effectName, bool loop, floa
     if (!source) return;
     effects.emplace_back(source);
     source->Play();
+    ++effectStarts_[effectName];
+}
+
+int32_t AudioPlayer::EffectStarts(const std::string& effectName) const {
+    auto it = effectStarts_.find(effectName);
+    return it == effectStarts_.end() ? 0 : it->second;
 }
 
 bool AudioPlayer::IsPlayingEffect(const std::string& effectName) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class AudioPlayer : public SceneSingleton<AudioPlayer> {
     void PlayEffectByKey(const std::string& effectName, bool loop, float pitch, float volume);
     // Whether the newest effect of the key plays.
     bool IsPlayingEffect(const std::string& effectName) const;
+    // How many effects of the key were started since this player began: a click is seen even
+    // after its short sound has ended.
+    int32_t EffectStarts(const std::string& effectName) const;
     // Stops every effect of the key, or only the oldest when all is false. Stopped effects leave
     // the list in the next sweep.
     void StopEffectByKey(const std::string& effectName, bool all);
@@ -79,6 +83,7 @@ class AudioPlayer : public SceneSingleton<AudioPlayer> {
     void DestroySource(const eng::Ref<eng::AudioSource>& source);
 
     std::vector<eng::Ref<eng::AudioSource>> effects;
+    std::map<std::string, int32_t, std::less<>> effectStarts_;
     std::vector<eng::Ref<eng::AudioSource>> musics;
     // Effects forgotten by ClearAll: out of reach of the calls above, destroyed when they end.
     std::vector<eng::Ref<eng::AudioSource>> forgottenEffects_;

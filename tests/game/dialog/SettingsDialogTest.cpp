@@ -81,10 +81,11 @@ TEST_F(SettingsDialogTest, EffectsOffStopsWhatSoundsAndSilencesLaterEffectsButNo
     ASSERT_TRUE(spray);
     ASSERT_TRUE(spray->IsPlaying());
 
+    const int32_t clicks = Audio().EffectStarts("button");
     Press(dialog->GetSceneObject(), "Window/Sound");
     // Stopped, and then swept away with its object.
     EXPECT_TRUE(!spray || !spray->IsPlaying()) << "the looping spray stops with the switch";
-    EXPECT_TRUE(Audio().IsPlayingEffect("button")) << "switching off still clicks";
+    EXPECT_EQ(Audio().EffectStarts("button"), clicks + 1) << "switching off still clicks";
 
     world->StepSeconds(1.0f);
     const size_t before = Audio().Effects().size();
@@ -92,7 +93,7 @@ TEST_F(SettingsDialogTest, EffectsOffStopsWhatSoundsAndSilencesLaterEffectsButNo
     EXPECT_EQ(Audio().Effects().size(), before) << "an effect asked for with effects off is not played";
 
     Press(dialog->GetSceneObject(), "Window/Sound");
-    EXPECT_FALSE(Audio().IsPlayingEffect("button")) << "switching on is silent";
+    EXPECT_EQ(Audio().EffectStarts("button"), clicks + 1) << "switching on is silent";
     Audio().PlayEffectByKey("add_diamonds");
     EXPECT_TRUE(Audio().IsPlayingEffect("add_diamonds"));
 }

@@ -96,8 +96,9 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
     EXPECT_FALSE(NextShown(*view));
     world->StepSeconds(0.15f);
     ASSERT_TRUE(NextShown(*view));
+    const int32_t clicks = game::AudioPlayer::Instance()->EffectStarts("button");
     TapElement(*view->nextButton);
-    EXPECT_TRUE(game::AudioPlayer::Instance()->IsPlayingEffect("button"));
+    EXPECT_EQ(game::AudioPlayer::Instance()->EffectStarts("button"), clicks + 1);
     EXPECT_EQ(view->cleanStep, CleanStep::Step3);
     EXPECT_FALSE(NextShown(*view));
 

@@ -24,8 +24,9 @@ TEST_F(ScreenTest, BackButtonRestartsTheClockAndLeavesForTheSelection) {
     auto* back = button->AddComponent<game::BackComponent>();
     eng::Time::SetTimeScale(0.0f);
 
+    const int32_t clicks = game::AudioPlayer::Instance()->EffectStarts("button");
     ASSERT_TRUE(eng::TypeRegistry::Instance().Invoke(*back, "OnBackClicked"));
-    EXPECT_TRUE(game::AudioPlayer::Instance()->IsPlayingEffect("button"));
+    EXPECT_EQ(game::AudioPlayer::Instance()->EffectStarts("button"), clicks + 1);
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(loaded.empty()) << "the switch waits for the end of the frame";
     world->Step();

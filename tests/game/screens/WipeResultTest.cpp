@@ -68,11 +68,11 @@ TEST_F(WipeResultTest, EachButtonPlaysItsSoundRunsItsOwnCallbackOnceAndCloses) {
         SCOPED_TRACE(c.button);
         nexts = replays = 0;
         ASSERT_NE(Open(3), nullptr);
-        game::AudioPlayer::Instance()->StopAllEffects();
         world->Step();
         const glm::vec2 at = Centre(*view, c.button);
+        const int32_t clicks = game::AudioPlayer::Instance()->EffectStarts("button");
         world->Tap(at);
-        EXPECT_TRUE(game::AudioPlayer::Instance()->IsPlayingEffect("button"));
+        EXPECT_EQ(game::AudioPlayer::Instance()->EffectStarts("button"), clicks + 1);
         EXPECT_EQ(nexts, c.nexts);
         EXPECT_EQ(replays, c.replays);
         EXPECT_FALSE(view) << "closed";
