@@ -245,7 +245,8 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     Reader r(node, path, error);
     r.Only({"kind", "sprite", "position", "size", "speed", "minAngle", "maxAngle", "offset", "anchor",
             "length", "wait", "left", "upSpeed", "tilt"});
-    r.OneOf("kind", mover.kind, {"flip", "pendulum", "slider", "hammer", "door", "wheel"}, true);
+    r.OneOf("kind", mover.kind, {"flip", "pendulum", "slider", "hammer", "door", "wheel", "spinner", "lift"},
+            true);
     if (!r.Ok()) return;
     if (mover.HasOwnArt()) {
         if (node.contains("sprite")) r.Fail("sprite", "a " + mover.kind + " brings its own art");
@@ -278,6 +279,9 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     }
     r.Float("upSpeed", mover.upSpeed, 0.05f, 10.0f);
     r.Float("tilt", mover.tilt, -45.0f, 45.0f);
+    if (r.Ok() && mover.kind == "lift" && mover.length <= mover.size) {
+        r.Fail("length", "a lift's shaft must be longer than the lift");
+    }
     // A flat plank leaves the wheel standing where it starts.
     if (r.Ok() && mover.kind == "wheel" && std::fabs(mover.tilt) < 2.0f) {
         r.Fail("tilt", "a wheel rolls only down a plank tilted by 2 degrees or more");

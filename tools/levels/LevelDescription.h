@@ -43,9 +43,12 @@ struct DirtGroup {
 // rests and rises again after `wait` s; `speed` and `upSpeed` quicken the fall and the rise),
 // "door" (a wooden door standing on `position` that the first wheel through it breaks) and
 // "wheel" (a wheel starting at `position` on a plank of `length` tilted by `tilt` degrees, which
-// rolls down it: to the right for a negative tilt). The first three draw `sprite`; the last three
-// bring their own art, and their `size` is the hammer's height, the door's or the wheel's
-// diameter (their own size when left out).
+// rolls down it: to the right for a negative tilt), "spinner" (a sprite turning about
+// `position`, `speed` x 60 degrees a second, clockwise unless `left`) and "lift" (a sprite in a
+// vertical shaft of `length` centred on `position`, rising at `speed` x 0.5 units a second and
+// dropping four times as fast). Hammers, doors and wheels bring their own art, and their `size` is
+// the hammer's height, the door's or the wheel's diameter (their own size when left out); the
+// others draw `sprite`.
 struct Mover {
     std::string kind;
     std::string sprite;                      // a frame of the game atlas
@@ -56,9 +59,9 @@ struct Mover {
     int maxAngle = 90;
     int offset = 0;                        // flip: where in the swing it starts
     std::array<float, 2> anchor = {0, 3};  // pendulum
-    float length = 4.0f;                   // slider, wheel
+    float length = 4.0f;                   // slider, wheel, lift
     float wait = 0.5f;                     // slider, hammer
-    bool left = false;                     // hammer
+    bool left = false;                     // hammer, spinner
     float upSpeed = 1.0f;                  // hammer
     float tilt = -10.0f;                   // wheel
 

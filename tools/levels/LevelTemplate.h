@@ -20,7 +20,7 @@ namespace levels {
 //     ndStep2             PaintCleaner (the bubbles gather here)
 //     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
 //     movers              the moving parts in front of the glass (wipers, pendulums, sliders,
-//                         hammers, doors, wheels on their planks)
+//                         spinners, lifts, hammers, doors, wheels on their planks)
 //     foreground          the window frame
 class LevelTemplate {
   public:
@@ -50,6 +50,8 @@ class LevelTemplate {
     static constexpr const char* RopeSprite = "rope";
     // How far in front of the glass and its dirt the moving parts pass, world units.
     static constexpr float MoversDepth = -0.3f;
+    // The shaft a lift runs in, the slider's rail stood on end.
+    static constexpr const char* ShaftSprite = "rail";
     // The plank a wheel rolls on.
     static constexpr const char* TrackSprite = "track";
     // The level items with bodies (hammers, doors, wheels and their planks) meet in a plane of

@@ -243,6 +243,43 @@ TEST_F(LevelTemplateTest, HammersDoorsAndWheelsComeFromTheirItemTemplatesInThePl
     EXPECT_NEAR(above, 0.48f * 0.8f, 0.03f);
 }
 
+TEST_F(LevelTemplateTest, SpinnersTurnOnTheSpotAndLiftsRunInTheirShafts) {
+    const std::string movers = R"(, "movers": [
+        {"kind": "spinner", "sprite": "wiper", "position": [1, 2], "size": 2, "speed": 3},
+        {"kind": "spinner", "sprite": "wiper", "left": true},
+        {"kind": "lift", "sprite": "wiper", "position": [-2, 0], "length": 5, "speed": 2}])";
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
+    const json level = ReadTemplate(7);
+    const json* parts = Child(level, "movers");
+    ASSERT_NE(parts, nullptr);
+
+    const json* spinner = Child(*parts, "spinner_1");
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FLOAT_EQ(spinner->at("transform")["position"][0].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(spinner->at("transform")["scale"][0].get<float>(), 2.0f);
+    ASSERT_NE(Component(*spinner, "SpriteRenderer"), nullptr);
+    const json* turn = Component(*spinner, "TavrinRotateVelocityComponent");
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ((*turn)["rotateAxis"], json::array({0, 0, -1})) << "clockwise";
+    EXPECT_FLOAT_EQ((*turn)["rotateSpeed"].get<float>(), 3.0f);
+    EXPECT_EQ((*Component(*Child(*parts, "spinner_2"), "TavrinRotateVelocityComponent"))["rotateAxis"],
+              json::array({0, 0, 1}));
+
+    const json* rig = Child(*parts, "lift_3");
+    ASSERT_NE(rig, nullptr);
+    const json* shaft = Child(*rig, "shaft");
+    ASSERT_NE(shaft, nullptr);
+    EXPECT_FLOAT_EQ(shaft->at("transform")["rotation"][2].get<float>(), 90.0f) << "stands on end";
+    EXPECT_FLOAT_EQ(shaft->at("transform")["scale"][0].get<float>(), 5.0f);
+    const json* car = Child(*rig, "car");
+    ASSERT_NE(car, nullptr);
+    const json* lift = Component(*car, "TavrinMoveUpDown");
+    ASSERT_NE(lift, nullptr);
+    EXPECT_EQ((*lift)["container"], "movers/lift_3/shaft");
+    EXPECT_FLOAT_EQ((*lift)["moveUpSpeed"].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ((*lift)["moveDownSpeed"].get<float>(), 4.0f);
+}
+
 TEST_F(LevelTemplateTest, ALevelWithoutMoversHasNoMoversNode) {
     ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})")), "");
     EXPECT_EQ(Child(ReadTemplate(7), "movers"), nullptr);
