@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/cleaning/obstacles/TavrinHammerComponent.h"
@@ -123,6 +126,24 @@ TEST_F(HammerTest, DestroyingTheHammerEndsItsCycle) {
     const glm::quat at = object.GetTransform().LocalRotation();
     world->StepSeconds(1.0f);
     EXPECT_EQ(object.GetTransform().LocalRotation(), at);
+}
+
+TEST_F(HammerTest, TheMalletOfTheLevelItemIsSolidAndSweepsAsideWhatLiesOnIt) {
+    // The rig a level lays out: the swing on the hinge, the mallet's template under it.
+    auto* hammer = Add<TavrinHammerComponent>("Hammer");
+    hammer->waitTime = 1.5f;
+    eng::SceneObject* mallet =
+        eng::Instantiate("Tavrin/Prefabs/LevelItems/Hammer", &hammer->GetSceneObject());
+    ASSERT_NE(mallet, nullptr);
+    eng::SceneObject* ball = world->Scene().CreateObject("Ball", level);
+    ball->GetTransform().SetPosition({0, 3.6f, 0});
+    ball->AddComponent<eng::SphereCollider>()->SetRadius(0.3f);
+    ball->AddComponent<eng::Rigidbody>();
+    world->StepSeconds(1.2f);
+    EXPECT_NEAR(ball->GetTransform().Position().y, 3.3f, 0.1f) << "rests on the standing mallet's head";
+    // The fall (to the left) carries the ball off the head.
+    world->StepSeconds(1.0f);
+    EXPECT_LT(ball->GetTransform().Position().x, -0.5f);
 }
 
 }  // namespace
