@@ -230,6 +230,13 @@ bool ReadPair(Reader& r, const Json& node, const char* key, std::array<float, 2>
     return true;
 }
 
+// Sizes of the level items that bring their own art, as their templates draw them.
+float OwnArtSize(const std::string& kind) {
+    if (kind == "hammer") return Mover::HammerHeight;
+    if (kind == "door") return Mover::DoorHeight;
+    return Mover::WheelDiameter;
+}
+
 void ReadMover(const Json& node, const std::string& path, Mover& mover, std::string& error) {
     if (!node.is_object()) {
         error = path + ": expected an object";
@@ -237,11 +244,19 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     }
     Reader r(node, path, error);
     r.Only({"kind", "sprite", "position", "size", "speed", "minAngle", "maxAngle", "offset", "anchor",
-            "length", "wait"});
-    r.OneOf("kind", mover.kind, {"flip", "pendulum", "slider"}, true);
-    r.String("sprite", mover.sprite, true);
-    if (r.Ok() && !IsSpriteName(mover.sprite, false))
-        r.Fail("sprite", "expected a frame name of the game atlas");
+            "length", "wait", "left", "upSpeed", "tilt"});
+    r.OneOf("kind", mover.kind, {"flip", "pendulum", "slider", "hammer", "door", "wheel", "spinner", "lift"},
+            true);
+    if (!r.Ok()) return;
+    if (mover.HasOwnArt()) {
+        if (node.contains("sprite")) r.Fail("sprite", "a " + mover.kind + " brings its own art");
+        mover.size = OwnArtSize(mover.kind);
+        if (mover.kind == "hammer") mover.wait = 0.6f;
+    } else {
+        r.String("sprite", mover.sprite, true);
+        if (r.Ok() && !IsSpriteName(mover.sprite, false))
+            r.Fail("sprite", "expected a frame name of the game atlas");
+    }
     ReadPair(r, node, "position", mover.position, 6.0f);
     r.Float("size", mover.size, 0.2f, 8.0f);
     r.Float("speed", mover.speed, 0.05f, 10.0f);
@@ -255,6 +270,22 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     }
     r.Float("length", mover.length, 0.5f, 14.6f);
     r.Float("wait", mover.wait, 0.0f, 10.0f);
+    if (const Json* left = r.Find("left", false)) {
+        if (left->is_boolean()) {
+            mover.left = left->get<bool>();
+        } else {
+            r.Fail("left", "expected true or false");
+        }
+    }
+    r.Float("upSpeed", mover.upSpeed, 0.05f, 10.0f);
+    r.Float("tilt", mover.tilt, -45.0f, 45.0f);
+    if (r.Ok() && mover.kind == "lift" && mover.length <= mover.size) {
+        r.Fail("length", "a lift's shaft must be longer than the lift");
+    }
+    // A flat plank leaves the wheel standing where it starts.
+    if (r.Ok() && mover.kind == "wheel" && std::fabs(mover.tilt) < 2.0f) {
+        r.Fail("tilt", "a wheel rolls only down a plank tilted by 2 degrees or more");
+    }
 }
 
 }  // namespace

@@ -38,7 +38,17 @@ struct DirtGroup {
 
 // A moving part in front of the glass. Kinds: "flip" (a wiper swinging between minAngle and
 // maxAngle about `position`), "pendulum" (a weight at `position` hung from `anchor`), "slider"
-// (a sign running along a rail of `length` centred on `position`, pausing `wait` s at each end).
+// (a sign running along a rail of `length` centred on `position`, pausing `wait` s at each end),
+// "hammer" (a mallet hinged at `position` that falls flat, to the right when `left`, bounces,
+// rests and rises again after `wait` s; `speed` and `upSpeed` quicken the fall and the rise),
+// "door" (a wooden door standing on `position` that the first wheel through it breaks) and
+// "wheel" (a wheel starting at `position` on a plank of `length` tilted by `tilt` degrees, which
+// rolls down it: to the right for a negative tilt), "spinner" (a sprite turning about
+// `position`, `speed` x 60 degrees a second, clockwise unless `left`) and "lift" (a sprite in a
+// vertical shaft of `length` centred on `position`, rising at `speed` x 0.5 units a second and
+// dropping four times as fast). Hammers, doors and wheels bring their own art, and their `size` is
+// the hammer's height, the door's or the wheel's diameter (their own size when left out); the
+// others draw `sprite`.
 struct Mover {
     std::string kind;
     std::string sprite;                      // a frame of the game atlas
@@ -49,8 +59,19 @@ struct Mover {
     int maxAngle = 90;
     int offset = 0;                        // flip: where in the swing it starts
     std::array<float, 2> anchor = {0, 3};  // pendulum
-    float length = 4.0f;                   // slider
-    float wait = 0.5f;                     // slider
+    float length = 4.0f;                   // slider, wheel, lift
+    float wait = 0.5f;                     // slider, hammer
+    bool left = false;                     // hammer, spinner
+    float upSpeed = 1.0f;                  // hammer
+    float tilt = -10.0f;                   // wheel
+
+    // The sizes the level item templates draw them at.
+    static constexpr float HammerHeight = 3.3f;
+    static constexpr float DoorHeight = 2.3f;
+    static constexpr float WheelDiameter = 1.0f;
+
+    // The kinds that bring their own art from a level item template.
+    bool HasOwnArt() const { return kind == "hammer" || kind == "door" || kind == "wheel"; }
 };
 
 // One level as its author writes it, e.g.

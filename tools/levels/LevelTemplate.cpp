@@ -121,6 +121,85 @@ OJson Slider(const Mover& m, const SpriteCatalog::Frame& frame, const std::strin
     return rig;
 }
 
+// A level item brought in from its template, scaled so it measures `size` where its template
+// measures `ownSize`.
+OJson Item(const char* path, const std::string& name, glm::vec2 position, float z, float scale) {
+    OJson o{{"template", path}, {"name", name}};
+    o["transform"] = Transform(position, z, 0, {scale, scale, 1});
+    return o;
+}
+
+// The hammer's hinge carries the swing; the mallet hangs from it as drawn by its template.
+OJson Hammer(const Mover& m, const std::string& name) {
+    OJson o{{"name", name}};
+    o["transform"] = Transform({m.position[0], m.position[1]}, LevelTemplate::BodiesDepth, 0, glm::vec3(1));
+    o["components"] = OJson::array({{{"type", "TavrinHammerComponent"},
+                                     {"isLeft", m.left},
+                                     {"fallSpeed", Round(m.speed)},
+                                     {"upSpeed", Round(m.upSpeed)},
+                                     {"waitTime", Round(m.wait)}}});
+    const float scale = m.size / Mover::HammerHeight;
+    o["children"] = OJson::array({Item(LevelTemplate::HammerTemplate, "mallet", {0, 0}, 0, scale)});
+    return o;
+}
+
+OJson Door(const Mover& m, const std::string& name) {
+    return Item(LevelTemplate::DoorTemplate, name, {m.position[0], m.position[1]}, LevelTemplate::BodiesDepth,
+                m.size / Mover::DoorHeight);
+}
+
+// The wheel at its start and the plank under it, running downhill from there.
+OJson Wheel(const Mover& m, const SpriteCatalog::Frame& track, const std::string& name) {
+    const float radians = m.tilt * 3.14159265f / 180.0f;
+    const glm::vec2 along(std::cos(radians), std::sin(radians));
+    const glm::vec2 downhill = m.tilt < 0 ? along : -along;
+    const glm::vec2 up(-along.y, along.x);
+    const float radius = LevelTemplate::WheelRadius * m.size / Mover::WheelDiameter;
+    // The wheel starts a hair above the plank, one radius in from its upper end.
+    const glm::vec2 centre =
+        downhill * (m.length * 0.5f - radius) - up * (radius + LevelTemplate::TrackThickness * 0.5f + 0.02f);
+    OJson plank{{"name", "track"}};
+    plank["transform"] = Transform(centre, 0, Round(m.tilt), {m.length / track.size.x, 1, 1});
+    plank["components"] = OJson::array({
+        Sprite(track.resourcePath),
+        {{"type", "BoxCollider"}, {"size", Vec(track.size.x, LevelTemplate::TrackThickness, 1)}},
+    });
+    OJson rig{{"name", name}};
+    rig["transform"] = Transform({m.position[0], m.position[1]}, LevelTemplate::BodiesDepth, 0, glm::vec3(1));
+    rig["children"] = OJson::array(
+        {plank, Item(LevelTemplate::WheelTemplate, "wheel", {0, 0}, 0, m.size / Mover::WheelDiameter)});
+    return rig;
+}
+
+// A sprite turning about its centre a fixed angle every physics step.
+OJson Spinner(const Mover& m, const SpriteCatalog::Frame& frame, const std::string& name) {
+    OJson o = SizedSprite(name, frame, m.size, 0);
+    o["transform"]["position"] = Vec(m.position[0], m.position[1], 0);
+    // Seen from the front, turning about the view's axis the negative way is clockwise.
+    o["components"].push_back({{"type", "TavrinRotateVelocityComponent"},
+                               {"rotateAxis", Vec(0, 0, m.left ? 1.0f : -1.0f)},
+                               {"rotateSpeed", Round(m.speed)}});
+    return o;
+}
+
+// A sprite going up and down a vertical shaft of `length`: the shaft's picture is the lift's
+// container.
+OJson Lift(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCatalog::Frame& rail,
+           const std::string& name) {
+    OJson shaft{{"name", "shaft"}};
+    shaft["transform"] = Transform({0, 0}, 0.01f, 90, {m.length / rail.size.x, 1, 1});
+    shaft["components"] = OJson::array({Sprite(rail.resourcePath)});
+    OJson car = SizedSprite("car", frame, m.size, -0.02f);
+    car["components"].push_back({{"type", "TavrinMoveUpDown"},
+                                 {"container", "movers/" + name + "/shaft"},
+                                 {"moveUpSpeed", Round(0.5f * m.speed)},
+                                 {"moveDownSpeed", Round(2.0f * m.speed)}});
+    OJson rig{{"name", name}};
+    rig["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
+    rig["children"] = OJson::array({shaft, car});
+    return rig;
+}
+
 }  // namespace
 
 std::string LevelTemplate::GlassMaterialPath(const std::string& grime) {
@@ -237,12 +316,24 @@ OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<Dirt
         OJson parts = OJson::array();
         for (size_t i = 0; i < level.movers.size(); ++i) {
             const Mover& m = level.movers[i];
+            const std::string name = m.kind + "_" + std::to_string(i + 1);
+            if (m.kind == "hammer") parts.push_back(Hammer(m, name));
+            if (m.kind == "door") parts.push_back(Door(m, name));
+            if (m.kind == "wheel") {
+                if (const SpriteCatalog::Frame* track = game->Find(TrackSprite))
+                    parts.push_back(Wheel(m, *track, name));
+            }
+            if (m.HasOwnArt()) continue;
             const SpriteCatalog::Frame* art = game->Find(m.sprite);
             if (!art) continue;  // the baker refuses such a level before it gets here
-            const std::string name = m.kind + "_" + std::to_string(i + 1);
             if (m.kind == "flip") parts.push_back(Flip(m, *art, name));
             if (m.kind == "pendulum") Pendulum(m, *art, *rope, name, parts);
             if (m.kind == "slider") parts.push_back(Slider(m, *art, name));
+            if (m.kind == "spinner") parts.push_back(Spinner(m, *art, name));
+            if (m.kind == "lift") {
+                if (const SpriteCatalog::Frame* rail = game->Find(ShaftSprite))
+                    parts.push_back(Lift(m, *art, *rail, name));
+            }
         }
         OJson movers{{"name", "movers"}};
         movers["transform"] = Transform({0, 0}, MoversDepth, 0, glm::vec3(1));

@@ -19,7 +19,8 @@ namespace levels {
 //                         and takes the touch rays, "touchArea" catches them around it
 //     ndStep2             PaintCleaner (the bubbles gather here)
 //     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
-//     movers              the moving parts in front of the glass (wipers, pendulums, sliders)
+//     movers              the moving parts in front of the glass (wipers, pendulums, sliders,
+//                         spinners, lifts, hammers, doors, wheels on their planks)
 //     foreground          the window frame
 class LevelTemplate {
   public:
@@ -49,6 +50,20 @@ class LevelTemplate {
     static constexpr const char* RopeSprite = "rope";
     // How far in front of the glass and its dirt the moving parts pass, world units.
     static constexpr float MoversDepth = -0.3f;
+    // The shaft a lift runs in, the slider's rail stood on end.
+    static constexpr const char* ShaftSprite = "rail";
+    // The plank a wheel rolls on.
+    static constexpr const char* TrackSprite = "track";
+    // The level items with bodies (hammers, doors, wheels and their planks) meet in a plane of
+    // their own, this far in front of the other movers, where they touch neither the glass nor
+    // its dirt.
+    static constexpr float BodiesDepth = -0.7f;
+    static constexpr float TrackThickness = 0.28f;
+    // Their templates, and the radius of the wheel's body in its template.
+    static constexpr const char* HammerTemplate = "Tavrin/Prefabs/LevelItems/Hammer";
+    static constexpr const char* DoorTemplate = "Tavrin/Prefabs/LevelItems/Door";
+    static constexpr const char* WheelTemplate = "Tavrin/Prefabs/LevelItems/Wheel";
+    static constexpr float WheelRadius = 0.48f;
 
     // The pane's outline as a mesh of triangles whose bounds are the pane's box, uv 0..1 across
     // the box.

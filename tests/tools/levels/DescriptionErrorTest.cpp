@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "viewFocus"},
         BadCase{
             "UnknownMoverKind",
-            LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "spinner", "sprite": "wiper"}])"),
+            LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "propeller", "sprite": "wiper"}])"),
             "movers[0].kind"},
         BadCase{"MoverArtMissing",
                 LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "flip", "sprite": "fan"}])"),
@@ -88,7 +88,21 @@ INSTANTIATE_TEST_SUITE_P(
                 LevelFixture::Description(
                     Rect, "",
                     R"(, "movers": [{"kind": "flip", "sprite": "wiper", "minAngle": 30, "maxAngle": 30}])"),
-                "movers[0].maxAngle"}),
+                "movers[0].maxAngle"},
+        BadCase{"ItemWithASpriteOfItsOwn",
+                LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "hammer", "sprite": "wiper"}])"),
+                "movers[0].sprite"},
+        BadCase{"HammerSideNotTrueOrFalse",
+                LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "hammer", "left": "yes"}])"),
+                "movers[0].left"},
+        BadCase{
+            "LiftLongerThanItsShaft",
+            LevelFixture::Description(
+                Rect, "", R"(, "movers": [{"kind": "lift", "sprite": "wiper", "size": 2, "length": 1.5}])"),
+            "movers[0].length"},
+        BadCase{"WheelOnAFlatPlank",
+                LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "wheel", "tilt": 1}])"),
+                "movers[0].tilt"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Levels bake side by side; the fault reported is the first in the order the files were given.

@@ -16,7 +16,7 @@ void LevelFixture::SetUp() {
     // The game atlas: dirt frames.
     nlohmann::json game = {
         {"texture", "Game.png"}, {"width", 64}, {"height", 64}, {"frames", nlohmann::json::object()}};
-    for (const char* name : {"mud_1", "mud_2", "leaf_1", "wiper", "rope"})
+    for (const char* name : {"mud_1", "mud_2", "leaf_1", "wiper", "rope", "track", "rail"})
         game["frames"][name] = {{"rect", {0, 0, 100, 80}}};
     Write("atlases/Game.json", game.dump());
     std::vector<unsigned char> page(64 * 64 * 4, 200);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
 #include "tests/tools/levels/LevelFixture.h"
+#include "tools/levels/LevelTemplate.h"
 #include "tools/levels/PaneShape.h"
 
 namespace {
@@ -181,6 +186,98 @@ TEST_F(LevelTemplateTest, MoversStandInFrontOfTheGlassWithTheirPartsWired) {
     ASSERT_NE(right, nullptr);
     EXPECT_FLOAT_EQ(right->at("transform")["position"][0].get<float>(), 1.5f);
     EXPECT_FLOAT_EQ((*Component(*right, "WaitTime"))["time"].get<float>(), 0.8f);
+}
+
+TEST_F(LevelTemplateTest, HammersDoorsAndWheelsComeFromTheirItemTemplatesInThePlaneOfBodies) {
+    const std::string movers = R"(, "movers": [
+        {"kind": "hammer", "position": [-2, -1], "left": true, "size": 1.65, "speed": 2, "upSpeed": 0.5},
+        {"kind": "door", "position": [1.5, 0.5]},
+        {"kind": "wheel", "position": [-2, 2], "length": 5, "tilt": -10, "size": 0.8}])";
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
+    const json level = ReadTemplate(7);
+    const json* parts = Child(level, "movers");
+    ASSERT_NE(parts, nullptr);
+
+    const json* hammer = Child(*parts, "hammer_1");
+    ASSERT_NE(hammer, nullptr);
+    const json* swing = Component(*hammer, "TavrinHammerComponent");
+    ASSERT_NE(swing, nullptr);
+    EXPECT_EQ((*swing)["isLeft"], true);
+    EXPECT_FLOAT_EQ((*swing)["fallSpeed"].get<float>(), 2.0f);
+    EXPECT_FLOAT_EQ((*swing)["upSpeed"].get<float>(), 0.5f);
+    EXPECT_FLOAT_EQ((*swing)["waitTime"].get<float>(), 0.6f) << "a hammer's own pause";
+    EXPECT_FLOAT_EQ(hammer->at("transform")["position"][2].get<float>(), levels::LevelTemplate::BodiesDepth);
+    const json* mallet = Child(*hammer, "mallet");
+    ASSERT_NE(mallet, nullptr);
+    EXPECT_EQ((*mallet)["template"], "Tavrin/Prefabs/LevelItems/Hammer");
+    EXPECT_FLOAT_EQ(mallet->at("transform")["scale"][0].get<float>(), 0.5f) << "half its own height";
+
+    const json* door = Child(*parts, "door_2");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ((*door)["template"], "Tavrin/Prefabs/LevelItems/Door");
+    EXPECT_FLOAT_EQ(door->at("transform")["position"][0].get<float>(), 1.5f);
+    EXPECT_FLOAT_EQ(door->at("transform")["position"][2].get<float>(), levels::LevelTemplate::BodiesDepth);
+
+    const json* rig = Child(*parts, "wheel_3");
+    ASSERT_NE(rig, nullptr);
+    EXPECT_FLOAT_EQ(rig->at("transform")["position"][2].get<float>(), levels::LevelTemplate::BodiesDepth);
+    const json* wheel = Child(*rig, "wheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ((*wheel)["template"], "Tavrin/Prefabs/LevelItems/Wheel");
+    EXPECT_FLOAT_EQ(wheel->at("transform")["scale"][0].get<float>(), 0.8f);
+    const json* track = Child(*rig, "track");
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(Component(*track, "BoxCollider"), nullptr) << "the wheel rolls on it";
+    EXPECT_FLOAT_EQ(track->at("transform")["rotation"][2].get<float>(), -10.0f);
+    // The 1-unit frame stretched to the plank's length, and running downhill to the right of
+    // the wheel, under it.
+    EXPECT_FLOAT_EQ(track->at("transform")["scale"][0].get<float>(), 5.0f);
+    const float x = track->at("transform")["position"][0].get<float>();
+    const float y = track->at("transform")["position"][1].get<float>();
+    EXPECT_GT(x, 1.5f);
+    EXPECT_LT(y, -0.5f);
+    // The wheel rests on the plank's top: its centre one radius (0.48 x 0.8) above the surface.
+    const float radians = -10.0f * 3.14159265f / 180.0f;
+    const glm::vec2 up(-std::sin(radians), std::cos(radians));
+    const float above = glm::dot(-glm::vec2(x, y), up) - levels::LevelTemplate::TrackThickness * 0.5f;
+    EXPECT_NEAR(above, 0.48f * 0.8f, 0.03f);
+}
+
+TEST_F(LevelTemplateTest, SpinnersTurnOnTheSpotAndLiftsRunInTheirShafts) {
+    const std::string movers = R"(, "movers": [
+        {"kind": "spinner", "sprite": "wiper", "position": [1, 2], "size": 2, "speed": 3},
+        {"kind": "spinner", "sprite": "wiper", "left": true},
+        {"kind": "lift", "sprite": "wiper", "position": [-2, 0], "length": 5, "speed": 2}])";
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
+    const json level = ReadTemplate(7);
+    const json* parts = Child(level, "movers");
+    ASSERT_NE(parts, nullptr);
+
+    const json* spinner = Child(*parts, "spinner_1");
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FLOAT_EQ(spinner->at("transform")["position"][0].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(spinner->at("transform")["scale"][0].get<float>(), 2.0f);
+    ASSERT_NE(Component(*spinner, "SpriteRenderer"), nullptr);
+    const json* turn = Component(*spinner, "TavrinRotateVelocityComponent");
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ((*turn)["rotateAxis"], json::array({0, 0, -1})) << "clockwise";
+    EXPECT_FLOAT_EQ((*turn)["rotateSpeed"].get<float>(), 3.0f);
+    EXPECT_EQ((*Component(*Child(*parts, "spinner_2"), "TavrinRotateVelocityComponent"))["rotateAxis"],
+              json::array({0, 0, 1}));
+
+    const json* rig = Child(*parts, "lift_3");
+    ASSERT_NE(rig, nullptr);
+    const json* shaft = Child(*rig, "shaft");
+    ASSERT_NE(shaft, nullptr);
+    EXPECT_FLOAT_EQ(shaft->at("transform")["rotation"][2].get<float>(), 90.0f) << "stands on end";
+    EXPECT_FLOAT_EQ(shaft->at("transform")["scale"][0].get<float>(), 5.0f);
+    const json* car = Child(*rig, "car");
+    ASSERT_NE(car, nullptr);
+    const json* lift = Component(*car, "TavrinMoveUpDown");
+    ASSERT_NE(lift, nullptr);
+    EXPECT_EQ((*lift)["container"], "movers/lift_3/shaft");
+    EXPECT_FLOAT_EQ((*lift)["moveUpSpeed"].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ((*lift)["moveDownSpeed"].get<float>(), 4.0f);
 }
 
 TEST_F(LevelTemplateTest, ALevelWithoutMoversHasNoMoversNode) {
