@@ -65,7 +65,10 @@ void FireworksShow::Update() {
 void FireworksShow::Launch(size_t index) {
     FrameAnimator* animator = bursts_[index].Get();
     if (!animator) return;
-    if (index == 0) eng::Log::Info("FireworksShow volley of " + std::to_string(bursts_.size()) + " bursts");
+    if (index == 0) {
+        eng::Log::Info("FireworksShow volley of " + std::to_string(bursts_.size()) + " bursts at frame " +
+                       std::to_string(eng::Time::FrameCount()));
+    }
     animator->Reset();
     // Shown from its first frame: the animator steps before it shows.
     if (auto* renderer = animator->GetSceneObject().GetComponent<eng::SpriteRenderer>()) {

@@ -26,14 +26,15 @@ class FireworksShow : public eng::Component {
         eng::Color color;
         float delay;  // seconds after the show is shown
     };
-    // Spread over the pane, warm and cold colours taking turns, so no two neighbours match.
+    // Spread over the pane and kept inside it, warm and cold colours taking turns so no two neighbours match,
+    // and deep enough to read on a bright sky.
     static constexpr std::array<Shot, 6> Volley{{
-        {{-1.5f, 2.3f}, 1.35f, {1.0f, 0.82f, 0.25f, 1}, 0.0f},
-        {{1.6f, 1.1f}, 1.15f, {0.35f, 0.8f, 1.0f, 1}, 0.22f},
-        {{-1.2f, -0.9f}, 1.05f, {1.0f, 0.42f, 0.68f, 1}, 0.45f},
-        {{1.3f, -2.3f}, 1.25f, {0.55f, 0.95f, 0.4f, 1}, 0.7f},
-        {{0.1f, 3.4f}, 0.9f, {0.75f, 0.55f, 1.0f, 1}, 0.9f},
-        {{0.2f, 0.2f}, 1.45f, {1.0f, 0.6f, 0.3f, 1}, 1.1f},
+        {{-1.3f, 1.6f}, 1.6f, {1.0f, 0.82f, 0.3f, 1}, 0.0f},
+        {{1.5f, 1.0f}, 1.45f, {1.0f, 0.38f, 0.68f, 1}, 0.22f},
+        {{-1.3f, -1.0f}, 1.35f, {0.45f, 0.95f, 0.35f, 1}, 0.45f},
+        {{1.3f, -2.4f}, 1.6f, {0.7f, 0.45f, 1.0f, 1}, 0.7f},
+        {{0.4f, 2.4f}, 1.1f, {1.0f, 0.55f, 0.2f, 1}, 0.9f},
+        {{0.0f, 0.1f}, 1.9f, {0.3f, 0.85f, 1.0f, 1}, 1.1f},
     }};
     // The burst races out and then hangs while its sparks fade: the frame rate starts at this
     // share of the animator's rate and slows to the second.

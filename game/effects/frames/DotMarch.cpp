@@ -38,7 +38,7 @@ float DotMarch::Swell(float along, float time) const {
     // Overshoots a little, as it pops in.
     const float pop = std::min(1.0f, since / PopSeconds);
     const float popped = pop < 1.0f ? pop * (1.0f + 0.35f * std::sin(pop * std::numbers::pi_v<float>)) : 1.0f;
-    return popped * (restScale + (1.0f - restScale) * Brightness(along, time));
+    return popped * (restScale + (bandScale - restScale) * Brightness(along, time));
 }
 
 void DotMarch::Update() {

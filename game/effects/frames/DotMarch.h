@@ -19,9 +19,11 @@ class DotMarch : public eng::Component {
     float marchSpeed = 1.6f;
     // World distance from one bright band to the next.
     float wavelength = 1.5f;
-    // Share of the line's Size a dot has between the bands, and its alpha there.
-    float restScale = 0.7f;
-    float restAlpha = 0.55f;
+    // Share of the line's Size a dot has between the bands and in the middle of one, and its
+    // alpha between them.
+    float restScale = 0.75f;
+    float bandScale = 1.3f;
+    float restAlpha = 0.6f;
 
     static void Reflect(auto& t) {
         t.Field("revealSpeed", &DotMarch::revealSpeed);
@@ -39,7 +41,8 @@ class DotMarch : public eng::Component {
     // line's dots); answers 0 past the dots.
     float Elapsed() const { return elapsed_; }
     float DistanceAlong(size_t dot) const { return dot < along_.size() ? along_[dot] : 0.0f; }
-    // How big and how bright the dot at that distance is at a given time, as shares of full.
+    // How big (a share of the line's Size) and how bright (0 to 1) the dot at that distance is
+    // at a given time.
     float Swell(float along, float time) const;
     float Brightness(float along, float time) const;
 

@@ -165,7 +165,7 @@ TEST_F(FirstTimeFeelTest, TheStrokePathIsDottedEvenlyAndItsDotsMarchTowardsItsEn
             if (scaleOf(3 + k) > best[k]) best[k] = scaleOf(3 + k), when[k] = t;
         }
     }
-    EXPECT_GT(best[0], FirstStrokeHint::DotSize * 0.95f);
+    EXPECT_GT(best[0], FirstStrokeHint::DotSize * march->bandScale * 0.95f);
     const float lead = std::fmod(when[1] - when[0] + period, period);
     EXPECT_NEAR(lead, FirstStrokeHint::DotSpacing / march->marchSpeed, 2.5f * Frame);
 }
