@@ -7,6 +7,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioPlayer.h"
 
 namespace game {
 
@@ -76,6 +77,10 @@ void FireworksShow::Launch(size_t index) {
     }
     animator->GetSceneObject().SetActive(true);
     animator->Play();
+    if (CrackPitches[index] > 0) {
+        if (AudioPlayer* player = AudioPlayer::Instance())
+            player->PlayEffectByKey(CrackKey, false, CrackPitches[index], CrackVolume);
+    }
 }
 
 void FireworksShow::HideBursts() {

@@ -41,6 +41,13 @@ class FireworksShow : public eng::Component {
     static constexpr float BurstStartSpeed = 1.6f;
     static constexpr float BurstEndSpeed = 0.65f;
 
+    // The view sounds the first burst; a few later ones add a softer crack of their own, at a
+    // pitch of their own, so the volley sounds like more than one rocket.
+    static constexpr const char* CrackKey = "firework";
+    static constexpr float CrackVolume = 0.45f;
+    static constexpr std::array<float, 6> CrackPitches{0, 0, 1.2f, 0, 0.85f, 0};
+    static_assert(CrackPitches.size() == Volley.size());
+
     // One burst: a sprite renderer with a FrameAnimator that plays once.
     std::shared_ptr<eng::Template> burst;
 
