@@ -1,13 +1,13 @@
 #include "game/cleaning/CleaningComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/cleaning/feel/FireworksShow.h"
 #include "game/cleaning/feel/KnockOffScatter.h"
 #include "game/cleaning/feel/MilestoneFeel.h"
 #include "game/cleaning/feel/NextButtonBounce.h"
 #include "game/cleaning/glass/MaterialMan.h"
 #include "game/cleaning/hint/DirtHint.h"
 #include "game/cleaning/hint/FirstStrokeHint.h"
-#include "game/cleaning/hint/HintTrail.h"
 #include "game/cleaning/level/TavrinCameraFit.h"
 #include "game/cleaning/level/TavrinCameraFlow.h"
 #include "game/cleaning/level/TavrinCircleFlow.h"
@@ -67,10 +67,10 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinGameView>();
     // The first-time hint and the feel of a stage's progress, beside the view they watch.
     registry.Register<FirstStrokeHint>();
-    registry.Register<HintTrail>();
     registry.Register<MilestoneFeel>();
     registry.Register<NextButtonBounce>();
     registry.Register<KnockOffScatter>();
+    registry.Register<FireworksShow>();
     registry.Register<ToolSkin>();
     registry.Register<FrameDecoration>();
     registry.Register<DirtHint>();

@@ -5,6 +5,7 @@
 #include "game/effects/EffectMan.h"
 #include "game/effects/NumberAnimation.h"
 #include "game/effects/PageView.h"
+#include "game/effects/frames/DotMarch.h"
 #include "game/effects/frames/DottedLine.h"
 #include "game/effects/frames/FrameAnimator.h"
 
@@ -18,6 +19,7 @@ void RegisterEffectComponents() {
     registry.Register<PageView>();
     registry.Register<FrameAnimator>();
     registry.Register<DottedLine>();
+    registry.Register<DotMarch>();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +19,7 @@
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/Constant.h"
+#include "game/effects/frames/FrameSequence.h"
 
 namespace game {
 namespace {
@@ -28,8 +30,8 @@ float Gauss(float x, float width) {
     return std::exp(-(x * x) / (width * width));
 }
 
-// A golden ring with a soft warm fill and a white four-pointed sparkle at its heart: drawn
-// over the pane, it reads on dark grime and on a bright clean view alike.
+// A golden ring with a soft warm fill: drawn over the pane, it reads on dark grime and on a
+// bright clean view alike. The twinkle at its heart is a sprite sequence of its own.
 eng::Image GlowImage() {
     eng::Image image(GlowPixels, GlowPixels);
     for (int y = 0; y < GlowPixels; ++y) {
@@ -40,19 +42,9 @@ eng::Image GlowImage() {
             const float ring = Gauss(r - 0.78f, 0.07f);
             const float halo = Gauss(r - 0.78f, 0.2f) * 0.35f;
             const float fill = std::max(0.0f, 0.7f - r) * 0.25f;
-            const float rays =
-                (Gauss(u, 0.045f) * Gauss(v, 0.32f) + Gauss(v, 0.045f) * Gauss(u, 0.32f)) + Gauss(r, 0.1f);
-            const float gold = std::clamp(ring + halo + fill, 0.0f, 1.0f);
-            const float white = std::clamp(rays, 0.0f, 1.0f);
-            const float a = std::clamp(gold + white * (1.0f - gold), 0.0f, 1.0f);
-            // Gold (1, 0.78, 0.25) blended towards white where the sparkle is.
-            const float w = a > 0.0f ? white / a : 0.0f;
-            const auto channel = [&](float goldValue) {
-                return static_cast<uint8_t>(std::lround((goldValue * (1.0f - w) + w) * 255.0f));
-            };
-            image.SetPixel(x, y,
-                           {channel(1.0f), channel(0.78f), channel(0.25f),
-                            static_cast<uint8_t>(std::lround(a * 255.0f))});
+            const float a = std::clamp(ring + halo + fill, 0.0f, 1.0f);
+            // Gold (1, 0.78, 0.25).
+            image.SetPixel(x, y, {255, 199, 64, static_cast<uint8_t>(std::lround(a * 255.0f))});
         }
     }
     return image;
@@ -65,6 +57,7 @@ void DirtHint::Start() {
     glowTexture_ = eng::Texture::FromImage(GlowImage());
     auto sprite = eng::Resources::Load<eng::Material>("Builtin/Sprite");
     auto quad = eng::Resources::Load<eng::Mesh>("Builtin/Quad");
+    const auto frames = FrameSequence::Load(SparklePrefix, SparkleFrames);
     for (size_t i = 0; i < MaxSpots; ++i) {
         // Root objects: the view may sit under the interface, whose scale and layer are not the pane's.
         eng::SceneObject* glow =
@@ -82,7 +75,27 @@ void DirtHint::Start() {
         }
         glow->SetActive(false);
         glows_.emplace_back(renderer);
+        sparkles_.emplace_back(AddSparkle(*glow, frames, i));
     }
+}
+
+FrameAnimator* DirtHint::AddSparkle(eng::SceneObject& glow,
+                                    const std::vector<std::shared_ptr<eng::Sprite>>& frames, size_t index) {
+    eng::Scene* scene = glow.GetScene();
+    if (!scene || frames.empty()) return nullptr;
+    eng::SceneObject* object = scene->CreateObject("Sparkle", &glow);
+    object->GetTransform().SetLocalPosition({0.0f, 0.0f, -0.01f});
+    object->GetTransform().SetLocalScale({SparkleScale, SparkleScale, 1.0f});
+    auto* renderer = object->AddComponent<eng::SpriteRenderer>();
+    renderer->sortingOrder = 1;
+    auto* animator = object->AddComponent<FrameAnimator>();
+    animator->SetFrames(frames);
+    animator->SetFramerate(SparkleFramerate);
+    animator->SetLoop(true);
+    // Neighbouring spots twinkle out of step.
+    animator->currentFrameIndex = static_cast<int32_t>((index * 3) % frames.size());
+    renderer->sprite = frames[static_cast<size_t>(animator->currentFrameIndex)];
+    return animator;
 }
 
 void DirtHint::OnDestroy() {
@@ -196,6 +209,10 @@ void DirtHint::Pulse() {
         const float size = std::clamp(sizes_[i] * 1.3f, MinGlowSize, MaxGlowSize) * (0.92f + 0.12f * wave);
         glow->GetSceneObject().GetTransform().SetLocalScale({size, size, 1.0f});
         glow->GetMaterial()->SetColor("_Color", {1.0f, 1.0f, 1.0f, fade * (0.4f + 0.45f * wave)});
+        if (FrameAnimator* sparkle = i < sparkles_.size() ? sparkles_[i].Get() : nullptr) {
+            if (auto* renderer = sparkle->GetSceneObject().GetComponent<eng::SpriteRenderer>())
+                renderer->color = {1.0f, 1.0f, 1.0f, fade};
+        }
     }
 }
 

@@ -7,9 +7,12 @@
 #include "engine/core/Ref.h"
 #include "engine/gfx/CoverageGrid.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "game/effects/frames/FrameAnimator.h"
 
 namespace game {
 
@@ -38,6 +41,13 @@ class DirtHint : public eng::Component {
     // middle, not one over the whole pane.
     static constexpr float MaxGlowSize = 1.6f;
 
+    // The twinkle at the heart of each glow: a looping sprite sequence of the game atlas, at
+    // this share of the glow's width.
+    static constexpr const char* SparklePrefix = "Tavrin/Game/hint_sparkle_";
+    static constexpr int SparkleFrames = 8;
+    static constexpr float SparkleFramerate = 12.0f;
+    static constexpr float SparkleScale = 0.8f;
+
     static void Reflect(auto& /*t*/) {}
 
     void Start() override;
@@ -47,6 +57,10 @@ class DirtHint : public eng::Component {
     // The spots shown now (world centres); empty while the hint is off.
     const std::vector<glm::vec2>& Spots() const { return spots_; }
     float StillSeconds() const { return still_; }
+    // The twinkle of the i-th glow, none when its frames are missing.
+    const FrameAnimator* Sparkle(size_t i) const {
+        return i < sparkles_.size() ? sparkles_[i].Get() : nullptr;
+    }
 
   private:
     // Whether the stage may be hinted at now.
@@ -56,6 +70,8 @@ class DirtHint : public eng::Component {
     void Hide();
     void Pulse();
     bool FingerMoved() const;
+    static FrameAnimator* AddSparkle(eng::SceneObject& glow,
+                                     const std::vector<std::shared_ptr<eng::Sprite>>& frames, size_t index);
 
     std::unique_ptr<eng::CoverageGrid> grid_;
     eng::CoverageGrid::Cells cells_;
@@ -64,6 +80,7 @@ class DirtHint : public eng::Component {
     float gridHalf_ = 0;
     std::shared_ptr<eng::Texture> glowTexture_;
     std::vector<eng::Ref<eng::MeshRenderer>> glows_;
+    std::vector<eng::Ref<FrameAnimator>> sparkles_;
     std::vector<glm::vec2> spots_;
     std::vector<float> sizes_;
     float still_ = 0;

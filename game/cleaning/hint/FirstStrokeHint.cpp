@@ -14,6 +14,7 @@
 #include "game/cleaning/feel/PaneArea.h"
 #include "game/cleaning/hint/StageGuide.h"
 #include "game/cleaning/view/TavrinGameView.h"
+#include "game/effects/frames/DotMarch.h"
 
 namespace game {
 namespace {
@@ -95,10 +96,15 @@ void FirstStrokeHint::Show(CleanStep kind, const TavrinGameView& view) {
     const std::vector<glm::vec3> path = StrokePath(view);
 
     eng::SceneObject* dots = scene->CreateObject("HintTrail", &GetSceneObject());
-    trail = dots->AddComponent<HintTrail>();
-    trail->dot = dotSprite;
+    trail = dots->AddComponent<DottedLine>();
+    trail->Dot = dot;
+    trail->Size = DotSize;
+    trail->Delta = DotSpacing;
+    // Each segment keeps its start and leaves out its end, so the joined segments make one
+    // unbroken path without a doubled dot at the corners.
     for (size_t i = 0; i + 1 < path.size(); ++i) trail->DrawDottedLine(path[i], path[i + 1]);
     trail->Render();
+    dots->AddComponent<DotMarch>()->Apply();
 
     eng::SceneObject* handObject = scene->CreateObject("Hand", &GetSceneObject());
     handObject->GetTransform().SetPosition(path.front());
@@ -131,7 +137,7 @@ void FirstStrokeHint::Hide() {
     if (eng::Tween* motion = handMotion.Get()) motion->Kill();
     handMotion.Reset();
     eng::Scene* scene = GetSceneObject().GetScene();
-    if (HintTrail* dots = trail.Get()) {
+    if (DottedLine* dots = trail.Get()) {
         dots->Clear();
         if (scene) scene->Destroy(&dots->GetSceneObject());
     }

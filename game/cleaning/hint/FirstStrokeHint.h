@@ -10,18 +10,20 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
-#include "game/cleaning/hint/HintTrail.h"
 #include "game/core/constants/CleanStep.h"
+#include "game/effects/frames/DottedLine.h"
 
 namespace game {
 
 class TavrinGameView;
 
 // The first time the player meets a kind of stage, a hand slides along a dotted path over the
-// pane, showing the stroke, until the player's first touch; after that touch the kind counts as
-// guided (StageGuide) and the hint never shows for it again. It watches the level view: a stage
-// being played whose tool has slid in, with no finger down yet, gets the hint.
+// pane, showing the stroke, until the player's first touch. The dots pop in along the path and
+// then march along it towards its end (DotMarch), so the picture reads as a direction; after that touch the
+// kind counts as guided (StageGuide) and the hint never shows for it again. It watches the level view: a
+// stage being played whose tool has slid in, with no finger down yet, gets the hint.
 class FirstStrokeHint : public eng::Component {
     ENG_COMPONENT("FirstStrokeHint")
   public:
@@ -32,13 +34,17 @@ class FirstStrokeHint : public eng::Component {
     static constexpr float RoundPause = 0.6f;
     // Depth of the hint, nearer the viewer than every tool at rest.
     static constexpr float HintZ = -4.0f;
+    // The path's dots: their scale and the world distance between two of them.
+    static constexpr float DotSize = 0.75f;
+    static constexpr float DotSpacing = 0.35f;
 
     std::shared_ptr<eng::Sprite> handSprite;
-    std::shared_ptr<eng::Sprite> dotSprite;
+    // One dot of the path.
+    std::shared_ptr<eng::Template> dot;
 
     static void Reflect(auto& t) {
         t.Field("handSprite", &FirstStrokeHint::handSprite);
-        t.Field("dotSprite", &FirstStrokeHint::dotSprite);
+        t.Field("dot", &FirstStrokeHint::dot);
     }
 
     void Update() override;
@@ -46,13 +52,14 @@ class FirstStrokeHint : public eng::Component {
     bool IsShowing() const { return showing.has_value(); }
     // The hand, while the hint shows.
     eng::SceneObject* Hand() const { return hand.Get(); }
-    const HintTrail* Trail() const { return trail.Get(); }
+    // The dotted path, while the hint shows.
+    const DottedLine* Trail() const { return trail.Get(); }
+    // The stroke over the pane: a wide zigzag from its upper left down to its lower right.
+    static std::vector<glm::vec3> StrokePath(const TavrinGameView& view);
 
   private:
     void Show(CleanStep kind, const TavrinGameView& view);
     void Hide();
-    // The stroke over the pane: a wide zigzag from its upper left down to its lower right.
-    static std::vector<glm::vec3> StrokePath(const TavrinGameView& view);
     static bool TouchBegan();
 
     std::optional<CleanStep> watchedStep;
@@ -61,7 +68,7 @@ class FirstStrokeHint : public eng::Component {
     bool settled = false;
     std::optional<CleanStep> showing;
     eng::Ref<eng::SceneObject> hand;
-    eng::Ref<HintTrail> trail;
+    eng::Ref<DottedLine> trail;
     eng::Ref<eng::Tween> handMotion;
 };
 

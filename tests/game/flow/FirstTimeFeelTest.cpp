@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "game/cleaning/hint/StageGuide.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/spray/PaintCleaner.h"
+#include "game/effects/frames/DotMarch.h"
 #include "game/services/ads/AdsManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/support/TempDir.h"
@@ -81,7 +84,7 @@ TEST_F(FirstTimeFeelTest, ANewPlayerIsShownTheStrokeUntilTheFirstTouchAndNeverAg
     ASSERT_TRUE(hint->Hand());
     EXPECT_TRUE(hint->Hand()->ActiveInHierarchy());
     ASSERT_TRUE(hint->Trail());
-    EXPECT_GT(hint->Trail()->DotCount(), 10u);
+    EXPECT_GT(hint->Trail()->dots.size(), 10u);
     // The hand moves along the path.
     const glm::vec3 before = hint->Hand()->GetTransform().Position();
     world->StepSeconds(0.6f);
@@ -108,6 +111,63 @@ TEST_F(FirstTimeFeelTest, ANewPlayerIsShownTheStrokeUntilTheFirstTouchAndNeverAg
     EXPECT_FALSE(hint->Hand());
     Snapshot("feel-second-run-no-hand");
     world.reset();
+}
+
+// The stroke's path is dotted evenly along its zigzag, the dots pop in from its start, and then
+// bright bands march along it towards its end.
+TEST_F(FirstTimeFeelTest, TheStrokePathIsDottedEvenlyAndItsDotsMarchTowardsItsEnd) {
+    using game::FirstStrokeHint;
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    FirstStrokeHint* hint = Find<FirstStrokeHint>();
+    ASSERT_TRUE(hint);
+    world->StepSeconds(FirstStrokeHint::ShowDelay + 0.2f);
+    ASSERT_TRUE(hint->Trail());
+    const game::DottedLine& trail = *hint->Trail();
+    const std::vector<glm::vec3> path = FirstStrokeHint::StrokePath(*view);
+    ASSERT_EQ(path.size(), 4u);
+    // Every segment keeps its start and leaves its end out: ceil(length / spacing) dots each.
+    size_t expected = 0;
+    std::vector<size_t> corners;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        corners.push_back(expected);
+        expected +=
+            static_cast<size_t>(std::ceil(glm::distance(path[i], path[i + 1]) / FirstStrokeHint::DotSpacing));
+    }
+    ASSERT_EQ(trail.positions.size(), expected);
+    EXPECT_EQ(trail.dots.size(), expected);
+    for (size_t s = 0; s < corners.size(); ++s) EXPECT_EQ(trail.positions[corners[s]], path[s]);
+    for (size_t i = 1; i < trail.positions.size(); ++i) {
+        const float gap = glm::distance(trail.positions[i - 1], trail.positions[i]);
+        if (std::find(corners.begin(), corners.end(), i) != corners.end()) {
+            EXPECT_LE(gap, FirstStrokeHint::DotSpacing + 1e-4f) << "round the corner at " << i;
+        } else {
+            EXPECT_NEAR(gap, FirstStrokeHint::DotSpacing, 1e-4f) << i;
+        }
+    }
+    const auto scaleOf = [&](size_t i) { return trail.dots[i]->GetTransform().LocalScale().x; };
+    // Shortly after showing, the start of the path is dotted and its end not yet.
+    EXPECT_GT(scaleOf(0), 0.0f);
+    EXPECT_EQ(scaleOf(expected - 1), 0.0f);
+
+    // Once all are in, each dot swells as a band passes; a band reaches dot 3 about
+    // spacing / speed seconds before dot 4, so it marches from the start towards the end.
+    world->StepSeconds(2.0f);
+    EXPECT_GT(scaleOf(expected - 1), 0.0f);
+    const auto* march = trail.GetSceneObject().GetComponent<game::DotMarch>();
+    ASSERT_TRUE(march);
+    const float period = march->wavelength / march->marchSpeed;
+    float best[2] = {0, 0};
+    float when[2] = {0, 0};
+    for (float t = 0; t < period; t += Frame) {
+        world->Step();
+        for (size_t k = 0; k < 2; ++k) {
+            if (scaleOf(3 + k) > best[k]) best[k] = scaleOf(3 + k), when[k] = t;
+        }
+    }
+    EXPECT_GT(best[0], FirstStrokeHint::DotSize * march->bandScale * 0.95f);
+    const float lead = std::fmod(when[1] - when[0] + period, period);
+    EXPECT_NEAR(lead, FirstStrokeHint::DotSpacing / march->marchSpeed, 2.5f * Frame);
 }
 
 TEST_F(FirstTimeFeelTest, TheSprayStageHasItsOwnHintKeptInItsOwnPreference) {

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/cleaning/feel/FireworksShow.h"
 #include "game/cleaning/hint/DirtHint.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/skins/FrameDecoration.h"
@@ -12,6 +15,7 @@
 #include "game/cleaning/wipe/GlassClean.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/dialog/DialogManager.h"
+#include "game/effects/frames/FrameAnimator.h"
 #include "game/rules/GameMan.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
@@ -377,6 +381,21 @@ TEST_F(GameFlowTest, TheHintShowsTheStripesAWipeMissedAndAPerfectWipeEndsInFirew
     ASSERT_TRUE(hint);
     EXPECT_FALSE(hint->Spots().empty()) << reading;
     Snapshot("hint-wipe");
+    // The twinkle at the heart of a glow is a looping sprite sequence: every frame shows, and
+    // it wraps round to the start again and again.
+    const game::FrameAnimator* sparkle = hint->Sparkle(0);
+    ASSERT_TRUE(sparkle);
+    EXPECT_EQ(sparkle->frames.size(), static_cast<size_t>(game::DirtHint::SparkleFrames));
+    std::set<int> seen;
+    int wraps = 0;
+    for (int i = 0, last = sparkle->currentFrameIndex; i < 64; ++i, last = sparkle->currentFrameIndex) {
+        world->Step();
+        seen.insert(sparkle->currentFrameIndex);
+        wraps += sparkle->currentFrameIndex < last ? 1 : 0;
+    }
+    EXPECT_EQ(seen.size(), sparkle->frames.size());
+    EXPECT_GE(wraps, 2);
+    EXPECT_TRUE(sparkle->Enabled());
 
     // Sweeps across and along, between the last lines, until the pane is perfect.
     for (int pass = 0; pass < 8 && view->gameStep == GameStep::Start; ++pass) {
@@ -392,6 +411,41 @@ TEST_F(GameFlowTest, TheHintShowsTheStripesAWipeMissedAndAPerfectWipeEndsInFirew
     ASSERT_TRUE(view->successEffect);
     EXPECT_TRUE(view->successEffect->ActiveInHierarchy());
     Snapshot("fireworks");
+    // A volley of bursts, each playing the burst sequence once, forward, to its last frame,
+    // reporting its end once and then hiding.
+    auto* show = view->successEffect->GetComponent<game::FireworksShow>();
+    ASSERT_TRUE(show);
+    const std::vector<eng::Ref<game::FrameAnimator>>& bursts = show->Bursts();
+    ASSERT_EQ(bursts.size(), game::FireworksShow::Volley.size());
+    std::vector<std::vector<int>> played(bursts.size());
+    std::vector<int> ends(bursts.size(), 0);
+    for (size_t b = 0; b < bursts.size(); ++b) bursts[b]->FinishEvent.AddListener([&ends, b] { ++ends[b]; });
+    for (int i = 0; i < 128 && show->Finished() < bursts.size(); ++i) {
+        world->Step();
+        for (size_t b = 0; b < bursts.size(); ++b) {
+            if (!bursts[b]->Enabled()) continue;
+            const int frame = bursts[b]->currentFrameIndex;
+            if (played[b].empty() || played[b].back() != frame) played[b].push_back(frame);
+        }
+    }
+    EXPECT_EQ(show->Launched(), bursts.size());
+    EXPECT_EQ(show->Finished(), bursts.size());
+    const int last = static_cast<int>(bursts.back()->frames.size()) - 1;
+    ASSERT_GE(last, 5);
+    std::vector<int> whole;
+    for (int f = 1; f <= last; ++f) whole.push_back(f);
+    // Watched from its launch, the last burst shows every frame; its first, set at the launch,
+    // is seen only when the animator's first update comes a frame later.
+    std::vector<int> lastPlayed = played.back();
+    if (!lastPlayed.empty() && lastPlayed.front() == 0) lastPlayed.erase(lastPlayed.begin());
+    EXPECT_EQ(lastPlayed, whole);
+    for (size_t b = 0; b < bursts.size(); ++b) {
+        EXPECT_TRUE(std::is_sorted(played[b].begin(), played[b].end())) << b;
+        EXPECT_EQ(ends[b], 1) << b;
+        EXPECT_EQ(bursts[b]->currentFrameIndex, last) << b;
+        EXPECT_FALSE(bursts[b]->Enabled()) << b;
+        EXPECT_FALSE(bursts[b]->GetSceneObject().ActiveSelf()) << b;
+    }
     world->StepSeconds(1.5f);
     EXPECT_TRUE(log.Contains("TavrinGameView stage done level:1 step:Step3 perfect"));
 }
