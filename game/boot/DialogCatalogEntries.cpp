@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Loc.h"
 #include "game/cleaning/view/TavrinGameView.h"
+#include "game/data/player/PlayerMan.h"
 #include "game/dialog/bonus/TavrinBonusComponent.h"
 #include "game/dialog/catalog/DialogCatalog.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
@@ -19,6 +20,7 @@
 #include "game/dialog/reward/LackDiamondsComponent.h"
 #include "game/dialog/settings/SettingComponent.h"
 #include "game/dialog/tips/TipsComponent.h"
+#include "game/screens/result/TavrinResultComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
 
 namespace game {
@@ -27,6 +29,13 @@ namespace {
 // What a sample callback heard, so a tester sees each button reach its opener.
 auto Heard(const char* what) {
     return [what] { eng::Log::Info(std::string("DialogCatalog sample callback:") + what); };
+}
+
+// A sample level's payout with half a level's skin progress.
+void OpenResultSuccess(int32_t level, int32_t reward, float multi) {
+    TavrinResultComponent::CreateAndPop(
+        true, level, reward, multi, 0.5f, false, false,
+        [](bool revived) { Heard(revived ? "revived" : "closed")(); }, Heard("next level"));
 }
 
 bool LoseRunningLevel() {
@@ -73,6 +82,16 @@ void RegisterDialogCatalog() {
         });
     });
     DialogCatalog::Register("LackDiamonds", [] { LackDiamondsComponent::CreateAndPop(Heard("closed")); });
+    // The payout face: level 5 passed for the first time, so the chest room follows the claim.
+    DialogCatalog::Register("ResultSuccess", [] { OpenResultSuccess(5, 50, 2.0f); });
+    // A fractional multiplier on a level without a chest room.
+    DialogCatalog::Register("ResultX1.5", [] { OpenResultSuccess(11, 20, 1.5f); });
+    DialogCatalog::Register("ResultFail", [] {
+        const int32_t level = PlayerMan::Instance() ? PlayerMan::Instance()->GetLevel() : 1;
+        TavrinResultComponent::CreateAndPop(
+            false, level, 0, 0, 0, false, false,
+            [](bool revived) { Heard(revived ? "revived" : "not revived")(); }, Heard("restart"));
+    });
 
     TavrinDebugComponent::loseLevel = LoseRunningLevel;
 }

@@ -6,6 +6,8 @@
 #include "game/screens/back/BackComponent.h"
 #include "game/screens/home/TavrinMainHome.h"
 #include "game/screens/loading/LoadingResourcesScene.h"
+#include "game/screens/result/TavrinMultiAnim.h"
+#include "game/screens/result/TavrinResultComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/safearea/TavrinSafeArea.h"
 #include "game/screens/select/SelectAppComponent.h"
@@ -18,6 +20,8 @@ namespace game {
 void RegisterScreenComponents() {
     auto& registry = eng::TypeRegistry::Instance();
     registry.Register<WipeResultComponent>();
+    registry.Register<TavrinResultComponent>();
+    registry.Register<TavrinMultiAnim>();
     registry.Register<BackComponent>();
     registry.Register<TavrinSafeArea>();
     registry.Register<TavrinStoreComponent>();
