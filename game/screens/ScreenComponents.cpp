@@ -4,6 +4,8 @@
 #include "game/dialog/RewardDialogs.h"
 #include "game/effects/EffectComponents.h"
 #include "game/screens/back/BackComponent.h"
+#include "game/screens/chest/TavrinBoxComponent.h"
+#include "game/screens/chest/TavrinBoxItemComponent.h"
 #include "game/screens/home/TavrinMainHome.h"
 #include "game/screens/loading/LoadingResourcesScene.h"
 #include "game/screens/result/TavrinMultiAnim.h"
@@ -11,6 +13,7 @@
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/safearea/TavrinSafeArea.h"
 #include "game/screens/select/SelectAppComponent.h"
+#include "game/screens/skinreward/TavrinGetSkinComponent.h"
 #include "game/screens/store/TavrinSkinItemComponent.h"
 #include "game/screens/store/TavrinSkinPageComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
@@ -27,6 +30,9 @@ void RegisterScreenComponents() {
     registry.Register<TavrinStoreComponent>();
     registry.Register<TavrinSkinPageComponent>();
     registry.Register<TavrinSkinItemComponent>();
+    registry.Register<TavrinGetSkinComponent>();
+    registry.Register<TavrinBoxComponent>();
+    registry.Register<TavrinBoxItemComponent>();
     InstallRewardDialogs();
     // The store counts diamonds and pages with the shared effects.
     RegisterEffectComponents();

@@ -1,5 +1,7 @@
 #include "game/data/config/BoxConfig.h"
 
+#include "game/core/constants/AppConstant.h"
+
 namespace game {
 
 ItemConfig BoxConfig::CreateItemCfg() const {
@@ -20,6 +22,21 @@ ItemConfig BoxConfig::CreateItemCfg() const {
             break;
     }
     return item;
+}
+
+std::string BoxConfig::GetSprite() const {
+    switch (type) {
+        case ItemType::DIAMOND:
+            return AppConstant::GamePrefix + "UI/icon_coin";
+        case ItemType::SKIN:
+            return skinConfig ? AppConstant::GamePrefix + "SkinsUI/skin_1_" + std::to_string(skinConfig->id)
+                              : "";
+        case ItemType::EGG_SKIN:
+            return skinConfig ? AppConstant::GamePrefix + "SkinsUI/skin_" + std::to_string(skinConfig->id)
+                              : "";
+        default:
+            return "";
+    }
 }
 
 }  // namespace game

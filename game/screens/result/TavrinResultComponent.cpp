@@ -24,6 +24,8 @@
 #include "game/effects/NumberAnimation.h"
 #include "game/rules/GameMan.h"
 #include "game/rules/store/StoreMan.h"
+#include "game/screens/chest/TavrinBoxComponent.h"
+#include "game/screens/skinreward/TavrinGetSkinComponent.h"
 #include "game/services/ads/AdsManager.h"
 
 namespace game {
@@ -274,15 +276,33 @@ eng::Routine TavrinResultComponent::Delayed(float seconds, Action then) {
 }
 
 void TavrinResultComponent::AfterClaim() {
-    AfterGetSkin();
+    PlayerMan* player = PlayerMan::Instance();
+    if (!player || player->player.skinPercent < 1.0f) return AfterGetSkin();
+    eng::Log::Info("TavrinResultComponent skin earned, skin dialog opened skin:" +
+                   std::to_string(player->player.waitSkinId));
+    const eng::Ref<TavrinResultComponent> self(this);
+    TavrinGetSkinComponent::CreateAndPop([self] {
+        // Taken or not, the progress starts over toward a new skin.
+        if (PlayerMan* live = PlayerMan::Instance()) {
+            live->SetSkinPercent(0);
+            live->SetWaitSkinId(0);
+        }
+        if (TavrinResultComponent* view = self.Get()) view->AfterGetSkin();
+    });
 }
 
 void TavrinResultComponent::AfterGetSkin() {
-    CloseAndEnterNext();
+    if (currentLevel % ChestLevelInterval != 0 || hasPassed) return CloseAndEnterNext();
+    eng::Log::Info("TavrinResultComponent chest room opened level:" + std::to_string(currentLevel));
+    const eng::Ref<TavrinResultComponent> self(this);
+    TavrinBoxComponent::CreateAndPop([self] {
+        if (TavrinResultComponent* view = self.Get()) view->CloseAndEnterNext();
+    });
 }
 
 void TavrinResultComponent::CloseAndEnterNext() {
-    eng::Log::Info("TavrinResultComponent closed, next level level:" + std::to_string(currentLevel));
+    eng::Log::Info("TavrinResultComponent claim done, next level after level:" +
+                   std::to_string(currentLevel));
     // Taken first: closing destroys the view and its fields.
     const Action refresh = refreshAction;
     Close();
