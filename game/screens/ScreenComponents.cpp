@@ -1,6 +1,7 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/dialog/LocalizedText.h"
 #include "game/dialog/RewardDialogs.h"
 #include "game/effects/EffectComponents.h"
 #include "game/screens/back/BackComponent.h"
@@ -25,6 +26,8 @@ void RegisterScreenComponents() {
     registry.Register<WipeResultComponent>();
     registry.Register<TavrinResultComponent>();
     registry.Register<TavrinMultiAnim>();
+    // The result view's fixed captions.
+    registry.Register<LocalizedText>();
     registry.Register<BackComponent>();
     registry.Register<TavrinSafeArea>();
     registry.Register<TavrinStoreComponent>();
