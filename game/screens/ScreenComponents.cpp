@@ -1,6 +1,7 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/dialog/LocalizedText.h"
 #include "game/dialog/RewardDialogs.h"
 #include "game/effects/EffectComponents.h"
 #include "game/screens/back/BackComponent.h"
@@ -26,6 +27,8 @@ void RegisterScreenComponents() {
     registry.Register<TavrinStoreComponent>();
     registry.Register<TavrinSkinPageComponent>();
     registry.Register<TavrinSkinItemComponent>();
+    // The chest room's and the skin reward's captions are localization terms.
+    registry.Register<LocalizedText>();
     registry.Register<TavrinGetSkinComponent>();
     registry.Register<TavrinBoxComponent>();
     registry.Register<TavrinBoxItemComponent>();
