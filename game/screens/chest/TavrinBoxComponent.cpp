@@ -143,7 +143,8 @@ void TavrinBoxComponent::UpdateKey() {
     if (!rules) return;
     for (size_t k = 0; k < keyIcons.size(); ++k) {
         if (eng::UiImage* key = keyIcons[k].Get()) {
-            key->color.a = static_cast<int32_t>(k) < rules->currentKeyCount ? 1.0f : SpentKeyAlpha;
+            key->color =
+                static_cast<int32_t>(k) < rules->currentKeyCount ? eng::Color::White() : SpentKeyTint;
         }
     }
     SetActive(ndWatchAds, false);

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
@@ -41,8 +42,8 @@ class TavrinBoxComponent : public DialogComponent {
     static constexpr int32_t FlightIcons = 10;
     // Seconds from the last icon landing to the room closing.
     static constexpr float CloseDelay = 1.0f;
-    // How a spent key shows in the indicator.
-    static constexpr float SpentKeyAlpha = 0.25f;
+    // A spent key shows as a dim grey outline of itself.
+    static constexpr eng::Color SpentKeyTint{0.42f, 0.36f, 0.34f, 0.45f};
 
     static void Reflect(auto& t) {
         t.Field("ndContainer", &TavrinBoxComponent::ndContainer);

@@ -49,7 +49,7 @@ void TavrinBoxItemComponent::BoxClicked() {
                         ? std::to_string(data->count) + " diamonds"
                         : std::string(eng::EnumName(data->type)) + " " +
                               std::to_string(data->skinConfig ? data->skinConfig->id : 0)) +
-                   ", " + std::to_string(rules->currentKeyCount) + " keys left");
+                   ", keys left: " + std::to_string(rules->currentKeyCount));
 
     if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey(OpenSound);
     if (TTEventDispatcher* bus = TTEventDispatcher::Instance())

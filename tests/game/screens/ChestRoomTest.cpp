@@ -372,9 +372,9 @@ TEST_F(ChestRoomTest, AnOpenedChestShowsItsRewardThrowsItsLidOpenAndSpendsAKey) 
     EXPECT_FALSE(chest->ndBox->FindChild("Lid")->ActiveSelf());
     EXPECT_TRUE(chest->ndBox->FindChild("LidOpen")->ActiveSelf());
     ASSERT_EQ(room->keyIcons.size(), 3u);
-    EXPECT_FLOAT_EQ(room->keyIcons[0]->color.a, 1.0f);
-    EXPECT_FLOAT_EQ(room->keyIcons[1]->color.a, 1.0f);
-    EXPECT_LT(room->keyIcons[2]->color.a, 0.5f);
+    EXPECT_EQ(room->keyIcons[0]->color, eng::Color::White());
+    EXPECT_EQ(room->keyIcons[1]->color, eng::Color::White());
+    EXPECT_EQ(room->keyIcons[2]->color, TavrinBoxComponent::SpentKeyTint);
 }
 
 TEST_F(ChestRoomTest, ASkinChestShowsTheSkinSmallAndLowerWithoutACount) {
@@ -399,12 +399,26 @@ TEST_F(ChestRoomTest, ASkinChestShowsTheSkinSmallAndLowerWithoutACount) {
 TEST_F(ChestRoomTest, LooksLikeAChestRoomHalfOpened) {
     ASSERT_NE(Open(), nullptr);
     Rules().currentKeyCount = 4;
-    for (size_t chest : {0u, 4u, 5u, 8u}) OpenChest(chest);
+    for (size_t chest : {0u, 4u, 5u}) OpenChest(chest);
+    world->StepSeconds(1.0f);
+    OpenChest(8);
+    // Mid-burst: the lid is thrown open and the sparkles fly.
+    world->StepSeconds(0.25f);
+    grab.wanted = true;
+    world->Step();
+    EXPECT_TRUE(eng::PngWriter::Write(grab.image, ::testing::TempDir() + "tavrin_chest_burst.png"));
     world->StepSeconds(1.0f);
     grab.wanted = true;
     world->Step();
     const std::string path = ::testing::TempDir() + "tavrin_chest_room.png";
     EXPECT_TRUE(eng::PngWriter::Write(grab.image, path)) << path;
+    auto at = [&](glm::vec2 p) { return grab.image.Pixel(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    // A closed chest's lid is warm wood; an opened one shows a blue diamond above it.
+    const glm::u8vec4 wood = at(CentreOf(*room->cells[1]) + glm::vec2(-40, 50));
+    EXPECT_GT(wood.r, wood.g);
+    EXPECT_GT(wood.g, wood.b);
+    const glm::u8vec4 gem = at(CentreOf(Chest(4)->sprItem->GetSceneObject()));
+    EXPECT_GT(gem.b, gem.r);
 }
 
 }  // namespace
