@@ -157,9 +157,14 @@ void TavrinBoxComponent::UpdateKey() {
     }
 }
 
-void TavrinBoxComponent::AddOpenedPosition(const glm::vec3& world) {
+void TavrinBoxComponent::OnChestOpened(const glm::vec3& world, const BoxConfig& reward) {
     effectPos += world;
     effectCount += 1;
+    // The top reward is the only skin of the pool and the only 500 diamonds.
+    if (!configs.empty() && reward.type == configs.front().type && reward.count == configs.front().count) {
+        eng::Log::Info("ChestRoom: the top reward is won");
+        SetActive(ndTopWon, true);
+    }
 }
 
 glm::vec3 TavrinBoxComponent::FlightSource() const {

@@ -52,6 +52,7 @@ class TavrinBoxComponent : public DialogComponent {
         t.Field("ndAllCompleted", &TavrinBoxComponent::ndAllCompleted);
         t.Field("endEffect", &TavrinBoxComponent::endEffect);
         t.Field("keyIcons", &TavrinBoxComponent::keyIcons);
+        t.Field("ndTopWon", &TavrinBoxComponent::ndTopWon);
         t.Method("WatchAdsClicked", &TavrinBoxComponent::WatchAdsClicked);
         t.Method("CloseClicked", &TavrinBoxComponent::CloseClicked);
         t.Method("AllCompletedClicked", &TavrinBoxComponent::AllCompletedClicked);
@@ -70,8 +71,9 @@ class TavrinBoxComponent : public DialogComponent {
 
     // Shows the video button or the completed button once the keys are gone, and the keys left.
     void UpdateKey();
-    // The opened chest's world position joins the flight's start point.
-    void AddOpenedPosition(const glm::vec3& world);
+    // An opened chest reports where it stands (its world position joins the flight's start
+    // point) and what it gave.
+    void OnChestOpened(const glm::vec3& world, const BoxConfig& reward);
     // Where the payout flight starts: the mean of the opened chests, or the grid's centre when
     // none was opened.
     glm::vec3 FlightSource() const;
@@ -88,6 +90,8 @@ class TavrinBoxComponent : public DialogComponent {
     eng::Ref<eng::SceneObject> endEffect;
     // The keys-left indicator, one icon a key.
     std::vector<eng::Ref<eng::UiImage>> keyIcons;
+    // Marks the top reward once a chest has given it.
+    eng::Ref<eng::SceneObject> ndTopWon;
 
     glm::vec3 effectPos{0};
     int32_t effectCount = 0;

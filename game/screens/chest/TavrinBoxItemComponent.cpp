@@ -55,7 +55,7 @@ void TavrinBoxItemComponent::BoxClicked() {
     if (TTEventDispatcher* bus = TTEventDispatcher::Instance())
         bus->DispatchEvent(Tavrin::Constant::OpenKeyBox);
     if (auto* animator = GetSceneObject().GetComponent<eng::Animator>()) animator->SetTrigger(OpenTrigger);
-    room->AddOpenedPosition(GetTransform().Position());
+    room->OnChestOpened(GetTransform().Position(), *data);
 }
 
 void TavrinBoxItemComponent::ShowReward(const BoxConfig& reward) {

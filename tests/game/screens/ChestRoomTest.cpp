@@ -127,6 +127,7 @@ TEST_F(ChestRoomTest, OpensOnNineClosedChestsInAGridThreeKeysAndTheTopRewardShow
     EXPECT_EQ(room->configs.size(), 9u);
     EXPECT_FALSE(Shown(room->ndWatchAds));
     EXPECT_FALSE(Shown(room->ndAllCompleted));
+    EXPECT_FALSE(Shown(room->ndTopWon));
     const BoxConfig& top = room->configs.front();
     ASSERT_NE(top.type, ItemType::DIAMOND) << "seeded to a skin";
     EXPECT_EQ(room->spTopReward->sprite->Name(), top.GetSprite().substr(top.GetSprite().rfind('/') + 1));
@@ -234,6 +235,7 @@ TEST_F(ChestRoomTest, NineChestsWithTwoKeyVideosShowTheCompletedButtonAndPayThei
                 diamonds += got.count;
             } else {
                 ++skins;
+                EXPECT_TRUE(Shown(room->ndTopWon)) << "the top reward is marked won";
                 EXPECT_TRUE(Player().HasSkin(got.skinConfig->id, got.type)) << "given as the chest opens";
                 EXPECT_EQ(Player().GetCurrentSkinId(got.type), got.skinConfig->id);
             }

@@ -34,6 +34,10 @@ class SkinRewardTest : public RewardScreenTest {
         return dialog;
     }
     void TapWatch() { world->Tap(Centre(*view, "WatchAds")); }
+    static bool Shown(const eng::Ref<eng::SceneObject>& root, const std::string& path) {
+        const eng::SceneObject* found = root ? root->FindChild(path) : nullptr;
+        return found && found->ActiveSelf();
+    }
 
     eng::Ref<eng::SceneObject> view;
     int closed = 0;
@@ -115,6 +119,16 @@ TEST_F(SkinRewardTest, WatchingGivesAndPutsOnTheSkinAndClosesOnlyWhenThePlusOneD
     EXPECT_FALSE(view.Get());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(TopDialog(), nullptr);
+}
+
+TEST_F(SkinRewardTest, WithNoSkinAwaitedNoVideoIsAskedForAndTheDialogCloses) {
+    Player().SetWaitSkinId(0);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(Shown(view, "Showcase/Skin")) << "no blank picture";
+    TapWatch();
+    EXPECT_TRUE(sdk->CallsTo("showRewardVideoAd").empty());
+    EXPECT_FALSE(view.Get());
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(SkinRewardTest, ASecondPressWhileTheVideoRunsAsksForNoSecondVideo) {
