@@ -33,6 +33,8 @@ void RegisterScreenComponents() {
     registry.Register<TavrinStoreComponent>();
     registry.Register<TavrinSkinPageComponent>();
     registry.Register<TavrinSkinItemComponent>();
+    // The chest room's and the skin reward's captions are localization terms.
+    registry.Register<LocalizedText>();
     registry.Register<TavrinGetSkinComponent>();
     registry.Register<TavrinBoxComponent>();
     registry.Register<TavrinBoxItemComponent>();

@@ -143,7 +143,8 @@ void TavrinBoxComponent::UpdateKey() {
     if (!rules) return;
     for (size_t k = 0; k < keyIcons.size(); ++k) {
         if (eng::UiImage* key = keyIcons[k].Get()) {
-            key->color.a = static_cast<int32_t>(k) < rules->currentKeyCount ? 1.0f : SpentKeyAlpha;
+            key->color =
+                static_cast<int32_t>(k) < rules->currentKeyCount ? eng::Color::White() : SpentKeyTint;
         }
     }
     SetActive(ndWatchAds, false);
@@ -156,9 +157,14 @@ void TavrinBoxComponent::UpdateKey() {
     }
 }
 
-void TavrinBoxComponent::AddOpenedPosition(const glm::vec3& world) {
+void TavrinBoxComponent::OnChestOpened(const glm::vec3& world, const BoxConfig& reward) {
     effectPos += world;
     effectCount += 1;
+    // The top reward is the only skin of the pool and the only 500 diamonds.
+    if (!configs.empty() && reward.type == configs.front().type && reward.count == configs.front().count) {
+        eng::Log::Info("ChestRoom: the top reward is won");
+        SetActive(ndTopWon, true);
+    }
 }
 
 glm::vec3 TavrinBoxComponent::FlightSource() const {

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
@@ -41,8 +42,8 @@ class TavrinBoxComponent : public DialogComponent {
     static constexpr int32_t FlightIcons = 10;
     // Seconds from the last icon landing to the room closing.
     static constexpr float CloseDelay = 1.0f;
-    // How a spent key shows in the indicator.
-    static constexpr float SpentKeyAlpha = 0.25f;
+    // A spent key shows as a dim grey outline of itself.
+    static constexpr eng::Color SpentKeyTint{0.42f, 0.36f, 0.34f, 0.45f};
 
     static void Reflect(auto& t) {
         t.Field("ndContainer", &TavrinBoxComponent::ndContainer);
@@ -51,6 +52,7 @@ class TavrinBoxComponent : public DialogComponent {
         t.Field("ndAllCompleted", &TavrinBoxComponent::ndAllCompleted);
         t.Field("endEffect", &TavrinBoxComponent::endEffect);
         t.Field("keyIcons", &TavrinBoxComponent::keyIcons);
+        t.Field("ndTopWon", &TavrinBoxComponent::ndTopWon);
         t.Method("WatchAdsClicked", &TavrinBoxComponent::WatchAdsClicked);
         t.Method("CloseClicked", &TavrinBoxComponent::CloseClicked);
         t.Method("AllCompletedClicked", &TavrinBoxComponent::AllCompletedClicked);
@@ -69,8 +71,9 @@ class TavrinBoxComponent : public DialogComponent {
 
     // Shows the video button or the completed button once the keys are gone, and the keys left.
     void UpdateKey();
-    // The opened chest's world position joins the flight's start point.
-    void AddOpenedPosition(const glm::vec3& world);
+    // An opened chest reports where it stands (its world position joins the flight's start
+    // point) and what it gave.
+    void OnChestOpened(const glm::vec3& world, const BoxConfig& reward);
     // Where the payout flight starts: the mean of the opened chests, or the grid's centre when
     // none was opened.
     glm::vec3 FlightSource() const;
@@ -87,6 +90,8 @@ class TavrinBoxComponent : public DialogComponent {
     eng::Ref<eng::SceneObject> endEffect;
     // The keys-left indicator, one icon a key.
     std::vector<eng::Ref<eng::UiImage>> keyIcons;
+    // Marks the top reward once a chest has given it.
+    eng::Ref<eng::SceneObject> ndTopWon;
 
     glm::vec3 effectPos{0};
     int32_t effectCount = 0;

@@ -49,13 +49,13 @@ void TavrinBoxItemComponent::BoxClicked() {
                         ? std::to_string(data->count) + " diamonds"
                         : std::string(eng::EnumName(data->type)) + " " +
                               std::to_string(data->skinConfig ? data->skinConfig->id : 0)) +
-                   ", " + std::to_string(rules->currentKeyCount) + " keys left");
+                   ", keys left: " + std::to_string(rules->currentKeyCount));
 
     if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey(OpenSound);
     if (TTEventDispatcher* bus = TTEventDispatcher::Instance())
         bus->DispatchEvent(Tavrin::Constant::OpenKeyBox);
     if (auto* animator = GetSceneObject().GetComponent<eng::Animator>()) animator->SetTrigger(OpenTrigger);
-    room->AddOpenedPosition(GetTransform().Position());
+    room->OnChestOpened(GetTransform().Position(), *data);
 }
 
 void TavrinBoxItemComponent::ShowReward(const BoxConfig& reward) {

@@ -43,6 +43,7 @@ void TavrinGetSkinComponent::Init(Action closeAction) {
     const std::optional<SkinConfig> cfg = AwaitedSkin();
     if (!cfg) {
         eng::Log::Warning("SkinReward: no awaited skin to offer");
+        if (eng::UiImage* image = skin.Get()) image->GetSceneObject().SetActive(false);
         return;
     }
     eng::Log::Info("SkinReward: offering skin " + std::to_string(cfg->id));
@@ -67,6 +68,12 @@ void TavrinGetSkinComponent::WatchAdsClicked() {
     if (isWatching_ || awarded_) return;
     StoreMan* store = StoreMan::Instance();
     if (!store) return;
+    // No video for a skin that is not there to give.
+    if (!AwaitedSkin()) {
+        eng::Log::Warning("SkinReward: no awaited skin, no video asked for");
+        Close();
+        return;
+    }
     isWatching_ = true;
     eng::Log::Info("SkinReward: video asked for");
     store->CheckAndShowRewardVideo(RewardName, [self = eng::Ref<TavrinGetSkinComponent>(this)](bool watched) {
