@@ -1,5 +1,6 @@
 #include "game/data/config/BoxConfig.h"
 
+#include "engine/scene/EnumNames.h"
 #include "game/core/constants/AppConstant.h"
 
 namespace game {
@@ -37,6 +38,11 @@ std::string BoxConfig::GetSprite() const {
         default:
             return "";
     }
+}
+
+std::string BoxConfig::Describe() const {
+    if (type == ItemType::DIAMOND) return std::to_string(count) + " diamonds";
+    return std::string(eng::EnumName(type)) + " " + std::to_string(skinConfig ? skinConfig->id : 0);
 }
 
 }  // namespace game

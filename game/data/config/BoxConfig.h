@@ -21,6 +21,8 @@ struct BoxConfig {
     // The picture's resource path: the coin icon of the game's "UI" atlas for diamonds, the
     // skin's picture in its "SkinsUI" atlas for either skin kind; empty for every other kind.
     std::string GetSprite() const;
+    // For log lines: "12 diamonds", "SKIN 7".
+    std::string Describe() const;
 };
 
 }  // namespace game

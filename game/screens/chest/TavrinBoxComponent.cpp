@@ -57,10 +57,10 @@ TavrinBoxComponent* TavrinBoxComponent::instance() {
 void TavrinBoxComponent::InitWith(Action callback) {
     // The chests report to the room from their first tap on.
     InstanceRef().Reset(this);
+    SetCloseAction(std::move(callback));
     GameMan* rules = GameMan::Instance();
     if (!rules) return;
     rules->giftDiamonds = 0;
-    SetCloseAction(std::move(callback));
     configs = rules->GetBoxRewards();
     rules->boxConfigs = configs;
     rules->unlockBoxCount = 0;
@@ -69,12 +69,11 @@ void TavrinBoxComponent::InitWith(Action callback) {
     SetActive(ndWatchAds, false);
     ShowTableView();
     UpdateKey();
-    const BoxConfig& top = configs.front();
-    eng::Log::Info("ChestRoom: opened, top reward " +
-                   (top.type == ItemType::DIAMOND
-                        ? std::to_string(top.count) + " diamonds"
-                        : std::string(top.type == ItemType::SKIN ? "SKIN " : "EGG_SKIN ") +
-                              std::to_string(top.skinConfig ? top.skinConfig->id : 0)));
+    if (configs.empty()) {
+        eng::Log::Error("ChestRoom: opened with no rewards to draw");
+        return;
+    }
+    eng::Log::Info("ChestRoom: opened, top reward " + configs.front().Describe());
 }
 
 void TavrinBoxComponent::ShowTopReward() {

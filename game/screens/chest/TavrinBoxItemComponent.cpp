@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/constants/Constant.h"
@@ -44,11 +43,7 @@ void TavrinBoxItemComponent::BoxClicked() {
     data = std::move(reward);
     ShowReward(*data);
 
-    eng::Log::Info("ChestRoom: chest " + GetSceneObject().Name() + " opened on " +
-                   (data->type == ItemType::DIAMOND
-                        ? std::to_string(data->count) + " diamonds"
-                        : std::string(eng::EnumName(data->type)) + " " +
-                              std::to_string(data->skinConfig ? data->skinConfig->id : 0)) +
+    eng::Log::Info("ChestRoom: chest " + GetSceneObject().Name() + " opened on " + data->Describe() +
                    ", keys left: " + std::to_string(rules->currentKeyCount));
 
     if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey(OpenSound);
