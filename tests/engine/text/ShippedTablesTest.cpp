@@ -26,7 +26,9 @@ const std::vector<std::string> GameTerms{
     "no_title", "notice_sample", "tips_sample", "next_title", "guide_title", "help_title",
     // the chest room and the skin reward dialog
     "chest_title", "chest_top_prize", "chest_more_keys", "chest_collect", "skin_reward_title",
-    "skin_reward_message", "skin_reward_unlock"};
+    "skin_reward_message", "skin_reward_unlock",
+    // the result view's payout and fail faces
+    "result_success_title", "skin_progress_title", "skip_title"};
 
 class ShippedTablesTest : public testing::Test {
   protected:
