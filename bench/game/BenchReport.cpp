@@ -76,6 +76,17 @@ std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
             if (Ok(run)) rows.emplace_back(size + " skin store, full page", &run["frames"]);
         }
     }
+
+    return rows;
+}
+
+std::vector<std::pair<std::string, const json*>> BenchReport::ChestRoomRows() const {
+    std::vector<std::pair<std::string, const json*>> rows;
+    if (const auto it = results_.find("chestroom"); it != results_.end()) {
+        for (const auto& [size, run] : it->items()) {
+            if (Ok(run)) rows.emplace_back(size + " chest room payout, 10 icons", &run["frames"]);
+        }
+    }
     return rows;
 }
 
@@ -89,6 +100,8 @@ std::string BenchReport::Table() const {
     out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s\n", "", "frames",
                   "update", "draw", "own", "driver", "wall", "draws", "states");
     for (const auto& [name, frames] : PlayRows()) out += FrameRow(name, *frames);
+    // Over the level, not play: held to budgets of its own.
+    for (const auto& [name, frames] : ChestRoomRows()) out += FrameRow(name, *frames);
     // The engine at scale, outside play: shown for comparison, held to no budget of play.
     const json& large = results_.value("largescene", json::object());
     if (Ok(large)) {
@@ -99,7 +112,7 @@ std::string BenchReport::Table() const {
     } else if (results_.contains("largescene")) {
         out += "  large scene: " + Error(large) + "\n";
     }
-    for (const char* group : {"stages", "spray", "flight", "store"}) {
+    for (const char* group : {"stages", "spray", "flight", "store", "chestroom"}) {
         if (!results_.contains(group)) continue;
         for (const auto& [size, run] : results_[group].items()) {
             if (!Ok(run)) out += Format("  %s %s: %s\n", size.c_str(), group, Error(run).c_str());
@@ -234,6 +247,28 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
     budgets.push_back({"draw calls per frame in play", Format("<= %d", MaxDrawCalls),
                        Format("%.0f (%s)", draws.first, draws.second.c_str()),
                        played && draws.first <= MaxDrawCalls});
+
+    // The chest room's payout flight, when it was measured: its nine reward counts are a label
+    // (and so a draw) each, over the level's own draws.
+    if (results_.contains("chestroom")) {
+        const auto chest = ChestRoomRows();
+        auto worst = [&](std::initializer_list<const char*> path) {
+            double v = -1;
+            for (const auto& [name, frames] : chest) v = std::max(v, Number(*frames, path));
+            return v;
+        };
+        std::string why = "not measured";
+        for (const auto& [size, run] : results_["chestroom"].items())
+            if (!Ok(run)) why = Error(run);
+        const bool measured = !chest.empty();
+        const double chestP99 = worst({"own", "p99"});
+        budgets.push_back({"chest room payout, update + draw building p99", Format("< %.0f ms", OwnP99Ms),
+                           measured ? Format("%.2f ms", chestP99) : why, measured && chestP99 < OwnP99Ms});
+        const double chestDraws = worst({"drawCalls", "max"});
+        budgets.push_back({"chest room payout, draw calls per frame", Format("<= %d", ChestRoomDrawCalls),
+                           measured ? Format("%.0f", chestDraws) : why,
+                           measured && chestDraws <= ChestRoomDrawCalls});
+    }
 
     auto single = [&](const char* what, const char* group, std::initializer_list<const char*> path,
                       double limit, const char* unit, const char* limitText) {

@@ -25,6 +25,7 @@ class BenchReport {
     static constexpr double OwnMedianMs = 1.0;  // update + draw building
     static constexpr double OwnP99Ms = 2.0;
     static constexpr int MaxDrawCalls = 30;
+    static constexpr int ChestRoomDrawCalls = 40;  // the chest room over the level, while it pays out
     static constexpr double LevelLoadMs = 50.0;
     static constexpr double ColdStartMs = 500.0;
     static constexpr double SaveMedianMs = 1.0;
@@ -42,6 +43,9 @@ class BenchReport {
 
     // Every measured stretch of play, named, with its frame summary.
     std::vector<std::pair<std::string, const nlohmann::json*>> PlayRows() const;
+
+    // The chest room's payout flight, by screen size.
+    std::vector<std::pair<std::string, const nlohmann::json*>> ChestRoomRows() const;
 
     nlohmann::json results_;
 };

@@ -29,7 +29,7 @@ constexpr const char* Usage =
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --json FILE  also writes every result as JSON\n"
     "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
-    "  one measurement: stages spray flight store loads saves startup botrun largescene peerscene "
+    "  one measurement: stages spray flight store chestroom loads saves startup botrun largescene peerscene "
     "peercleaning\n";
 
 struct Options {
@@ -83,6 +83,7 @@ json RunScenario(const Options& o) {
     if (o.scenario == "spray") return scenarios::Spray(o.width, o.height, o.seconds);
     if (o.scenario == "flight") return scenarios::Flight(o.width, o.height);
     if (o.scenario == "store") return scenarios::Store(o.width, o.height);
+    if (o.scenario == "chestroom") return scenarios::ChestRoom(o.width, o.height);
     if (o.scenario == "loads") return scenarios::LevelLoads(o.width, o.height, o.levels);
     if (o.scenario == "saves") return scenarios::Saves();
     if (o.scenario == "startup") return scenarios::StartupChild();
@@ -237,7 +238,7 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : 7;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 4 + 2 + startups + 1);
+    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 1 + 4 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
@@ -259,6 +260,9 @@ int RunAll(const Options& o) {
     results["spray"]["720x1280"] =
         runner.Scenario("spray for " + spraySeconds + " s at 720x1280",
                         {"--scenario", "spray", "--size", "720x1280", "--seconds", spraySeconds});
+    // The chest room's payout: ten diamond icons over nine opened chests.
+    results["chestroom"]["720x1280"] =
+        runner.Scenario("chest room payout at 720x1280", {"--scenario", "chestroom", "--size", "720x1280"});
     results["largescene"] = runner.Scenario("large scene, 2,000 objects at 720x1280",
                                             {"--scenario", "largescene", "--size", "720x1280"});
     // The same two workloads in our engine and in the peer, each in its own process.

@@ -31,6 +31,9 @@
 #include "game/core/constants/CleanStep.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/effects/EffectMan.h"
+#include "game/rules/GameMan.h"
+#include "game/screens/chest/TavrinBoxComponent.h"
+#include "game/screens/chest/TavrinBoxItemComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
 
 namespace scenarios {
@@ -228,6 +231,49 @@ json Store(int width, int height) {
     }
     if (!open) return Failure("the skin store closed by itself");
     return {{"ok", true}, {"frames", samples.Summary()}};
+}
+
+json ChestRoom(int width, int height) {
+    BenchSession session;
+    if (!session.Start({width, height, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
+    if (!WaitForPlay(session)) return Failure("the level never came into play");
+    eng::SceneObject* canvas = session.Engine().GetScene().Find(game::EffectMan::CanvasName);
+    if (!canvas) return Failure("no interface root");
+    auto iconsFlying = [canvas] {
+        return std::any_of(canvas->Children().begin(), canvas->Children().end(), [](const auto& child) {
+            return child->Name() == "DiamondView" && !child->IsBeingDestroyed();
+        });
+    };
+    constexpr int Rooms = 3;
+    FrameSamples samples;
+    for (int round = 0; round < Rooms; ++round) {
+        bool closed = false;
+        game::TavrinBoxComponent::CreateAndPop([&closed] { closed = true; });
+        const eng::Ref<game::TavrinBoxComponent> room(game::TavrinBoxComponent::instance());
+        game::GameMan* rules = game::GameMan::Instance();
+        if (!room || !rules) return Failure("the chest room did not open");
+        for (int i = 0; i < 30; ++i) session.Frame();  // the pop-in
+        // Every chest open, so the flight starts over the fullest room, its lids and rewards shown.
+        rules->currentKeyCount = game::TavrinBoxComponent::BoxCount;
+        for (const eng::Ref<eng::SceneObject>& cell : room->cells) {
+            if (auto* chest = cell ? cell->GetComponent<game::TavrinBoxItemComponent>() : nullptr)
+                chest->BoxClicked();
+        }
+        for (int i = 0; i < 60; ++i) session.Frame();  // the lids and sparkles settle
+        room->AllCompletedClicked();
+        // The frames of the payout flight: from the close until the last icon has landed.
+        bool seen = false;
+        for (int frame = 0; frame < 600; ++frame) {
+            session.Frame();
+            const bool flying = iconsFlying();
+            seen = seen || flying;
+            if (seen && !flying) break;
+            samples.Add(session.LastTimes(), session.LastGfx());
+        }
+        if (!seen) return Failure("the payout flight never started");
+        if (!session.FramesUntil([&closed] { return closed; }, 180)) return Failure("the room did not close");
+    }
+    return {{"ok", true}, {"rooms", Rooms}, {"frames", samples.Summary()}};
 }
 
 json LevelLoads(int width, int height, int levels) {

@@ -15,6 +15,9 @@ nlohmann::json Flight(int width, int height);
 // The skin store opened over the level on a full page of owned skins, its pages swiped back and
 // forth: the frames while it is open.
 nlohmann::json Store(int width, int height);
+// The chest room over the level with all nine chests open, closed three times over: the frames
+// of its payout flight of ten diamond icons.
+nlohmann::json ChestRoom(int width, int height);
 // The game scene reloaded on each of the levels in turn, from the request to the first frame
 // that shows the new level.
 nlohmann::json LevelLoads(int width, int height, int levels);

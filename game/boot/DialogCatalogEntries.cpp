@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Loc.h"
 #include "game/cleaning/view/TavrinGameView.h"
+#include "game/data/player/PlayerMan.h"
 #include "game/dialog/bonus/TavrinBonusComponent.h"
 #include "game/dialog/catalog/DialogCatalog.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
@@ -19,6 +20,11 @@
 #include "game/dialog/reward/LackDiamondsComponent.h"
 #include "game/dialog/settings/SettingComponent.h"
 #include "game/dialog/tips/TipsComponent.h"
+#include "game/rules/GameMan.h"
+#include "game/screens/chest/TavrinBoxComponent.h"
+#include "game/screens/chest/TavrinBoxItemComponent.h"
+#include "game/screens/result/TavrinResultComponent.h"
+#include "game/screens/skinreward/TavrinGetSkinComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
 
 namespace game {
@@ -27,6 +33,32 @@ namespace {
 // What a sample callback heard, so a tester sees each button reach its opener.
 auto Heard(const char* what) {
     return [what] { eng::Log::Info(std::string("DialogCatalog sample callback:") + what); };
+}
+
+// A sample level's payout with half a level's skin progress.
+void OpenResultSuccess(int32_t level, int32_t reward, float multi) {
+    TavrinResultComponent::CreateAndPop(
+        true, level, reward, multi, 0.5f, false, false,
+        [](bool revived) { Heard(revived ? "revived" : "closed")(); }, Heard("next level"));
+}
+
+// The chest room with four of its nine chests opened: the first three keys spent, three more
+// watched for and one of them spent, as a player sees it halfway through.
+void OpenHalfOpenChestRoom() {
+    TavrinBoxComponent::CreateAndPop(Heard("chest room closed"));
+    TavrinBoxComponent* room = TavrinBoxComponent::instance();
+    GameMan* rules = GameMan::Instance();
+    if (!room || !rules) return;
+    auto open = [room](size_t cell) {
+        if (cell >= room->cells.size()) return;
+        if (eng::SceneObject* chest = room->cells[cell].Get()) {
+            if (auto* item = chest->GetComponent<TavrinBoxItemComponent>()) item->BoxClicked();
+        }
+    };
+    for (size_t cell : {0u, 4u, 5u}) open(cell);
+    rules->currentKeyCount = TavrinBoxComponent::KEY_COUNT;
+    room->UpdateKey();
+    open(8);
 }
 
 bool LoseRunningLevel() {
@@ -72,7 +104,25 @@ void RegisterDialogCatalog() {
             eng::Log::Info("DialogCatalog sample callback:bonus " + std::to_string(amount));
         });
     });
+    DialogCatalog::Register("SkinReward", [] {
+        // The dialog offers the awaited skin: make sure there is one, as the result view does.
+        if (GameMan* rules = GameMan::Instance()) rules->GetOrGenerateSkinId();
+        TavrinGetSkinComponent::CreateAndPop(Heard("skin reward closed"));
+    });
+    DialogCatalog::Register("ChestRoom",
+                            [] { TavrinBoxComponent::CreateAndPop(Heard("chest room closed")); });
+    DialogCatalog::Register("ChestRoomHalfOpen", OpenHalfOpenChestRoom);
     DialogCatalog::Register("LackDiamonds", [] { LackDiamondsComponent::CreateAndPop(Heard("closed")); });
+    // The payout face: level 5 passed for the first time, so the chest room follows the claim.
+    DialogCatalog::Register("ResultSuccess", [] { OpenResultSuccess(5, 50, 2.0f); });
+    // A fractional multiplier on a level without a chest room.
+    DialogCatalog::Register("ResultX1.5", [] { OpenResultSuccess(11, 20, 1.5f); });
+    DialogCatalog::Register("ResultFail", [] {
+        const int32_t level = PlayerMan::Instance() ? PlayerMan::Instance()->GetLevel() : 1;
+        TavrinResultComponent::CreateAndPop(
+            false, level, 0, 0, 0, false, false,
+            [](bool revived) { Heard(revived ? "revived" : "not revived")(); }, Heard("restart"));
+    });
 
     TavrinDebugComponent::loseLevel = LoseRunningLevel;
 }

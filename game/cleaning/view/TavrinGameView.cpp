@@ -23,6 +23,7 @@
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
+#include "game/screens/result/TavrinResultComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
 #include "game/services/ads/AdsManager.h"
@@ -216,9 +217,19 @@ void TavrinGameView::SwitchWin() {
 
 void TavrinGameView::SwitchLose() {
     if (gameStep != GameStep::Start) return;
+    StageSounds::VibrateShort();
     gameStep = GameStep::End;
-    // No fail dialog yet: the level stays on screen, stopped.
     eng::Log::Info("TavrinGameView level lost:" + std::to_string(levelId));
+    eng::StartRoutine(*this, DelayShowFail());
+}
+
+eng::Routine TavrinGameView::DelayShowFail() {
+    gameStep = GameStep::End;
+    co_await eng::Wait(FailDialogDelay);
+    ShowBanner();
+    // The level was not advanced: a restart from here plays it again.
+    TavrinResultComponent::CreateAndPop(
+        false, levelId, 0, 0, 0, false, false, [](bool) {}, [] { ReloadGameScene(); });
 }
 
 void TavrinGameView::OnCollectDiamond() {

@@ -46,6 +46,8 @@ class TavrinGameView : public eng::Component {
     // Seconds from the end of the ad (or its refusal) to the win dialog.
     static constexpr float WinDialogDelay = 0.4f;
     static constexpr const char* BannerPlacement = "bottom";
+    // Seconds from a loss to the fail face of the result view.
+    static constexpr float FailDialogDelay = 1.5f;
 
     static inline eng::Ref<TavrinGameView> instance;
 
@@ -170,6 +172,7 @@ class TavrinGameView : public eng::Component {
     // both ask.
     void StartShowWin();
     eng::Routine DelayShowWin();
+    eng::Routine DelayShowFail();
     void ShowWinDialog();
     eng::RoutineHandle After(float seconds, std::function<void()> then);
     eng::Routine Delayed(float seconds, std::function<void()> then);

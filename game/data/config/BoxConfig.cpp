@@ -1,5 +1,8 @@
 #include "game/data/config/BoxConfig.h"
 
+#include "engine/scene/EnumNames.h"
+#include "game/core/constants/AppConstant.h"
+
 namespace game {
 
 ItemConfig BoxConfig::CreateItemCfg() const {
@@ -20,6 +23,26 @@ ItemConfig BoxConfig::CreateItemCfg() const {
             break;
     }
     return item;
+}
+
+std::string BoxConfig::GetSprite() const {
+    switch (type) {
+        case ItemType::DIAMOND:
+            return AppConstant::GamePrefix + "UI/icon_coin";
+        case ItemType::SKIN:
+            return skinConfig ? AppConstant::GamePrefix + "SkinsUI/skin_1_" + std::to_string(skinConfig->id)
+                              : "";
+        case ItemType::EGG_SKIN:
+            return skinConfig ? AppConstant::GamePrefix + "SkinsUI/skin_" + std::to_string(skinConfig->id)
+                              : "";
+        default:
+            return "";
+    }
+}
+
+std::string BoxConfig::Describe() const {
+    if (type == ItemType::DIAMOND) return std::to_string(count) + " diamonds";
+    return std::string(eng::EnumName(type)) + " " + std::to_string(skinConfig ? skinConfig->id : 0);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/core/constants/ItemType.h"
 #include "game/data/config/ItemConfig.h"
@@ -17,6 +18,11 @@ struct BoxConfig {
     bool experienceSkin = false;
 
     ItemConfig CreateItemCfg() const;
+    // The picture's resource path: the coin icon of the game's "UI" atlas for diamonds, the
+    // skin's picture in its "SkinsUI" atlas for either skin kind; empty for every other kind.
+    std::string GetSprite() const;
+    // For log lines: "12 diamonds", "SKIN 7".
+    std::string Describe() const;
 };
 
 }  // namespace game

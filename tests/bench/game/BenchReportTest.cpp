@@ -183,3 +183,46 @@ TEST(BenchReportTest, ThePeerTableJudgesOursOverThePeersMedian) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BenchReportTest, TheChestRoomPayoutIsHeldToItsOwnBudgetsNotPlays) {
+    struct Case {
+        const char* name;
+        double slow;
+        int drawCalls;
+        bool p99Met;
+        bool drawsMet;
+    };
+    const Case cases[] = {
+        {"within both", 1.5, 36, true, true},
+        {"slow frames", 2.5, 36, false, true},
+        {"too many draws", 1.5, 41, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+        results["chestroom"]["720x1280"] = {
+            {"ok", true}, {"rooms", 3}, {"frames", Frames(0.6, c.slow, c.drawCalls)}};
+        const BenchReport report(results);
+        std::map<std::string, bool> verdicts;
+        for (const BenchReport::Budget& b : report.Budgets()) verdicts[b.what] = b.met;
+        EXPECT_EQ(verdicts.at("chest room payout, update + draw building p99"), c.p99Met);
+        EXPECT_EQ(verdicts.at("chest room payout, draw calls per frame"), c.drawsMet);
+        // Play's own budgets do not see the room's frames.
+        EXPECT_TRUE(verdicts.at("draw calls per frame in play"));
+        EXPECT_TRUE(verdicts.at("update + draw building, 99th percentile"));
+        EXPECT_NE(report.Table().find("720x1280 chest room payout, 10 icons"), std::string::npos);
+    }
+    json failed = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    failed["chestroom"]["720x1280"] = {{"ok", false}, {"error", "the chest room did not open"}};
+    const BenchReport report(failed);
+    for (const BenchReport::Budget& b : report.Budgets()) {
+        if (b.what.rfind("chest room", 0) == 0) {
+            EXPECT_FALSE(b.met);
+            EXPECT_EQ(b.measured, "the chest room did not open");
+        }
+    }
+}
+
+}  // namespace

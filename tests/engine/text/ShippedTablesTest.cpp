@@ -23,7 +23,12 @@ const std::vector<std::string> GameTerms{
     "settings_title", "sound_title", "music_title", "vibrate_title", "contact_title", "pause_title",
     "resume_title", "restart_title", "home_title", "fail_title", "fail_info", "try_again_title",
     "revive_title", "revive_info", "revive_button", "no_thanks_title", "notice_title", "yes_title",
-    "no_title", "notice_sample", "tips_sample", "next_title", "guide_title", "help_title"};
+    "no_title", "notice_sample", "tips_sample", "next_title", "guide_title", "help_title",
+    // the chest room and the skin reward dialog
+    "chest_title", "chest_top_prize", "chest_more_keys", "chest_collect", "skin_reward_title",
+    "skin_reward_message", "skin_reward_unlock",
+    // the result view's payout and fail faces
+    "result_success_title", "skin_progress_title", "skip_title"};
 
 class ShippedTablesTest : public testing::Test {
   protected:

@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/catalog/DialogCatalog.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
@@ -16,6 +18,21 @@ namespace test {
 namespace {
 
 using DialogsOverTheLevelTest = GameFlowTest;
+
+// Whether a clipping ancestor (a scroll list's viewport) hides the box completely: such a label,
+// scrolled out of view, is drawn nowhere until the list is scrolled to it.
+bool ClippedAway(const eng::SceneObject& object, const eng::Rect& box) {
+    for (const eng::SceneObject* up = object.Parent(); up; up = up->Parent()) {
+        if (!up->GetComponent<eng::RectMask>()) continue;
+        const eng::RectTransform* viewport = up->GetComponent<eng::RectTransform>();
+        if (!viewport) continue;
+        const eng::Rect clip = viewport->ScreenRect();
+        if (box.x >= clip.x + clip.width || box.x + box.width <= clip.x || box.y >= clip.y + clip.height ||
+            box.y + box.height <= clip.y)
+            return true;
+    }
+    return false;
+}
 
 TEST_F(DialogsOverTheLevelTest, ConfirmAtLevelSevenSavesItAndTheGameSceneStartsOnIt) {
     ASSERT_TRUE(Boot());
@@ -54,7 +71,7 @@ TEST_F(DialogsOverTheLevelTest, EveryCatalogueEntryOpensOverTheLevel) {
 }
 
 // Every label of every catalogued dialog, in both languages, lays its text out inside its own box,
-// and every box lies on the screen.
+// and every box that is not scrolled out of view lies on the screen.
 TEST_F(DialogsOverTheLevelTest, EveryDialogsTextFitsItsBoxOnTheScreenInBothLanguages) {
     ASSERT_TRUE(Boot());
     const eng::Rect screen{0, 0, static_cast<float>(world->Engine().Config().width),
@@ -77,6 +94,7 @@ TEST_F(DialogsOverTheLevelTest, EveryDialogsTextFitsItsBoxOnTheScreenInBothLangu
                 SCOPED_TRACE(label->GetSceneObject().Name() + ": " + label->text);
                 eng::RectTransform* rect = label->GetSceneObject().GetComponent<eng::RectTransform>();
                 const eng::Rect box = rect->ScreenRect();
+                if (ClippedAway(label->GetSceneObject(), box)) continue;
                 // The text against its own box, turned with it: a label may sit at an angle.
                 EXPECT_LE(label->TextSize().x, rect->Size().x + 1.0f);
                 EXPECT_LE(label->TextSize().y, rect->Size().y + 1.0f);

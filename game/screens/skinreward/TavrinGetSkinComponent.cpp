@@ -1,0 +1,121 @@
+#include "game/screens/skinreward/TavrinGetSkinComponent.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "game/data/config/ConfigMan.h"
+#include "game/data/player/PlayerMan.h"
+#include "game/dialog/reward/GetItemComponent.h"
+#include "game/rules/GameMan.h"
+#include "game/rules/store/StoreMan.h"
+
+namespace game {
+namespace {
+
+eng::Ref<TavrinGetSkinComponent>& CurrentRef() {
+    static eng::Ref<TavrinGetSkinComponent> current;
+    return current;
+}
+
+}  // namespace
+
+void TavrinGetSkinComponent::CreateAndPop(Action closeAction) {
+    TavrinGetSkinComponent* dialog = InstantiateView<TavrinGetSkinComponent>(ViewPath);
+    if (!dialog) {
+        // Without the dialog nothing can be won; the caller still moves on.
+        if (closeAction) closeAction();
+        return;
+    }
+    dialog->Init(std::move(closeAction));
+    dialog->Popup();
+}
+
+TavrinGetSkinComponent* TavrinGetSkinComponent::Current() {
+    return CurrentRef().Get();
+}
+
+void TavrinGetSkinComponent::Init(Action closeAction) {
+    CurrentRef().Reset(this);
+    SetCloseAction(std::move(closeAction));
+    const std::optional<SkinConfig> cfg = AwaitedSkin();
+    if (!cfg) {
+        eng::Log::Warning("SkinReward: no awaited skin to offer");
+        if (eng::UiImage* image = skin.Get()) image->GetSceneObject().SetActive(false);
+        return;
+    }
+    eng::Log::Info("SkinReward: offering skin " + std::to_string(cfg->id));
+    if (eng::UiImage* image = skin.Get()) {
+        image->sprite = eng::Resources::Load<eng::Sprite>(cfg->GetSprite());
+    }
+}
+
+void TavrinGetSkinComponent::OnDestroy() {
+    if (CurrentRef().Get() == this) CurrentRef().Reset(nullptr);
+}
+
+std::optional<SkinConfig> TavrinGetSkinComponent::AwaitedSkin() {
+    PlayerMan* player = PlayerMan::Instance();
+    ConfigMan* config = ConfigMan::Instance();
+    if (!player || !config) return std::nullopt;
+    return config->GetSkinConfig(player->player.waitSkinId, ItemType::SKIN);
+}
+
+void TavrinGetSkinComponent::WatchAdsClicked() {
+    PlayButtonSound();
+    if (isWatching_ || awarded_) return;
+    StoreMan* store = StoreMan::Instance();
+    if (!store) return;
+    // No video for a skin that is not there to give.
+    if (!AwaitedSkin()) {
+        eng::Log::Warning("SkinReward: no awaited skin, no video asked for");
+        Close();
+        return;
+    }
+    isWatching_ = true;
+    eng::Log::Info("SkinReward: video asked for");
+    store->CheckAndShowRewardVideo(RewardName, [self = eng::Ref<TavrinGetSkinComponent>(this)](bool watched) {
+        TavrinGetSkinComponent* dialog = self.Get();
+        if (!dialog) return;
+        dialog->isWatching_ = false;
+        if (!watched) {
+            eng::Log::Info("SkinReward: video not watched, nothing given");
+            return;
+        }
+        dialog->Award();
+    });
+}
+
+void TavrinGetSkinComponent::Award() {
+    const std::optional<SkinConfig> cfg = AwaitedSkin();
+    PlayerMan* player = PlayerMan::Instance();
+    GameMan* rules = GameMan::Instance();
+    if (!cfg || !player || !rules) {
+        eng::Log::Warning("SkinReward: the awaited skin is gone, nothing to give");
+        Close();
+        return;
+    }
+    awarded_ = true;
+    rules->OnWatchAdsSkinOwned(*cfg);
+    player->SetSkinPercent(0.0f);
+    player->SetWaitSkinId(0);
+    eng::Log::Info("SkinReward: skin " + std::to_string(cfg->id) + " given for a video");
+    GetItemComponent* item = GetItemComponent::CreateAndPop(
+        cfg->GetSprite(), "+1", [self = eng::Ref<TavrinGetSkinComponent>(this)](bool /*watched*/) {
+            if (TavrinGetSkinComponent* dialog = self.Get()) dialog->Close();
+        });
+    // No item dialog to wait for: close now rather than leave the player stuck.
+    if (!item) Close();
+}
+
+void TavrinGetSkinComponent::CloseClicked() {
+    PlayButtonSound();
+    // While the "+1" dialog is up, its end closes this one.
+    if (awarded_) return;
+    eng::Log::Info("SkinReward: closed");
+    Close();
+}
+
+}  // namespace game
