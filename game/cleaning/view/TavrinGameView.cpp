@@ -24,7 +24,6 @@
 #include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
 #include "game/screens/result/WipeResultComponent.h"
-#include "game/screens/store/TavrinStoreComponent.h"
 #include "game/services/ads/AdsManager.h"
 
 namespace game {
@@ -60,7 +59,7 @@ void TavrinGameView::Init() {
     SetActive(brush, false);
     SetActive(cleaner, false);
     BindNextButton();
-    BindSkinButton();
+    BindButtons();
     const bool loaded = InitLevel();
     InitView();
     if (loaded && gameStep != GameStep::Win) gameStep = GameStep::Start;
@@ -84,22 +83,6 @@ void TavrinGameView::BindNextButton() {
     button->onClick.AddListener([self] {
         if (TavrinGameView* view = self.Get()) view->OnNextClicked();
     });
-}
-
-void TavrinGameView::BindSkinButton() {
-    eng::SceneObject* object = btnSkin.Get();
-    eng::Button* button = object ? object->GetComponent<eng::Button>() : nullptr;
-    if (!button || !button->onClick.bindings.empty()) return;
-    const eng::Ref<TavrinGameView> self(this);
-    button->onClick.AddListener([self] {
-        if (TavrinGameView* view = self.Get()) view->OnSkinClicked();
-    });
-}
-
-void TavrinGameView::OnSkinClicked() {
-    StageSounds::Play("button");
-    if (PlayerMan* player = PlayerMan::Instance()) player->SetClickedSkin();
-    TavrinStoreComponent::CreateAndPop(ItemType::SKIN);
 }
 
 bool TavrinGameView::InitLevel() {
