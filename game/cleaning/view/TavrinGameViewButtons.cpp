@@ -53,7 +53,10 @@ void TavrinGameView::BindButtons() {
     Bind(btnSetting, *this, &TavrinGameView::OnSettingClicked);
     Bind(btnClear, *this, &TavrinGameView::OnClearClicked);
     Bind(btnStart, *this, &TavrinGameView::OnStartClicked);
-    if (eng::SceneObject* clear = btnClear.Get()) clear->SetActive(AppConstant::DebugTools);
+    if (eng::SceneObject* clear = btnClear.Get()) {
+        clear->SetActive(AppConstant::DebugTools);
+        if (AppConstant::DebugTools) eng::Log::Info("TavrinGameView testers' clear button shown");
+    }
 }
 
 void TavrinGameView::OnStartClicked() {

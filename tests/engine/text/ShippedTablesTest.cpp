@@ -23,7 +23,9 @@ const std::vector<std::string> GameTerms{
     "settings_title", "sound_title", "music_title", "vibrate_title", "contact_title", "pause_title",
     "resume_title", "restart_title", "home_title", "fail_title", "fail_info", "try_again_title",
     "revive_title", "revive_info", "revive_button", "no_thanks_title", "notice_title", "yes_title",
-    "no_title", "notice_sample", "tips_sample", "next_title", "guide_title", "help_title"};
+    "no_title", "notice_sample", "tips_sample", "next_title", "guide_title", "help_title",
+    // the level screen's tap-to-start prompt
+    "tap_to_start"};
 
 class ShippedTablesTest : public testing::Test {
   protected:
