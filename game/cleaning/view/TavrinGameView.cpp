@@ -24,6 +24,7 @@
 #include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
 #include "game/screens/result/WipeResultComponent.h"
+#include "game/screens/store/TavrinStoreComponent.h"
 #include "game/services/ads/AdsManager.h"
 
 namespace game {
