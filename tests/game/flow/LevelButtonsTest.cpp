@@ -117,6 +117,21 @@ TEST_F(LevelButtonsTest, SkipOffersTheVideoAWatchedOneSkipsTheLevelARefusedOneRe
     }
 }
 
+TEST_F(LevelButtonsTest, ASecondSkipPressWhileTheFirstWaitsIsTheOneTheVideoDecides) {
+    sdk->SetIntResult("isRewardVideoReady", 1);
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    view->OnSkipClicked();
+    view->OnSkipClicked();
+    EXPECT_EQ(sdk->CallsTo("showRewardVideoAd").size(), 2u);
+    // The first request heard "no" when the second took its place: the view still waits.
+    EXPECT_TRUE(view->stopped);
+    PlayVideo(false);
+    game::TavrinGameView* next = WaitForLevel();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->levelId, 2) << "one video skips one level";
+}
+
 TEST_F(LevelButtonsTest, SkipOnAWonLevelOffersNoVideoTheCounterHasMovedOnAlready) {
     sdk->SetIntResult("isRewardVideoReady", 1);
     game::TavrinGameView* view = Boot();
