@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Label.h"
 #include "game/audio/AudioData.h"
@@ -182,6 +183,20 @@ TEST_F(LevelButtonsTest, BackLeavesForTheMenu) {
     EXPECT_TRUE(log.Contains("TavrinGameView back from level 1 to Tavrin_MenuScene"));
     ASSERT_TRUE(world->StepUntil([&] { return world->Scene().SceneName() == "Tavrin_MenuScene"; }, 1.0f));
     EXPECT_FALSE(game::TavrinGameView::instance);
+}
+
+TEST_F(LevelButtonsTest, TheBackKeyPressesTheBackButtonUnlessADialogIsOpen) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    TapElement(*view->btnSetting);
+    ASSERT_TRUE(view->HasTopUI());
+    eng::Input::BackKey();
+    world->Step(2);
+    EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene") << "the key belongs to the dialog";
+    game::DialogManager::Instance()->CloseAll();
+    world->Step();
+    eng::Input::BackKey();
+    ASSERT_TRUE(world->StepUntil([&] { return world->Scene().SceneName() == "Tavrin_MenuScene"; }, 1.0f));
 }
 
 TEST_F(LevelButtonsTest, SettingsAndTheSkinStoreOpenOverTheLevelAndCountAsTopUI) {
