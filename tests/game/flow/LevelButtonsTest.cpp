@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Label.h"
@@ -30,13 +32,25 @@ class LevelButtonsTest : public GameFlowTest {
         GameFlowTest::TearDown();
     }
 
-    // The button sounds started so far and not yet swept away: a tap makes exactly one.
-    size_t ButtonSounds() const {
-        size_t count = 0;
+    // The button sounds started so far and not yet swept away.
+    int ButtonSounds() const {
+        int count = 0;
         for (const game::AudioData* sound : world->Scene().FindObjectsOfType<game::AudioData>(true)) {
             if (sound->name == game::AudioPlayer::GetAudioName("button")) ++count;
         }
         return count;
+    }
+    // Taps the element and answers the button sounds the tap started. The mixer is held
+    // meanwhile: a short click cannot end and be swept before it is counted, however slow the
+    // frame that opens a screen.
+    int TapCountingClicks(const eng::SceneObject& element) {
+        auto* device = eng::Services::Get<eng::AudioDevice>();
+        if (device) device->PauseAll();
+        const int before = ButtonSounds();
+        TapElement(element);
+        const int clicks = ButtonSounds() - before;
+        if (device) device->ResumeAll();
+        return clicks;
     }
 
     // The rewarded video as the SDK plays it, watched to the end or skipped, and StoreMan's
@@ -83,9 +97,7 @@ TEST_F(LevelButtonsTest, SkipOffersTheVideoAWatchedOneSkipsTheLevelARefusedOneRe
             ASSERT_EQ(view->gameStep, GameStep::End);
         }
         ASSERT_TRUE(view->btnSkip && view->btnSkip->ActiveInHierarchy());
-        const size_t soundsBefore = ButtonSounds();
-        TapElement(*view->btnSkip);
-        EXPECT_EQ(ButtonSounds(), soundsBefore + 1);
+        EXPECT_EQ(TapCountingClicks(*view->btnSkip), 1);
         EXPECT_EQ(sdk->CallsTo("showRewardVideoAd").size(), c.ready ? 1u : 0u) << "the video is offered";
         // Waiting for the video the view's own clock stands still; a lost level is not paused.
         EXPECT_EQ(view->stopped, c.ready && !c.lost);
@@ -157,9 +169,7 @@ TEST_F(LevelButtonsTest, RestartPlaysTheSameLevelAgainTriesAnInterstitialAndRepo
         // Past the ad pacing's 30 s.
         SetClock(31000);
         const eng::Ref<game::TavrinGameView> played(view);
-        const size_t soundsBefore = ButtonSounds();
-        TapElement(*view->btnRefresh);
-        EXPECT_EQ(ButtonSounds(), soundsBefore + 1);
+        EXPECT_EQ(TapCountingClicks(*view->btnRefresh), 1);
         EXPECT_TRUE(log.Contains("TavrinGameView restart level 1"));
         game::TavrinGameView* next = WaitForLevel();
         ASSERT_TRUE(next);
@@ -177,9 +187,7 @@ TEST_F(LevelButtonsTest, BackLeavesForTheMenu) {
     LogCapture log;
     game::TavrinGameView* view = Boot();
     ASSERT_TRUE(view);
-    const size_t soundsBefore = ButtonSounds();
-    TapElement(*view->btnBack);
-    EXPECT_EQ(ButtonSounds(), soundsBefore + 1);
+    EXPECT_EQ(TapCountingClicks(*view->btnBack), 1);
     EXPECT_TRUE(log.Contains("TavrinGameView back from level 1 to Tavrin_MenuScene"));
     ASSERT_TRUE(world->StepUntil([&] { return world->Scene().SceneName() == "Tavrin_MenuScene"; }, 1.0f));
     EXPECT_FALSE(game::TavrinGameView::instance);
@@ -216,9 +224,7 @@ TEST_F(LevelButtonsTest, SettingsAndTheSkinStoreOpenOverTheLevelAndCountAsTopUI)
         game::TavrinGameView* view = Boot();
         ASSERT_TRUE(view);
         EXPECT_FALSE(view->HasTopUI());
-        const size_t soundsBefore = ButtonSounds();
-        TapElement(*(view->*c.button));
-        EXPECT_EQ(ButtonSounds(), soundsBefore + 1);
+        EXPECT_EQ(TapCountingClicks(*(view->*c.button)), 1);
         EXPECT_TRUE(c.opened(world->Scene()));
         EXPECT_TRUE(view->HasTopUI());
         EXPECT_EQ(view->gameStep, GameStep::Start) << "the level goes on under the dialog";
@@ -244,9 +250,7 @@ TEST_F(LevelButtonsTest, TheClearButtonIsATestersToolThatErasesEverySavedValueAn
             EXPECT_FALSE(view->HasTopUI());
             continue;
         }
-        const size_t soundsBefore = ButtonSounds();
-        TapElement(*view->btnClear);
-        EXPECT_EQ(ButtonSounds(), soundsBefore + 1);
+        EXPECT_EQ(TapCountingClicks(*view->btnClear), 1);
         EXPECT_FALSE(eng::Prefs::HasKey(game::PlayerMan::PLAYER_KEY));
         EXPECT_FALSE(eng::Prefs::HasKey(game::AudioPlayer::MusicOnKey));
         EXPECT_TRUE(game::AudioPlayer::IsMusicOn()) << "a switch erased reads as new";
