@@ -37,6 +37,8 @@ const char* CommandLine::Usage() {
            "  --autoplay          the game plays itself, level after level, through injected touches\n"
            "  --fixed-dt S        every frame is S seconds of game time (0 < S <= 1), whatever it takes\n"
            "  --sdk-log           log every SDK call as a debug line (also TAVRIN_SDK_LOG=1)\n"
+           "  --debug             the testers' tools: the level screen's clear button (always on in a debug "
+           "build)\n"
            "  --monkey SECONDS    random touches, drags, bursts, back presses and pauses for SECONDS, then "
            "quit\n"
            "                      (the same run for the same --seed)\n"
@@ -141,6 +143,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.autoplay = true;
         } else if (a == "--sdk-log") {
             cl.sdkLog = true;
+        } else if (a == "--debug") {
+            cl.debug = true;
         } else if (a == "--monkey") {
             auto v = value(i, a);
             int64_t seconds = 0;

@@ -9,6 +9,11 @@
 // The game's command-line flags.
 struct CommandLine {
     static constexpr const char* FirstScene = "Boot";
+#ifdef NDEBUG
+    static constexpr bool DebugBuild = false;
+#else
+    static constexpr bool DebugBuild = true;
+#endif
 
     eng::EngineConfig engine;
     int64_t frames = 0;  // 0: run until closed
@@ -16,7 +21,9 @@ struct CommandLine {
     std::string scene = FirstScene;
     int32_t level = 0;  // 0: the player's stored level
     bool autoplay = false;
-    bool sdkLog = false;       // the SDK's calls as debug lines in the log
+    bool sdkLog = false;  // the SDK's calls as debug lines in the log
+    // The testers' tools on the level screen (its clear button); always on in a debug build.
+    bool debug = DebugBuild;
     double monkeySeconds = 0;  // 0: no monkey run
     // Opens the skin store on this tab ("tools" or "decor") once the level screen is up.
     std::string store;

@@ -49,6 +49,8 @@ bool GameApp::Start(const CommandLine& cl) {
     started_ = true;
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
     PointAtServer(cl, engine_.DataDir());
+    game::AppConstant::DebugTools = cl.debug;
+    if (cl.debug) eng::Log::Info("the testers' tools are on");
     game::RegisterGameComponents();
     if (!cl.dialog.empty() && !game::DialogCatalog::Has(cl.dialog)) {
         eng::Log::Error("--dialog: no dialog named \"" + cl.dialog + "\" (see --help for the names)");

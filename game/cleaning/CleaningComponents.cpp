@@ -43,6 +43,8 @@
 #include "game/cleaning/skins/FrameDecoration.h"
 #include "game/cleaning/skins/ToolSkin.h"
 #include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/view/BackKeyPress.h"
+#include "game/cleaning/view/TapToStart.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
 #include "game/core/utils/WaitTime.h"
@@ -65,6 +67,8 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinCircleFlow>();
     registry.Register<TavrinPlayerFlow>();
     registry.Register<TavrinGameView>();
+    registry.Register<TapToStart>();
+    registry.Register<BackKeyPress>();
     // The first-time hint and the feel of a stage's progress, beside the view they watch.
     registry.Register<FirstStrokeHint>();
     registry.Register<MilestoneFeel>();

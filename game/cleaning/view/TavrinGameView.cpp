@@ -61,7 +61,7 @@ void TavrinGameView::Init() {
     SetActive(brush, false);
     SetActive(cleaner, false);
     BindNextButton();
-    BindSkinButton();
+    BindButtons();
     const bool loaded = InitLevel();
     InitView();
     if (loaded && gameStep != GameStep::Win) gameStep = GameStep::Start;
@@ -85,22 +85,6 @@ void TavrinGameView::BindNextButton() {
     button->onClick.AddListener([self] {
         if (TavrinGameView* view = self.Get()) view->OnNextClicked();
     });
-}
-
-void TavrinGameView::BindSkinButton() {
-    eng::SceneObject* object = btnSkin.Get();
-    eng::Button* button = object ? object->GetComponent<eng::Button>() : nullptr;
-    if (!button || !button->onClick.bindings.empty()) return;
-    const eng::Ref<TavrinGameView> self(this);
-    button->onClick.AddListener([self] {
-        if (TavrinGameView* view = self.Get()) view->OnSkinClicked();
-    });
-}
-
-void TavrinGameView::OnSkinClicked() {
-    StageSounds::Play("button");
-    if (PlayerMan* player = PlayerMan::Instance()) player->SetClickedSkin();
-    TavrinStoreComponent::CreateAndPop(ItemType::SKIN);
 }
 
 bool TavrinGameView::InitLevel() {

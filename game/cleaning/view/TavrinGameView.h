@@ -68,6 +68,15 @@ class TavrinGameView : public eng::Component {
     eng::Ref<eng::SceneObject> nextButton;
     // The skin store's button.
     eng::Ref<eng::SceneObject> btnSkin;
+    // The top bar's buttons and the tap-to-start prompt, bound to their handlers when the
+    // template left them unbound. The clear button is a testers' tool: it shows only with
+    // AppConstant::DebugTools.
+    eng::Ref<eng::SceneObject> btnBack;
+    eng::Ref<eng::SceneObject> btnRefresh;
+    eng::Ref<eng::SceneObject> btnSkip;
+    eng::Ref<eng::SceneObject> btnSetting;
+    eng::Ref<eng::SceneObject> btnClear;
+    eng::Ref<eng::SceneObject> btnStart;
     eng::Ref<eng::Label> lblLevel;
     eng::Ref<eng::SceneObject> ndLevel;
     eng::Ref<eng::Label> lblPercent;
@@ -104,8 +113,21 @@ class TavrinGameView : public eng::Component {
         t.Field("successEffect", &TavrinGameView::successEffect);
         t.Field("levelId", &TavrinGameView::levelId);
         t.Field("btnSkin", &TavrinGameView::btnSkin);
+        t.Field("btnBack", &TavrinGameView::btnBack);
+        t.Field("btnRefresh", &TavrinGameView::btnRefresh);
+        t.Field("btnSkip", &TavrinGameView::btnSkip);
+        t.Field("btnSetting", &TavrinGameView::btnSetting);
+        t.Field("btnClear", &TavrinGameView::btnClear);
+        t.Field("btnStart", &TavrinGameView::btnStart);
         t.Method("OnNextClicked", &TavrinGameView::OnNextClicked);
         t.Method("OnSkinClicked", &TavrinGameView::OnSkinClicked);
+        t.Method("OnStartClicked", &TavrinGameView::OnStartClicked);
+        t.Method("OnSettingClicked", &TavrinGameView::OnSettingClicked);
+        t.Method("OnBackClicked", &TavrinGameView::OnBackClicked);
+        t.Method("OnClearClicked", &TavrinGameView::OnClearClicked);
+        t.Method("OnPauseClicked", &TavrinGameView::OnPauseClicked);
+        t.Method("OnSkipClicked", &TavrinGameView::OnSkipClicked);
+        t.Method("OnRefreshClicked", &TavrinGameView::OnRefreshClicked);
     }
 
     void Start() override;
@@ -138,8 +160,24 @@ class TavrinGameView : public eng::Component {
     // is missing.
     bool InitLevel();
     void OnNextClicked();
+
+    // ---- the level screen's buttons (TavrinGameViewButtons.cpp)
     // Opens the skin store on the tool skins, and remembers that the player found it.
     void OnSkinClicked();
+    // The player's first touch of the level: the bottom banner goes.
+    void OnStartClicked();
+    void OnSettingClicked();
+    // Leaves for the menu (the app selection inside the family's union app).
+    void OnBackClicked();
+    // Testers only: erases every saved value and opens the debug panel.
+    void OnClearClicked();
+    void OnPauseClicked();
+    // Offers the "skip" rewarded video; a watched one skips the level, a refused one resumes.
+    void OnSkipClicked();
+    // Plays the same level again.
+    void OnRefreshClicked();
+    // Whether a dialog is open over the level.
+    bool HasTopUI() const;
     // Leaves the current stage for the next, or ends the level's stages after the last.
     void ClickNext();
     float GetLevelProgress() const;
@@ -161,7 +199,8 @@ class TavrinGameView : public eng::Component {
     void Init();
     void InitView();
     void BindNextButton();
-    void BindSkinButton();
+    // Binds the screen's buttons and shows the testers' ones only to testers.
+    void BindButtons();
     void InitCamera(int32_t id);
     void StartStage(CleanStep step);
     void DelayShowNext();
@@ -180,6 +219,8 @@ class TavrinGameView : public eng::Component {
     // The level's stages by CleanStep; a level may leave any of them out.
     std::array<eng::Ref<CleaningStage>, 3> stages_;
     bool leaving_ = false;
+    // Numbers the skip videos asked for: only the answer to the latest one counts.
+    uint32_t skipRequest_ = 0;
 };
 
 }  // namespace game

@@ -37,6 +37,10 @@ class AppConstant {
     static inline bool IsUnion = false;
     static inline bool NoUnion = false;
 
+    // The testers' tools (the level screen's clear button): never on for a player; the desktop
+    // turns them on with --debug and in debug builds.
+    static inline bool DebugTools = false;
+
     // Settings of the build, read from the settings asset on first use.
     static const std::string& UnionAdsUrl() { return Settings().unionAdsUrl; }
     static const std::string& FeedBackEmail() { return Settings().feedBackEmail; }

@@ -99,6 +99,8 @@ TEST(CommandLineTest, FlagsAndTheirErrors) {
     EXPECT_EQ(ok.engine.seed, 42u);
     EXPECT_EQ(ok.screenshot, "a.png");
     EXPECT_FALSE(ok.sdkLog);
+    EXPECT_EQ(ok.debug, CommandLine::DebugBuild) << "the testers' tools follow the build unless asked for";
+    EXPECT_TRUE(CommandLine::Parse({"--debug"}).debug);
 
     CommandLine bot = CommandLine::Parse({"--autoplay", "--level", "12", "--fixed-dt", "0.033", "--sdk-log"});
     EXPECT_TRUE(bot.error.empty()) << bot.error;

@@ -28,7 +28,9 @@ const std::vector<std::string> GameTerms{
     "chest_title", "chest_top_prize", "chest_more_keys", "chest_collect", "skin_reward_title",
     "skin_reward_message", "skin_reward_unlock",
     // the result view's payout and fail faces
-    "result_success_title", "skin_progress_title", "skip_title"};
+    "result_success_title", "skin_progress_title", "skip_title",
+    // the level screen's tap-to-start prompt
+    "tap_to_start"};
 
 class ShippedTablesTest : public testing::Test {
   protected:

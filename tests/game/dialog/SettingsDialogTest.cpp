@@ -77,6 +77,7 @@ TEST_F(SettingsDialogTest, EffectsOffStopsWhatSoundsAndSilencesLaterEffectsButNo
     ASSERT_NE(dialog, nullptr);
     Audio().PlayEffectByKey("Spray1", true, 1.0f, 1.0f);
     world->Step();
+    ASSERT_FALSE(Audio().Effects().empty()) << "the looping spray was not started";
     const eng::Ref<eng::AudioSource> spray = Audio().Effects().back();
     ASSERT_TRUE(spray);
     ASSERT_TRUE(spray->IsPlaying());

@@ -7,6 +7,7 @@
 #include "game/cleaning/level/TavrinCameraFit.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/scrape/DirtyClean.h"
+#include "game/screens/safearea/TavrinSafeArea.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace test {
@@ -59,6 +60,23 @@ TEST_P(ScreenShapesTest, ThePaneShowsWholeBetweenTheHeaderAndTheBannerAndADragCl
     EXPECT_GE(pane.y, bannerTop) << "the pane reaches under the banner";
     EXPECT_LE(pane.YMax(), headerRect.y) << "the header covers the pane";
     EXPECT_LE(headerRect.YMax(), screen.y + 0.5f);
+    // The top bar's buttons: whole on the screen, clear of the pane and of each other, so no
+    // stroke over the pane starts on one.
+    const eng::SceneObject* bar = world->Scene().Find("Canvas/GameUI/TopBar");
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->Children().size(), 5u);
+    float lastRight = -1.0f;
+    for (const auto& button : bar->Children()) {
+        SCOPED_TRACE(button->Name());
+        const eng::Rect rect = button->GetComponent<eng::RectTransform>()->ScreenRect();
+        EXPECT_GE(rect.x, 0.0f);
+        EXPECT_LE(rect.XMax(), screen.x + 0.5f);
+        EXPECT_LE(rect.YMax(), screen.y + 0.5f);
+        EXPECT_GE(rect.y, pane.YMax()) << "the button covers the pane";
+        EXPECT_GE(rect.y, headerRect.YMax() - 0.5f) << "the button covers the header";
+        EXPECT_GT(rect.x, lastRight);
+        lastRight = rect.XMax();
+    }
     // The pane uses the room it has: at least half the free height or nearly the free width.
     const float freeHeight = headerRect.y - bannerTop;
     EXPECT_TRUE(pane.height > 0.5f * freeHeight || pane.width > 0.8f * screen.x)
@@ -79,6 +97,37 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
                              return std::to_string(shape.param.width) + "x" +
                                     std::to_string(shape.param.height);
                          });
+
+class NotchShapeTest : public GameFlowTest {
+  protected:
+    // A tall 9:21 phone.
+    glm::ivec2 WindowSize() const override { return {360, 840}; }
+};
+
+// Under a notch the top bar and the header move down together, still one above the other and
+// both above the pane.
+TEST_F(NotchShapeTest, TheTopBarMovesBelowTheNotchWithTheHeader) {
+    sdk->SetIntResult("isNotchScreen", 1);
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    world->Step(3);
+    const float scale = eng::Canvas::ScaleFactor();
+    const glm::vec2 screen = eng::GfxDevice::ScreenSize();
+    const eng::Rect header =
+        world->Scene().Find("Canvas/GameUI/Header")->GetComponent<eng::RectTransform>()->ScreenRect();
+    const eng::Rect pane = PaneOnScreen(*view);
+    for (const eng::Ref<eng::SceneObject>& button :
+         {view->btnBack, view->btnRefresh, view->btnSkip, view->btnSkin, view->btnSetting}) {
+        ASSERT_TRUE(button);
+        SCOPED_TRACE(button->Name());
+        const eng::Rect rect = button->GetComponent<eng::RectTransform>()->ScreenRect();
+        EXPECT_LE(rect.YMax(), screen.y - game::TavrinSafeArea::DefaultNotchInset * scale + 0.5f)
+            << "under the notch";
+        EXPECT_GE(rect.y, header.YMax() - 0.5f);
+    }
+    EXPECT_LE(header.YMax(), screen.y - game::TavrinSafeArea::DefaultNotchInset * scale + 0.5f);
+    EXPECT_GE(header.y, pane.YMax());
+}
 
 class WindowResizeTest : public GameFlowTest {
   protected:
