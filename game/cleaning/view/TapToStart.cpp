@@ -1,5 +1,6 @@
 #include "game/cleaning/view/TapToStart.h"
 
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -15,9 +16,10 @@ void TapToStart::Start() {
 
 void TapToStart::Update() {
     // Input leaves out the fingers that went down on the interface: these are touches of the level.
+    const eng::Input* input = eng::Services::Get<eng::Input>();
+    if (!input) return;
     bool began = false;
-    for (const eng::Touch& touch : eng::Input::Touches())
-        began = began || touch.phase == eng::TouchPhase::Began;
+    for (const eng::Touch& touch : input->Touches()) began = began || touch.phase == eng::TouchPhase::Began;
     if (!began) return;
     eng::SceneObject& prompt = GetSceneObject();
     prompt.SetActive(false);

@@ -182,12 +182,12 @@ TEST_F(LevelButtonsTest, TheBackKeyPressesTheBackButtonUnlessADialogIsOpen) {
     ASSERT_TRUE(view);
     TapElement(*view->btnSetting);
     ASSERT_TRUE(view->HasTopUI());
-    eng::Input::BackKey();
+    eng::Services::Require<eng::Input>("input")->BackKey();
     world->Step(2);
     EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene") << "the key belongs to the dialog";
     game::DialogManager::Instance()->CloseAll();
     world->Step();
-    eng::Input::BackKey();
+    eng::Services::Require<eng::Input>("input")->BackKey();
     ASSERT_TRUE(world->StepUntil([&] { return world->Scene().SceneName() == "Tavrin_MenuScene"; }, 1.0f));
 }
 
