@@ -123,6 +123,11 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
         EXPECT_EQ(bot->LevelsWon(), 1);
         EXPECT_EQ(game::PlayerMan::Instance()->GetLevel(), level + 1);
         EXPECT_TRUE(log.Contains("AutoPlayer: level " + std::to_string(level) + " won"));
+        // The spray stage's first pass leaves no speck between its bubbles, so it ends perfect
+        // rather than at 254/255 through Next.
+        if (startStep <= 2) {
+            EXPECT_TRUE(log.Contains("stage done level:" + std::to_string(level) + " step:Step2 perfect"));
+        }
         // The bot outlives the scene's reload.
         EXPECT_EQ(world->Scene().FindObjectOfType<game::AutoPlayer>(), bot);
     }
