@@ -1,6 +1,7 @@
 #include "game/bot/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <glm/common.hpp>
@@ -149,7 +150,12 @@ AutoPlayer::StageTool AutoPlayer::ToolFor(const TavrinGameView& view) {
             stage = {view.scraper.Get(), {0, 0}, true, 0.9f, 0.5f};
             break;
         case CleanStep::Step2:
-            stage = {view.cleaner.Get(), {0, PaintCleaner::BubbleHeight}, false, 1.2f, 0.2f};
+            // A bubble's foam is full only inside an ellipse of about 0.94 x 0.83 world units
+            // (half sizes) and soft around it, where the stamps of neighbours meet short of full
+            // foam: one bubble a unit along lines a unit apart leaves no such gap anywhere, so the
+            // first pass foams the whole pane. The lines run on past the sides by half a bubble
+            // step, so that a bubble lands beyond each end of every line and the rim is foamed too.
+            stage = {view.cleaner.Get(), {0, PaintCleaner::BubbleHeight}, false, 1.0f, 0.2f, 1.0f, 0.5f};
             break;
         case CleanStep::Step3:
             stage = {view.brush.Get(), {0, 0}, false, 0.9f, 0.45f};
@@ -166,11 +172,14 @@ void AutoPlayer::StartStroke(const TavrinGameView& view, const StageTool& stage)
     if (!renderer || !renderer->mesh || !camera) return;
     // The frame sits at the level's origin, unscaled, so its mesh bounds are the pane in the world.
     const eng::Bounds& bounds = renderer->mesh->LocalBounds();
-    const glm::vec2 low = glm::vec2(bounds.min) - PaneMargin;
-    const glm::vec2 high = glm::vec2(bounds.max) + PaneMargin;
+    glm::vec2 low = glm::vec2(bounds.min) - PaneMargin;
+    glm::vec2 high = glm::vec2(bounds.max) + PaneMargin;
 
     // Passes alternate between the stage's two sweeps, every other pair between the lines of the last.
     const bool columns = (strokes_ % 2 == 0) == stage.columnsFirst;
+    const int along = columns ? 1 : 0;
+    low[along] -= stage.overrun;
+    high[along] += stage.overrun;
     const float phase = (strokes_ / 2) % 2 == 0 ? 0.0f : 0.5f;
     const std::vector<glm::vec2> toolPath = columns ? StrokePlanner::Columns(low, high, stage.spacing, phase)
                                                     : StrokePlanner::Rows(low, high, stage.spacing, phase);
@@ -192,10 +201,18 @@ void AutoPlayer::StartStroke(const TavrinGameView& view, const StageTool& stage)
     for (glm::vec2 p : toolPath) path_.push_back(p + shift);
     nextGoal_ = 0;
     finger_ = start + shift;
-    step_ = stage.step;
+    step_ = stage.markSpacing > 0 ? stage.markSpacing / static_cast<float>(FramesPerBubble()) : stage.step;
     stroking_ = true;
     if (eng::Input* input = eng::Services::Require<eng::Input>("the bot's fingers"))
         input->FingerDown(FingerId, Pixel(finger_));
+}
+
+int AutoPlayer::FramesPerBubble() {
+    // The sprayer makes a bubble once more than PaintInterval has passed since the last one: on
+    // the first frame past it.
+    const float dt = eng::Time::DeltaTime();
+    if (dt <= 0) return 1;
+    return static_cast<int>(std::floor(PaintCleaner::PaintInterval / dt)) + 1;
 }
 
 void AutoPlayer::AdvanceStroke() {

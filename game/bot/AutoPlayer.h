@@ -56,6 +56,12 @@ class AutoPlayer : public eng::Component {
         bool columnsFirst = false;
         float spacing = 1;  // between lines, world units
         float step = 0.3f;  // the finger's travel a frame, world units
+        // For a tool that leaves its mark at intervals (the sprayer's bubbles) rather than all
+        // along its way: the distance wanted between two marks, world units. The finger's travel
+        // a frame then follows from the frame time, in place of `step`.
+        float markSpacing = 0;
+        // How far the lines run past the pane's edge beyond PaneMargin, at both ends.
+        float overrun = 0;
     };
 
     bool PressCloseButton();
@@ -69,6 +75,8 @@ class AutoPlayer : public eng::Component {
     void Lift();
     void Tap(const eng::SceneObject& element);
     static StageTool ToolFor(const TavrinGameView& view);
+    // Frames from one of the sprayer's bubbles to the next at this frame's time.
+    static int FramesPerBubble();
     static glm::vec2 Pixel(glm::vec2 world);
 
     // A tap in progress lifts on the next frame.

@@ -9,6 +9,8 @@
 #include "game/bot/AutoPlayer.h"
 #include "game/bot/StrokePlanner.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/cleaning/meter/Progress.h"
+#include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/GameStep.h"
@@ -81,6 +83,31 @@ class AutoPlayerTest : public ::testing::Test {
     std::unique_ptr<test::TestWorld> world;
 };
 
+// Level 6 opens on the spray stage. The bot's first pass alone, lifted once, foams every glass
+// pixel: a sweep whose bubbles or lines lie too far apart for the stamps' fully foamed middles
+// leaves specks where the soft edges of neighbours meet short of full foam, and the meter stays
+// at 254/255.
+TEST_F(AutoPlayerTest, TheFirstSprayPassFoamsThePaneWithoutASpeck) {
+    ASSERT_TRUE(BootWithBot(6));
+    ASSERT_TRUE(world->StepUntil(
+        [] {
+            const game::PaintCleaner* stage = game::PaintCleaner::Instance.Get();
+            return stage && stage->hasTouch;
+        },
+        5.0f));
+    const eng::Ref<game::PaintCleaner> stage(game::PaintCleaner::Instance.Get());
+    // Perfect before the pass is over, or the pass is over (the bot lifts the finger).
+    ASSERT_TRUE(world->StepUntil([&] { return !stage || stage->stopCheck || !stage->hasTouch; }, 60.0f))
+        << "the first pass never ended";
+    ASSERT_TRUE(stage);
+    game::Progress* meter = game::TavrinGameView::instance->cleanerProgress.Get();
+    ASSERT_TRUE(meter);
+    // The last bubbles reach the mask within a frame or two.
+    world->StepSeconds(0.1f);
+    meter->StopWork();
+    EXPECT_EQ(meter->TakeReading(), 1.0f) << "specks left between the first pass's bubbles";
+}
+
 TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
     struct Case {
         int32_t level;
@@ -123,6 +150,11 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
         EXPECT_EQ(bot->LevelsWon(), 1);
         EXPECT_EQ(game::PlayerMan::Instance()->GetLevel(), level + 1);
         EXPECT_TRUE(log.Contains("AutoPlayer: level " + std::to_string(level) + " won"));
+        // The spray stage's first pass leaves no speck between its bubbles, so it ends perfect
+        // rather than at 254/255 through Next.
+        if (startStep <= 2) {
+            EXPECT_TRUE(log.Contains("stage done level:" + std::to_string(level) + " step:Step2 perfect"));
+        }
         // The bot outlives the scene's reload.
         EXPECT_EQ(world->Scene().FindObjectOfType<game::AutoPlayer>(), bot);
     }
