@@ -1,5 +1,8 @@
 #include "game/boot/DialogCatalogEntries.h"
 
+#include <cstdio>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/text/Loc.h"
 #include "game/cleaning/view/TavrinGameView.h"
@@ -40,6 +43,24 @@ void OpenResultSuccess(int32_t level, int32_t reward, float multi) {
     TavrinResultComponent::CreateAndPop(
         true, level, reward, multi, 0.5f, false, false,
         [](bool revived) { Heard(revived ? "revived" : "closed")(); }, Heard("next level"));
+}
+
+// "LEVEL,REWARD,MULTI", for example "10,40,3": a tester's own level, base reward and multiplier.
+bool OpenResultSuccessWith(const std::string& arguments) {
+    int32_t level = 0;
+    int32_t reward = 0;
+    float multi = 0;
+    char tail = 0;
+    if (std::sscanf(arguments.c_str(), "%d,%d,%f%c", &level, &reward, &multi, &tail) != 3 || level < 1 ||
+        reward < 0 || !(multi > 0) || multi > 100) {
+        eng::Log::Error(
+            "DialogCatalog: ResultSuccess wants LEVEL,REWARD,MULTI (level from 1, reward from 0, "
+            "multiplier above 0), not \"" +
+            arguments + "\"");
+        return false;
+    }
+    OpenResultSuccess(level, reward, multi);
+    return true;
 }
 
 // The chest room with four of its nine chests opened: the first three keys spent, three more
@@ -114,7 +135,8 @@ void RegisterDialogCatalog() {
     DialogCatalog::Register("ChestRoomHalfOpen", OpenHalfOpenChestRoom);
     DialogCatalog::Register("LackDiamonds", [] { LackDiamondsComponent::CreateAndPop(Heard("closed")); });
     // The payout face: level 5 passed for the first time, so the chest room follows the claim.
-    DialogCatalog::Register("ResultSuccess", [] { OpenResultSuccess(5, 50, 2.0f); });
+    DialogCatalog::Register(
+        "ResultSuccess", [] { OpenResultSuccess(5, 50, 2.0f); }, OpenResultSuccessWith);
     // A fractional multiplier on a level without a chest room.
     DialogCatalog::Register("ResultX1.5", [] { OpenResultSuccess(11, 20, 1.5f); });
     DialogCatalog::Register("ResultFail", [] {

@@ -11,23 +11,34 @@ std::vector<DialogCatalog::Entry>& DialogCatalog::Store() {
     return entries;
 }
 
-void DialogCatalog::Register(const std::string& name, Opener open) {
+void DialogCatalog::Register(const std::string& name, Opener open, ArgumentOpener openWith) {
     std::vector<Entry>& entries = Store();
     auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
     if (it != entries.end()) {
         it->open = std::move(open);
+        it->openWith = std::move(openWith);
     } else {
-        entries.push_back({name, std::move(open)});
+        entries.push_back({name, std::move(open), std::move(openWith)});
     }
 }
 
-bool DialogCatalog::Open(const std::string& name) {
+bool DialogCatalog::Open(const std::string& nameAndArguments) {
+    const size_t colon = nameAndArguments.find(':');
+    const std::string name = nameAndArguments.substr(0, colon);
     for (const Entry& entry : Store()) {
         if (entry.name != name) continue;
-        eng::Log::Info("DialogCatalog open:" + name);
+        eng::Log::Info("DialogCatalog open:" + nameAndArguments);
         // Copied: an opener may register or clear entries.
-        if (const Opener open = entry.open) open();
-        return true;
+        if (colon == std::string::npos) {
+            if (const Opener open = entry.open) open();
+            return true;
+        }
+        const ArgumentOpener openWith = entry.openWith;
+        if (!openWith) {
+            eng::Log::Error("DialogCatalog: " + name + " takes no arguments");
+            return false;
+        }
+        return openWith(nameAndArguments.substr(colon + 1));
     }
     eng::Log::Error("DialogCatalog has no dialog named " + name);
     return false;

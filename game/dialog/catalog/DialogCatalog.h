@@ -7,18 +7,23 @@ namespace game {
 
 // Every dialog and screen a tester may open by name, each with sample arguments: the --dialog
 // flag and the debug panel's tester list read it. Entries are added once at start-up, one line
-// per dialog; a name added again replaces the older opener and keeps its place.
+// per dialog; a name added again replaces the older opener and keeps its place. An entry may also
+// take the tester's own arguments after a colon, "ResultSuccess:10,40,3": its argument opener
+// reads them and answers false (logging why) for arguments it cannot use.
 class DialogCatalog {
   public:
     using Opener = std::function<void()>;
+    using ArgumentOpener = std::function<bool(const std::string& arguments)>;
     struct Entry {
         std::string name;
         Opener open;
+        ArgumentOpener openWith;
     };
 
-    static void Register(const std::string& name, Opener open);
-    // False (with a log line) for a name that is not catalogued.
-    static bool Open(const std::string& name);
+    static void Register(const std::string& name, Opener open, ArgumentOpener openWith = {});
+    // False (with a log line) for a name that is not catalogued, or for arguments the entry does
+    // not take or cannot read.
+    static bool Open(const std::string& nameAndArguments);
     static bool Has(const std::string& name);
     // In the order they were added.
     static const std::vector<Entry>& Entries();

@@ -12,7 +12,9 @@
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/catalog/DialogCatalog.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
+#include "game/screens/result/TavrinResultComponent.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -67,6 +69,32 @@ TEST_F(DialogsOverTheLevelTest, EveryCatalogueEntryOpensOverTheLevel) {
         EXPECT_GT(canvas->Children().size(), before) << "nothing new on the interface root";
         game::DialogManager::Instance()->CloseAll();
         world->StepSeconds(0.3f);
+    }
+}
+
+// A tester's own level, reward and multiplier reach the payout face; arguments it cannot use, or
+// arguments for an entry that takes none, open nothing and say why.
+TEST_F(DialogsOverTheLevelTest, TheResultViewOpensWithATestersOwnLevelRewardAndMultiplier) {
+    ASSERT_TRUE(Boot());
+    LogCapture log;
+    ASSERT_TRUE(game::DialogCatalog::Open("ResultSuccess:10,40,3"));
+    world->Step();
+    auto* result = world->Scene().FindObjectOfType<game::TavrinResultComponent>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->currentLevel, 10);
+    EXPECT_EQ(result->baseReward, 40);
+    EXPECT_EQ(result->awardCount, 120);
+    game::DialogManager::Instance()->CloseAll();
+    world->StepSeconds(0.3f);
+
+    for (const char* bad : {"ResultSuccess:10,40", "ResultSuccess:0,40,3", "ResultSuccess:10,40,3x",
+                            "ResultSuccess:10,-1,3", "ResultSuccess:10,40,0", "Settings:1"}) {
+        SCOPED_TRACE(bad);
+        const int errors = log.Count("DialogCatalog: ");
+        EXPECT_FALSE(game::DialogCatalog::Open(bad));
+        world->Step();
+        EXPECT_FALSE(game::DialogManager::Instance()->HasDialog());
+        EXPECT_GT(log.Count("DialogCatalog: "), errors);
     }
 }
 
