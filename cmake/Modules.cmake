@@ -67,16 +67,39 @@ function(tavrin_pin_gl_driver target)
   endif()
 endfunction()
 
-# tavrin_test(NAME LIBS...) builds one GoogleTest executable from every .cpp below the calling
-# folder and registers its cases with CTest.
+# A test program's files are compiled together, up to eight to a unit: most of a test file's
+# compile time goes on the game headers it includes, which every file of the same program shares,
+# so a unit parses them once for all its files. This halves the tests' compile time, and takes a
+# quarter off a fresh release build and a sixth off an asan one. Switch it off to compile every
+# test file alone.
+option(TAVRIN_UNITY_TESTS "Compile the files of each test program together, up to eight to a unit" ON)
+
+# tavrin_test(NAME LIBS... [ALONE FILE...]) builds one GoogleTest executable from every .cpp below
+# the calling folder and registers its cases with CTest. A file listed under ALONE (relative to the
+# folder) is compiled on its own, outside the units: one that defines a helper under the same name
+# as another file of the program does.
 function(tavrin_test name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     message(STATUS "${name}: no test sources yet")
     return()
   endif()
   add_executable(${name} ${srcs})
+  if(TAVRIN_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # Included into a unit, a test file counts to GCC as a header, and its fixtures (in anonymous
+    # namespaces, as they should be) would be reported as a header's types with internal linkage.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+    foreach(file IN LISTS T_ALONE)
+      if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+        message(FATAL_ERROR "tavrin_test(${name}): ALONE ${file} is not in ${CMAKE_CURRENT_SOURCE_DIR}")
+      endif()
+      set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+  endif()
   tavrin_pin_gl_driver(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   tavrin_warnings(${name})

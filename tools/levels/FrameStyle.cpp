@@ -5,12 +5,13 @@ namespace levels {
 const std::vector<FrameStyle>& FrameStyle::All() {
     static const std::vector<FrameStyle> styles = [] {
         std::vector<FrameStyle> s;
-        auto joinery = [&](const char* name, glm::vec3 light, glm::vec3 dark, float grain) {
+        auto joinery = [&](const char* styleName, glm::vec3 lightTone, glm::vec3 darkTone,
+                           float grainAmount) {
             FrameStyle f;
-            f.name = name;
-            f.light = light;
-            f.dark = dark;
-            f.grain = grain;
+            f.name = styleName;
+            f.light = lightTone;
+            f.dark = darkTone;
+            f.grain = grainAmount;
             f.moulding = true;
             s.push_back(f);
         };
@@ -27,12 +28,13 @@ const std::vector<FrameStyle>& FrameStyle::All() {
         stone.masonry = true;
         s.push_back(stone);
 
-        auto rounded = [&](const char* name, glm::vec3 light, glm::vec3 dark, float gloss) -> FrameStyle& {
+        auto rounded = [&](const char* styleName, glm::vec3 lightTone, glm::vec3 darkTone,
+                           float glossAmount) -> FrameStyle& {
             FrameStyle f;
-            f.name = name;
-            f.light = light;
-            f.dark = dark;
-            f.gloss = gloss;
+            f.name = styleName;
+            f.light = lightTone;
+            f.dark = darkTone;
+            f.gloss = glossAmount;
             f.outline = FrameOutline::Ring;
             s.push_back(f);
             return s.back();
