@@ -13,32 +13,19 @@
 #include "game/rules/store/StoreMan.h"
 
 namespace game {
-namespace {
-
-eng::Ref<TavrinGetSkinComponent>& CurrentRef() {
-    static eng::Ref<TavrinGetSkinComponent> current;
-    return current;
-}
-
-}  // namespace
-
-void TavrinGetSkinComponent::CreateAndPop(Action closeAction) {
+TavrinGetSkinComponent* TavrinGetSkinComponent::CreateAndPop(Action closeAction) {
     TavrinGetSkinComponent* dialog = InstantiateView<TavrinGetSkinComponent>(ViewPath);
     if (!dialog) {
         // Without the dialog nothing can be won; the caller still moves on.
         if (closeAction) closeAction();
-        return;
+        return nullptr;
     }
     dialog->Init(std::move(closeAction));
     dialog->Popup();
-}
-
-TavrinGetSkinComponent* TavrinGetSkinComponent::Current() {
-    return CurrentRef().Get();
+    return dialog;
 }
 
 void TavrinGetSkinComponent::Init(Action closeAction) {
-    CurrentRef().Reset(this);
     SetCloseAction(std::move(closeAction));
     const std::optional<SkinConfig> cfg = AwaitedSkin();
     if (!cfg) {
@@ -50,10 +37,6 @@ void TavrinGetSkinComponent::Init(Action closeAction) {
     if (eng::UiImage* image = skin.Get()) {
         image->sprite = eng::Resources::Load<eng::Sprite>(cfg->GetSprite());
     }
-}
-
-void TavrinGetSkinComponent::OnDestroy() {
-    if (CurrentRef().Get() == this) CurrentRef().Reset(nullptr);
 }
 
 std::optional<SkinConfig> TavrinGetSkinComponent::AwaitedSkin() {

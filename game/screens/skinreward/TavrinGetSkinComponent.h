@@ -28,16 +28,12 @@ class TavrinGetSkinComponent : public DialogComponent {
     }
 
     // Makes the template, shows the awaited skin and puts the dialog on the stack.
-    static void CreateAndPop(Action closeAction);
+    // None when the template is missing (the close action has then run already).
+    static TavrinGetSkinComponent* CreateAndPop(Action closeAction);
     void Init(Action closeAction);
 
     void WatchAdsClicked();
     void CloseClicked();
-
-    // The open dialog, for the debug panel and tests; none while none is open.
-    static TavrinGetSkinComponent* Current();
-
-    void OnDestroy() override;
 
     // Set in the template.
     eng::Ref<eng::UiImage> skin;

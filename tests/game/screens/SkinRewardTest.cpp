@@ -26,8 +26,7 @@ class SkinRewardTest : public RewardScreenTest {
         Player().SetSkinPercent(1.0f);
     }
     TavrinGetSkinComponent* Open() {
-        TavrinGetSkinComponent::CreateAndPop([this] { ++closed; });
-        TavrinGetSkinComponent* dialog = TavrinGetSkinComponent::Current();
+        TavrinGetSkinComponent* dialog = TavrinGetSkinComponent::CreateAndPop([this] { ++closed; });
         if (dialog) view.Reset(&dialog->GetSceneObject());
         world->StepSeconds(0.4f);
         sdk->ClearCalls();

@@ -302,10 +302,11 @@ TEST_F(TavrinResultTest, FullSkinProgressOpensTheSkinDialogAndStartsOverHoweverI
     EXPECT_NEAR(result->skinMask->fillAmount, 0.0f, 1e-4f);
 
     Tap("SuccessView/Claim");
-    ASSERT_TRUE(world->StepUntil([] { return game::TavrinGetSkinComponent::Current() != nullptr; }, 5.0f));
+    ASSERT_TRUE(world->StepUntil(
+        [this] { return world->Scene().FindObjectOfType<game::TavrinGetSkinComponent>() != nullptr; }, 5.0f));
     EXPECT_TRUE(view) << "the result view waits under the skin dialog";
     EXPECT_EQ(refreshes, 0);
-    game::TavrinGetSkinComponent::Current()->CloseClicked();
+    world->Scene().FindObjectOfType<game::TavrinGetSkinComponent>()->CloseClicked();
     world->Step(2);
     EXPECT_FLOAT_EQ(Player().player.skinPercent, 0.0f);
     EXPECT_EQ(Player().player.waitSkinId, 0);
