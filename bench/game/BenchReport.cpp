@@ -282,7 +282,8 @@ std::string BenchReport::MemoryRows() const {
     out += Format("  %-46s %7.1f MB -> %.1f MB  (different levels: not judged)\n",
                   "  after level 5 -> after the last", AfterLevel(graphics, 5),
                   graphics.empty() ? -1.0 : graphics.back().get<double>());
-    for (const auto& [kind, series] : bot.value("graphicsByKindAfterLevelMB", json::object()).items()) {
+    const json byKind = bot.value("graphicsByKindAfterLevelMB", json::object());
+    for (const auto& [kind, series] : byKind.items()) {
         if (series.empty()) continue;
         out += Format("    %-44s %7.2f MB -> %.2f MB  (%.2f to %.2f over the run)\n", kind.c_str(),
                       AfterLevel(series, 5), series.back().get<double>(),

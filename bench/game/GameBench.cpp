@@ -31,7 +31,7 @@ constexpr const char* Usage =
     "  --json FILE  also writes every result as JSON\n"
     "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
     "  one measurement: stages spray flight store loads saves startup botrun largescene peerscene "
-    "peercleaning\n";
+    "peercleaning levelswaps\n";
 
 struct Options {
     bool quick = false;
@@ -90,6 +90,7 @@ json RunScenario(const Options& o) {
     if (o.scenario == "loads") return scenarios::LevelLoads(o.width, o.height, o.levels);
     if (o.scenario == "saves") return scenarios::Saves();
     if (o.scenario == "startup") return scenarios::StartupChild();
+    if (o.scenario == "levelswaps") return scenarios::LevelSwaps(o.width, o.height, o.levels);
     if (o.scenario == "botrun") return scenarios::BotRun(o.width, o.height, o.levels);
     if (o.scenario == "largescene") return scenarios::LargeScene(o.width, o.height);
     if (o.scenario == "peerscene") return scenarios::LargeScene(o.width, o.height, true);

@@ -388,7 +388,8 @@ json BotRun(int width, int height, int levels) {
             while (static_cast<int>(residentAfterLevel.size()) < bot->LevelsWon()) {
                 residentAfterLevel.push_back(ResidentMegabytes());
                 graphicsAfterLevel.push_back(GraphicsMegabytes());
-                for (const auto& [kind, mb] : GraphicsByKind().items()) graphicsByKind[kind].push_back(mb);
+                for (const json kinds = GraphicsByKind(); const auto& [kind, mb] : kinds.items())
+                    graphicsByKind[kind].push_back(mb);
                 if (owners) {
                     HeapOwners heap;
                     owners(&heap);
@@ -451,6 +452,37 @@ json BotRun(int width, int height, int levels) {
          {"texturesPeakMB", static_cast<double>(eng::Texture::PeakLiveBytes()) / (1024.0 * 1024.0)},
          {"residentAfterLevelMB", residentAfterLevel}});
     return result;
+}
+
+json LevelSwaps(int width, int height, int levels) {
+    BenchSession session;
+    if (!session.Start({width, height, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
+    if (!WaitForPlay(session)) return Failure("level 1 never came into play");
+    const auto owners = reinterpret_cast<HeapOwnersFunction>(dlsym(RTLD_DEFAULT, HeapOwnersSymbol));
+    // Level 5, then the last, then level 5 twice: what the last level left behind shows on the
+    // first return, and whether it goes shows on the second.
+    json moments = json::array();
+    for (int32_t level : {ReplayedLevel, levels, ReplayedLevel, ReplayedLevel}) {
+        game::PlayerMan* player = game::PlayerMan::Instance();
+        if (!player) return Failure("no player record");
+        player->ForceSetLevel(level);
+        const eng::Ref<game::TavrinGameView> before(BenchSession::View());
+        session.Engine().GetScene().LoadScene(GameScene);
+        if (!session.FramesUntil([&] { return !before.Get() && BenchSession::InPlay(); }, 2000))
+            return Failure("level " + std::to_string(level) + " did not come into play");
+        for (int i = 0; i < 60; ++i) session.Frame();
+        json moment = MemoryMoment(owners);
+        moment["level"] = level;
+        moments.push_back(moment);
+    }
+    return {{"ok", true},
+            {"graphicsMB",
+             {moments[0]["graphicsMB"], moments[1]["graphicsMB"], moments[2]["graphicsMB"],
+              moments[3]["graphicsMB"]}},
+            {"moments", moments},
+            {"firstToLast", Changes(moments[0], moments[1])},
+            {"firstToReturn", Changes(moments[0], moments[2])},
+            {"firstToSecondReturn", Changes(moments[0], moments[3])}};
 }
 
 }  // namespace scenarios
