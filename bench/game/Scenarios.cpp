@@ -409,7 +409,8 @@ json BotRun(int width, int height, int levels) {
 
     // The same level once more, after all the others: the same content at the same moment of
     // its play, so what differs from its first visit is what the run piled up, not what the
-    // levels draw.
+    // levels draw. The level before it is played again too: the last level's pictures stay
+    // until the next level ends, so level 5 always carries level 4's.
     if (levels > ReplayedLevel) {
         const eng::Ref<game::TavrinGameView> last(BenchSession::View());
         // The bot moves on to the next level; the replay replaces that as a player's pick would.
@@ -418,14 +419,15 @@ json BotRun(int width, int height, int levels) {
             return Failure("no level came after level " + std::to_string(levels));
         game::PlayerMan* player = game::PlayerMan::Instance();
         if (!player) return Failure("no player record");
-        player->ForceSetLevel(ReplayedLevel);
+        player->ForceSetLevel(ReplayedLevel - 1);
         session.Engine().GetScene().LoadScene(GameScene);
         const int wonBefore = bot->LevelsWon();
-        if (!session.FramesUntil([&] { return bot->LevelsWon() > wonBefore; }, FramesPerLevelCap))
-            return Failure("the bot did not win level " + std::to_string(ReplayedLevel) + " again");
+        if (!session.FramesUntil([&] { return bot->LevelsWon() >= wonBefore + 2; }, 2 * FramesPerLevelCap))
+            return Failure("the bot did not win levels " + std::to_string(ReplayedLevel - 1) + " and " +
+                           std::to_string(ReplayedLevel) + " again");
         const game::TavrinGameView* view = BenchSession::View();
         if (!view || view->levelId != ReplayedLevel)
-            return Failure("the replay played level " + std::to_string(view ? view->levelId : 0));
+            return Failure("the replay ended on level " + std::to_string(view ? view->levelId : 0));
         json again = MemoryMoment(owners);
         result["replay"] = {{"level", ReplayedLevel},
                             {"first", replayedFirst},
