@@ -178,42 +178,7 @@ std::string BenchReport::Table() const {
     single("player record save (serialise + commit)", "saves", "save", 1.0, "ms");
     single("level load (scene reload to first frame)", "loads", "load", 1.0, "ms");
     single("cold start to first interactive frame", "startup", "start", 1.0, "ms");
-    const json& bot = results_.value("botrun", json::object());
-    if (Ok(bot)) {
-        out += Format("  %-46s %7.1f MB  (%d levels in %.0f s)\n", "peak resident memory, bot run",
-                      Number(bot, {"peakMB"}), static_cast<int>(Number(bot, {"levels"})),
-                      Number(bot, {"seconds"}));
-        out += Format("  %-46s %7.1f MB\n", "  of it the software renderer's code",
-                      std::max(0.0, Number(bot, {"rendererCodeMB"})));
-        out += Format("  %-46s %7.1f MB\n", "  textures and render targets at most (GPU memory)",
-                      std::max(0.0, Number(bot, {"texturesPeakMB"})));
-        out += Format("  %-46s %7.1f MB  (meshes %.2f, depth %.2f at most)\n",
-                      "graphics memory we allocate, at most", Number(bot, {"graphicsPeakMB"}),
-                      Number(bot, {"meshesPeakMB"}), Number(bot, {"depthPeakMB"}));
-        auto level = [&](const json& series, int n) {
-            return series.is_array() && static_cast<int>(series.size()) >= n ? series[n - 1].get<double>()
-                                                                             : -1.0;
-        };
-        const json& graphics = bot.value("graphicsAfterLevelMB", json::array());
-        out += Format("  %-46s %7.1f MB -> %.1f MB\n", "  after level 5 -> after the last",
-                      level(graphics, 5), graphics.empty() ? -1.0 : graphics.back().get<double>());
-        const json& heap = bot.value("heap", json::object());
-        if (heap.contains("oursAfterLevelMB") && !heap["oursAfterLevelMB"].empty()) {
-            for (const auto& [key, name] :
-                 {std::pair{"oursAfterLevelMB", "heap: ours (game, engine, libraries)"},
-                  std::pair{"runtimeAfterLevelMB", "heap: C/C++ runtime's own calls"},
-                  std::pair{"driverAfterLevelMB", "heap: the GL driver (not judged)"}}) {
-                const json& series = heap[key];
-                out += Format("  %-46s %7.1f MB at most; after level 5 %.1f -> last %.1f MB\n", name,
-                              std::max_element(series.begin(), series.end())->get<double>(), level(series, 5),
-                              series.back().get<double>());
-            }
-        } else {
-            out += "  heap by owner: not counted (the counter bench/alloc was not preloaded)\n";
-        }
-    } else {
-        out += "  peak memory over the bot run: " + Error(bot) + "\n";
-    }
+    out += MemoryRows();
 
     out += "\nBudgets\n";
     for (const Budget& b : Budgets()) {
@@ -296,45 +261,172 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
            Format("< %.0f ms", ColdStartMs).c_str());
     single("player record save, median", "saves", {"save", "median"}, SaveMedianMs, "ms",
            Format("< %.0f ms", SaveMedianMs).c_str());
-    single("peak resident memory over the bot run", "botrun", {"peakMB"}, PeakMB, "MB",
-           Format("< %.0f MB", PeakMB).c_str());
-    single("graphics memory we allocate, at most", "botrun", {"graphicsPeakMB"}, GraphicsMB + 1e-9, "MB",
-           Format("<= %.0f MB", GraphicsMB).c_str());
-    // Memory series by level: the most, and the growth from after level 5 to after the last.
+    const std::vector<Budget> memory = MemoryBudgets();
+    budgets.insert(budgets.end(), memory.begin(), memory.end());
+    return budgets;
+}
+
+namespace {
+
+// A series' value after level n (1-based); -1 when the run did not get that far.
+double AfterLevel(const json& series, int n) {
+    return series.is_array() && static_cast<int>(series.size()) >= n ? series[n - 1].get<double>() : -1.0;
+}
+
+// Our heap at one moment of the bot run: our own calls and the runtimes' (which of the two asked
+// cannot be told apart); -1 when the heap was not counted.
+double OurHeap(const json& moment) {
+    const json& heap = moment.value("heap", json::object());
+    if (!heap.contains("oursMB")) return -1;
+    return heap["oursMB"].get<double>() + heap.value("runtimeMB", 0.0);
+}
+
+// Our heap after each level, the runtimes' calls counted as ours.
+json OurHeapSeries(const json& bot) {
+    const json heap = bot.value("heap", json::object());
+    json ours = json::array();
+    if (heap.contains("oursAfterLevelMB") && heap.contains("runtimeAfterLevelMB")) {
+        for (size_t i = 0; i < heap["oursAfterLevelMB"].size() && i < heap["runtimeAfterLevelMB"].size(); ++i)
+            ours.push_back(heap["oursAfterLevelMB"][i].get<double>() +
+                           heap["runtimeAfterLevelMB"][i].get<double>());
+    }
+    return ours;
+}
+
+}  // namespace
+
+std::string BenchReport::MemoryRows() const {
+    std::string out = "Memory of the bot run\n";
     const json& bot = results_.value("botrun", json::object());
-    auto series = [&](const char* what, const json& values, double limit, const char* limitText,
-                      bool growth) {
-        if (!Ok(bot) || !values.is_array() || values.empty()) {
-            budgets.push_back({what, limitText, Ok(bot) ? "not measured" : Error(bot), false});
+    if (!Ok(bot)) return out + "  peak memory over the bot run: " + Error(bot) + "\n";
+    out +=
+        Format("  %-46s %7.1f MB  (%d levels in %.0f s)\n", "peak resident memory, bot run",
+               Number(bot, {"peakMB"}), static_cast<int>(Number(bot, {"levels"})), Number(bot, {"seconds"}));
+    out += Format("  %-46s %7.1f MB\n", "  of it the software renderer's code",
+                  std::max(0.0, Number(bot, {"rendererCodeMB"})));
+    const json& resident = bot.value("residentAfterLevelMB", json::array());
+    if (!resident.empty())
+        out += Format("  %-46s %7.1f MB -> %.1f MB\n", "  resident after level 5 -> after the last",
+                      AfterLevel(resident, 5), resident.back().get<double>());
+    out += Format("  %-46s %7.1f MB\n", "  textures and render targets at most (GPU memory)",
+                  std::max(0.0, Number(bot, {"texturesPeakMB"})));
+    out += Format("  %-46s %7.1f MB  (meshes %.2f, depth %.2f at most)\n",
+                  "graphics memory we allocate, at most", Number(bot, {"graphicsPeakMB"}),
+                  Number(bot, {"meshesPeakMB"}), Number(bot, {"depthPeakMB"}));
+    const json& graphics = bot.value("graphicsAfterLevelMB", json::array());
+    out += Format("  %-46s %7.1f MB -> %.1f MB  (different levels: not judged)\n",
+                  "  after level 5 -> after the last", AfterLevel(graphics, 5),
+                  graphics.empty() ? -1.0 : graphics.back().get<double>());
+    const json byKind = bot.value("graphicsByKindAfterLevelMB", json::object());
+    for (const auto& [kind, series] : byKind.items()) {
+        if (series.empty()) continue;
+        out += Format("    %-44s %7.2f MB -> %.2f MB  (%.2f to %.2f over the run)\n", kind.c_str(),
+                      AfterLevel(series, 5), series.back().get<double>(),
+                      std::min_element(series.begin(), series.end())->get<double>(),
+                      std::max_element(series.begin(), series.end())->get<double>());
+    }
+    auto changes = [&](const char* title, const json& list) {
+        if (!list.is_array()) return;
+        out += Format("    %s: %zu allocation names differ%s\n", title, list.size(),
+                      list.empty() ? "" : ", largest:");
+        for (size_t i = 0; i < list.size() && i < 6; ++i) {
+            const json& c = list[i];
+            out += Format("      %-52.52s %6.2f MB (%d) -> %.2f MB (%d)\n", c.value("what", "").c_str(),
+                          c.value("fromMB", 0.0), c.value("fromCount", 0), c.value("toMB", 0.0),
+                          c.value("toCount", 0));
+        }
+    };
+    changes("level 5 -> the last level", bot.value("lastChanges", json()));
+    const json& replay = bot.value("replay", json::object());
+    if (replay.contains("first") && replay.contains("again")) {
+        const int level = replay.value("level", 0);
+        const json& first = replay["first"];
+        const json& again = replay["again"];
+        out += Format("  %-46s %7.1f MB -> %.1f MB\n",
+                      Format("level %d again after the last: graphics", level).c_str(),
+                      Number(first, {"graphicsMB"}), Number(again, {"graphicsMB"}));
+        changes(Format("level %d first -> again", level).c_str(), replay.value("changes", json()));
+        if (OurHeap(first) >= 0)
+            out += Format("  %-46s %7.2f MB -> %.2f MB  (GL driver's %.1f -> %.1f MB)\n",
+                          Format("level %d again after the last: our heap", level).c_str(), OurHeap(first),
+                          OurHeap(again), Number(first, {"heap", "driverMB"}),
+                          Number(again, {"heap", "driverMB"}));
+        out += Format("  %-46s %7.1f MB -> %.1f MB\n",
+                      Format("level %d again after the last: resident", level).c_str(),
+                      Number(first, {"residentMB"}), Number(again, {"residentMB"}));
+    }
+    const json& heap = bot.value("heap", json::object());
+    if (heap.contains("oursAfterLevelMB") && !heap["oursAfterLevelMB"].empty()) {
+        for (const auto& [key, name] :
+             {std::pair{"oursAfterLevelMB", "heap: ours (game, engine, libraries)"},
+              std::pair{"runtimeAfterLevelMB", "heap: C/C++ runtime's own calls"},
+              std::pair{"driverAfterLevelMB", "heap: the GL driver (not judged)"}}) {
+            const json& series = heap[key];
+            out += Format("  %-46s %7.1f MB at most; after level 5 %.1f -> last %.1f MB\n", name,
+                          std::max_element(series.begin(), series.end())->get<double>(),
+                          AfterLevel(series, 5), series.back().get<double>());
+        }
+    } else {
+        out += "  heap by owner: not counted (the counter bench/alloc was not preloaded)\n";
+    }
+    return out;
+}
+
+std::vector<BenchReport::Budget> BenchReport::MemoryBudgets() const {
+    std::vector<Budget> budgets;
+    const json& bot = results_.value("botrun", json::object());
+    auto single = [&](const char* what, double v, double limit, const char* limitText, bool strict) {
+        budgets.push_back({what, limitText,
+                           !Ok(bot) ? Error(bot)
+                           : v < 0  ? "not measured"
+                                    : Format("%.2f MB", v),
+                           Ok(bot) && v >= 0 && (strict ? v < limit : v <= limit)});
+    };
+    single("peak resident memory over the bot run", Number(bot, {"peakMB"}), PeakMB,
+           Format("< %.0f MB", PeakMB).c_str(), true);
+    single("graphics memory we allocate, at most", Number(bot, {"graphicsPeakMB"}), GraphicsMB,
+           Format("<= %.0f MB", GraphicsMB).c_str(), false);
+    const json ourHeap = OurHeapSeries(bot);
+    double heapMost = -1;
+    for (const json& x : ourHeap) heapMost = std::max(heapMost, x.get<double>());
+    single("our heap (with the runtimes'), at most", heapMost, HeapMB, Format("<= %.0f MB", HeapMB).c_str(),
+           false);
+
+    // Growth is judged on the same level played twice, at the same moment of its play: levels
+    // differ in what they draw, so two different levels would judge content, not what piles up.
+    const json& replay = bot.value("replay", json::object());
+    const std::string growthLimit = Format("<= %.0f MB", GrowthMB);
+    auto growth = [&](const char* what, double first, double again) {
+        if (Ok(bot) && !replay.contains("first") && static_cast<int>(Number(bot, {"levels"})) <= 5) {
+            budgets.push_back({what, growthLimit, "fewer than 6 levels", true});
             return;
         }
-        double v = 0;
-        if (growth) {
-            if (values.size() < 6) {
-                budgets.push_back({what, limitText, "fewer than 6 levels", true});
-                return;
-            }
-            v = values.back().get<double>() - values[4].get<double>();
-        } else {
-            for (const json& x : values) v = std::max(v, x.get<double>());
-        }
-        budgets.push_back({what, limitText, Format("%.2f MB", v), v <= limit});
+        const bool measured = Ok(bot) && first >= 0 && again >= 0;
+        budgets.push_back({what, growthLimit,
+                           !Ok(bot)   ? Error(bot)
+                           : measured ? Format("%.2f MB", again - first)
+                                      : "not measured",
+                           measured && again - first <= GrowthMB});
     };
-    const json heap = bot.value("heap", json::object());
-    json ourHeap = json::array();
-    if (heap.contains("oursAfterLevelMB") && heap.contains("runtimeAfterLevelMB")) {
-        // The runtimes' own calls count as ours: which of the two asked cannot be told apart.
-        for (size_t i = 0; i < heap["oursAfterLevelMB"].size() && i < heap["runtimeAfterLevelMB"].size(); ++i)
-            ourHeap.push_back(heap["oursAfterLevelMB"][i].get<double>() +
-                              heap["runtimeAfterLevelMB"][i].get<double>());
-    }
-    series("our heap (with the runtimes'), at most", ourHeap, HeapMB, Format("<= %.0f MB", HeapMB).c_str(),
-           false);
-    series("our heap, growth level 5 -> last", ourHeap, GrowthMB, Format("<= %.0f MB", GrowthMB).c_str(),
-           true);
-    series("graphics memory, growth level 5 -> last", bot.value("graphicsAfterLevelMB", json::array()),
-           GrowthMB, Format("<= %.0f MB", GrowthMB).c_str(), true);
+    const json& first = replay.value("first", json::object());
+    const json& again = replay.value("again", json::object());
+    growth("our heap growth, level 5 again vs first", OurHeap(first), OurHeap(again));
+    growth("graphics growth, level 5 again vs first", Number(first, {"graphicsMB"}),
+           Number(again, {"graphicsMB"}));
     return budgets;
+}
+
+std::string BenchReport::MemoryTable() const {
+    std::string out = MemoryRows() + "\nBudgets\n";
+    for (const Budget& b : MemoryBudgets())
+        out += Format("  %-7s %-44s %-10s %s\n", b.met ? "met" : "MISSED", b.what.c_str(), b.limit.c_str(),
+                      b.measured.c_str());
+    return out;
+}
+
+bool BenchReport::MemoryMet() const {
+    const auto budgets = MemoryBudgets();
+    return std::all_of(budgets.begin(), budgets.end(), [](const Budget& b) { return b.met; });
 }
 
 double BenchReport::PeerRatio(const std::string& workload, const char* statistic) const {

@@ -20,6 +20,10 @@ class BenchReport {
     std::string Table() const;
     std::vector<Budget> Budgets() const;
     bool AllMet() const;
+    // The bot run's memory alone: its rows and its budgets (bench_game --memory).
+    std::string MemoryTable() const;
+    std::vector<Budget> MemoryBudgets() const;
+    bool MemoryMet() const;
 
     // Budgets of this game on this machine.
     static constexpr double OwnMedianMs = 1.0;  // update + draw building
@@ -32,12 +36,14 @@ class BenchReport {
     static constexpr double PeakMB = 150.0;
     static constexpr double GraphicsMB = 32.0;     // textures, targets, meshes we allocate
     static constexpr double HeapMB = 24.0;         // heap outside the GL driver
-    static constexpr double GrowthMB = 2.0;        // either, from after level 5 to after level 40
+    static constexpr double GrowthMB = 2.0;        // either, level 5 won again after level 40 vs first
     static constexpr double MeterReadingMs = 0.1;  // one coverage reading, the main thread's share
 
     static constexpr double PeerRatioLimit = 1.0;  // main-thread CPU per frame, ours over the peer's
 
   private:
+    std::string MemoryRows() const;
+
     // Ours over the peer's main-thread CPU per frame ("median" or "p99"); -1 unless both ran.
     double PeerRatio(const std::string& workload, const char* statistic) const;
 

@@ -24,16 +24,18 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr const char* Usage =
-    "usage: bench_game [--quick] [--json FILE]\n"
+    "usage: bench_game [--quick] [--memory] [--json FILE]\n"
     "  runs every measurement, prints the table and the budgets; exits 1 when a budget is missed\n"
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
+    "  --memory     only the bot run's memory: its rows and budgets\n"
     "  --json FILE  also writes every result as JSON\n"
     "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
     "  one measurement: stages spray flight store chestroom loads saves startup botrun largescene peerscene "
-    "peercleaning\n";
+    "peercleaning levelswaps\n";
 
 struct Options {
     bool quick = false;
+    bool memory = false;
     std::string jsonPath;
     std::string scenario;
     std::string out;
@@ -57,6 +59,8 @@ Options Parse(int argc, char** argv) {
             o.help = true;
         else if (a == "--quick")
             o.quick = true;
+        else if (a == "--memory")
+            o.memory = true;
         else if (a == "--json")
             o.jsonPath = value();
         else if (a == "--scenario")
@@ -87,6 +91,7 @@ json RunScenario(const Options& o) {
     if (o.scenario == "loads") return scenarios::LevelLoads(o.width, o.height, o.levels);
     if (o.scenario == "saves") return scenarios::Saves();
     if (o.scenario == "startup") return scenarios::StartupChild();
+    if (o.scenario == "levelswaps") return scenarios::LevelSwaps(o.width, o.height, o.levels);
     if (o.scenario == "botrun") return scenarios::BotRun(o.width, o.height, o.levels);
     if (o.scenario == "largescene") return scenarios::LargeScene(o.width, o.height);
     if (o.scenario == "peerscene") return scenarios::LargeScene(o.width, o.height, true);
@@ -226,10 +231,38 @@ bool AnyFailed(const json& results) {
     return std::any_of(results.begin(), results.end(), [](const json& r) { return AnyFailed(r); });
 }
 
+// The bot run's process counts its heap by owner through the preloaded counter (bench/alloc).
+json BotRun(Runner& runner, const std::string& self, int levels) {
+    const fs::path counter = fs::path(self).parent_path().parent_path() / "alloc" / "libtavrin_heap_count.so";
+    if (fs::exists(counter)) setenv("LD_PRELOAD", counter.c_str(), 1);
+    json result = runner.Scenario("bot run, " + std::to_string(levels) + " levels at 720x1280, level 5 again",
+                                  {"--scenario", "botrun", "--levels", std::to_string(levels)});
+    unsetenv("LD_PRELOAD");
+    return result;
+}
+
+// The bot run alone, its memory rows and budgets.
+int RunMemory(const Options& o, const std::string& self, const fs::path& work) {
+    Runner runner(self, work, 1);
+    json results;
+    // Six levels at least even in the short run, so that level 5 is played again.
+    results["botrun"] = BotRun(runner, self, o.quick ? 6 : 40);
+    const BenchReport report(results);
+    std::cout << "\n" << report.MemoryTable() << std::flush;
+    if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
+    const bool failed = AnyFailed(results);
+    if (failed)
+        std::cerr << "the bot run failed; its log: " << runner.Log() << "\n";
+    else
+        fs::remove_all(work);
+    return report.MemoryMet() && !failed ? 0 : 1;
+}
+
 int RunAll(const Options& o) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     const fs::path work = fs::temp_directory_path() / ("tavrin-bench-run-" + std::to_string(getpid()));
     fs::create_directories(work);
+    if (o.memory) return RunMemory(o, self, work);
 
     // Levels 1 to 3 hold every stage: 1 and 3 scrape, spray and wipe, 2 wipes only.
     const int levels = o.quick ? 2 : 3;
@@ -291,12 +324,7 @@ int RunAll(const Options& o) {
     } else {
         results["startup"] = {{"ok", true}, {"runs", starts.size()}, {"start", Percentiles::Spread(starts)}};
     }
-    // The bot run's process counts its heap by owner through the preloaded counter (bench/alloc).
-    const fs::path counter = fs::path(self).parent_path().parent_path() / "alloc" / "libtavrin_heap_count.so";
-    if (fs::exists(counter)) setenv("LD_PRELOAD", counter.c_str(), 1);
-    results["botrun"] = runner.Scenario("bot run, " + std::to_string(botLevels) + " levels at 720x1280",
-                                        {"--scenario", "botrun", "--levels", std::to_string(botLevels)});
-    unsetenv("LD_PRELOAD");
+    results["botrun"] = BotRun(runner, self, botLevels);
 
     const BenchReport report(results);
     std::cout << "\n" << report.Table() << std::flush;

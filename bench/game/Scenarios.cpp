@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "bench/alloc/HeapOwners.h"
@@ -18,6 +19,7 @@
 #include "bench/game/FrameSamples.h"
 #include "bench/game/Percentiles.h"
 #include "engine/core/DriverTime.h"
+#include "engine/gfx/GraphicsMemory.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Texture.h"
@@ -91,6 +93,86 @@ double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// The level the bot run plays a second time after the last, to judge growth on like with like.
+constexpr int ReplayedLevel = 5;
+
+// The graphics memory alive now by kind: textures, render targets' colour, depth buffers, meshes.
+json GraphicsByKind() {
+    json kinds = json::object();
+    for (eng::GraphicsKind kind : {eng::GraphicsKind::Texture, eng::GraphicsKind::RenderTarget,
+                                   eng::GraphicsKind::Depth, eng::GraphicsKind::Mesh})
+        kinds[eng::GraphicsMemory::KindName(kind)] = Megabytes(eng::GraphicsMemory::LiveBytes(kind));
+    return kinds;
+}
+
+// The graphics memory alive now by what it is ("texture: Tavrin/Textures/Glass.png"), with how
+// many allocations go by that name; a loaded picture's file is named from below its asset root.
+json GraphicsByName() {
+    std::map<std::string, std::pair<int, int64_t>> named;
+    for (const eng::GraphicsAllocation& a : eng::GraphicsMemory::Live()) {
+        std::string name = a.name.empty() ? "(unnamed)" : a.name;
+        for (const std::string& root : eng::Resources::Roots()) {
+            if (name.size() > root.size() && name.compare(0, root.size(), root) == 0 &&
+                name[root.size()] == '/') {
+                name = name.substr(root.size() + 1);
+                break;
+            }
+        }
+        auto& [count, bytes] = named[std::string(eng::GraphicsMemory::KindName(a.kind)) + ": " + name];
+        ++count;
+        bytes += a.bytes;
+    }
+    json out = json::object();
+    for (const auto& [name, entry] : named)
+        out[name] = {{"count", entry.first}, {"MB", Megabytes(entry.second)}};
+    return out;
+}
+
+// Everything the memory rows compare at one moment of the run.
+json MemoryMoment(HeapOwnersFunction owners) {
+    json moment = json::object();
+    // The heap first, before this moment's own record takes any.
+    if (owners) {
+        HeapOwners heap;
+        owners(&heap);
+        moment["heap"] = {{"oursMB", Megabytes(heap.ours)},
+                          {"runtimeMB", Megabytes(heap.runtime)},
+                          {"driverMB", Megabytes(heap.driver)},
+                          {"blocks", heap.blocks}};
+    }
+    moment["residentMB"] = ResidentMegabytes();
+    moment["graphicsMB"] = GraphicsMegabytes();
+    moment["byKindMB"] = GraphicsByKind();
+    moment["byName"] = GraphicsByName();
+    return moment;
+}
+
+// The graphics allocations that differ between two moments, largest difference first.
+json Changes(const json& from, const json& to) {
+    const json& a = from.value("byName", json::object());
+    const json& b = to.value("byName", json::object());
+    std::vector<json> changes;
+    auto add = [&](const std::string& name) {
+        const json none = {{"count", 0}, {"MB", 0.0}};
+        const json& x = a.contains(name) ? a[name] : none;
+        const json& y = b.contains(name) ? b[name] : none;
+        if (x == y) return;
+        changes.push_back({{"what", name},
+                           {"fromMB", x["MB"]},
+                           {"toMB", y["MB"]},
+                           {"fromCount", x["count"]},
+                           {"toCount", y["count"]}});
+    };
+    for (const auto& [name, v] : a.items()) add(name);
+    for (const auto& [name, v] : b.items())
+        if (!a.contains(name)) add(name);
+    std::sort(changes.begin(), changes.end(), [](const json& x, const json& y) {
+        return std::abs(x["toMB"].get<double>() - x["fromMB"].get<double>()) >
+               std::abs(y["toMB"].get<double>() - y["fromMB"].get<double>());
+    });
+    return changes;
 }
 
 // The bench waits for the level to take touches and for its tool to come to rest.
@@ -343,6 +425,8 @@ json BotRun(int width, int height, int levels) {
     const auto owners = reinterpret_cast<HeapOwnersFunction>(dlsym(RTLD_DEFAULT, HeapOwnersSymbol));
     std::vector<double> residentAfterLevel, graphicsAfterLevel, heapOursAfterLevel, heapDriverAfterLevel,
         heapRuntimeAfterLevel;
+    json graphicsByKind = json::object();
+    json replayedFirst, lastWon;
     double graphicsPeak = 0;
     const bool done = session.FramesUntil(
         [&] {
@@ -350,6 +434,8 @@ json BotRun(int width, int height, int levels) {
             while (static_cast<int>(residentAfterLevel.size()) < bot->LevelsWon()) {
                 residentAfterLevel.push_back(ResidentMegabytes());
                 graphicsAfterLevel.push_back(GraphicsMegabytes());
+                for (const json kinds = GraphicsByKind(); const auto& [kind, mb] : kinds.items())
+                    graphicsByKind[kind].push_back(mb);
                 if (owners) {
                     HeapOwners heap;
                     owners(&heap);
@@ -357,29 +443,94 @@ json BotRun(int width, int height, int levels) {
                     heapDriverAfterLevel.push_back(Megabytes(heap.driver));
                     heapRuntimeAfterLevel.push_back(Megabytes(heap.runtime));
                 }
+                const int won = static_cast<int>(residentAfterLevel.size());
+                if (won == ReplayedLevel) replayedFirst = MemoryMoment(owners);
+                if (won == levels) lastWon = MemoryMoment(owners);
             }
             return bot->LevelsWon() >= levels;
         },
         FramesPerLevelCap * levels);
     if (!done) return Failure("the bot won only " + std::to_string(bot->LevelsWon()) + " levels");
+    json result = {{"ok", true}, {"levels", bot->LevelsWon()}};
+
+    // The same level once more, after all the others: the same content at the same moment of
+    // its play, so what differs from its first visit is what the run piled up, not what the
+    // levels draw. The level before it is played again too: the last level's pictures stay
+    // until the next level ends, so level 5 always carries level 4's.
+    if (levels > ReplayedLevel) {
+        const eng::Ref<game::TavrinGameView> last(BenchSession::View());
+        // The bot moves on to the next level; the replay replaces that as a player's pick would.
+        if (!session.FramesUntil([&] { return BenchSession::InPlay() && BenchSession::View() != last.Get(); },
+                                 FramesPerLevelCap))
+            return Failure("no level came after level " + std::to_string(levels));
+        game::PlayerMan* player = game::PlayerMan::Instance();
+        if (!player) return Failure("no player record");
+        player->ForceSetLevel(ReplayedLevel - 1);
+        session.Engine().GetScene().LoadScene(GameScene);
+        const int wonBefore = bot->LevelsWon();
+        if (!session.FramesUntil([&] { return bot->LevelsWon() >= wonBefore + 2; }, 2 * FramesPerLevelCap))
+            return Failure("the bot did not win levels " + std::to_string(ReplayedLevel - 1) + " and " +
+                           std::to_string(ReplayedLevel) + " again");
+        const game::TavrinGameView* view = BenchSession::View();
+        if (!view || view->levelId != ReplayedLevel)
+            return Failure("the replay ended on level " + std::to_string(view ? view->levelId : 0));
+        json again = MemoryMoment(owners);
+        result["replay"] = {{"level", ReplayedLevel},
+                            {"first", replayedFirst},
+                            {"again", again},
+                            {"changes", Changes(replayedFirst, again)}};
+        result["lastChanges"] = Changes(replayedFirst, lastWon);
+    }
     json heap = json::object();
     if (owners) {
         heap = {{"oursAfterLevelMB", heapOursAfterLevel},
                 {"driverAfterLevelMB", heapDriverAfterLevel},
                 {"runtimeAfterLevelMB", heapRuntimeAfterLevel}};
     }
+    result.update(
+        {{"graphicsPeakMB", graphicsPeak},
+         {"graphicsAfterLevelMB", graphicsAfterLevel},
+         {"graphicsByKindAfterLevelMB", graphicsByKind},
+         {"meshesPeakMB", Megabytes(eng::Mesh::PeakLiveBytes())},
+         {"depthPeakMB", Megabytes(eng::RenderTarget::DepthPeakLiveBytes())},
+         {"heap", heap},
+         {"seconds", Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin) / 1000.0},
+         {"peakMB", PeakMegabytes()},
+         {"rendererCodeMB", SoftwareRendererCodeMegabytes()},
+         {"texturesPeakMB", static_cast<double>(eng::Texture::PeakLiveBytes()) / (1024.0 * 1024.0)},
+         {"residentAfterLevelMB", residentAfterLevel}});
+    return result;
+}
+
+json LevelSwaps(int width, int height, int levels) {
+    BenchSession session;
+    if (!session.Start({width, height, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
+    if (!WaitForPlay(session)) return Failure("level 1 never came into play");
+    const auto owners = reinterpret_cast<HeapOwnersFunction>(dlsym(RTLD_DEFAULT, HeapOwnersSymbol));
+    // Level 5, then the last, then level 5 twice: what the last level left behind shows on the
+    // first return, and whether it goes shows on the second.
+    json moments = json::array();
+    for (int32_t level : {ReplayedLevel, levels, ReplayedLevel, ReplayedLevel}) {
+        game::PlayerMan* player = game::PlayerMan::Instance();
+        if (!player) return Failure("no player record");
+        player->ForceSetLevel(level);
+        const eng::Ref<game::TavrinGameView> before(BenchSession::View());
+        session.Engine().GetScene().LoadScene(GameScene);
+        if (!session.FramesUntil([&] { return !before.Get() && BenchSession::InPlay(); }, 2000))
+            return Failure("level " + std::to_string(level) + " did not come into play");
+        for (int i = 0; i < 60; ++i) session.Frame();
+        json moment = MemoryMoment(owners);
+        moment["level"] = level;
+        moments.push_back(moment);
+    }
     return {{"ok", true},
-            {"graphicsPeakMB", graphicsPeak},
-            {"graphicsAfterLevelMB", graphicsAfterLevel},
-            {"meshesPeakMB", Megabytes(eng::Mesh::PeakLiveBytes())},
-            {"depthPeakMB", Megabytes(eng::RenderTarget::DepthPeakLiveBytes())},
-            {"heap", heap},
-            {"levels", bot->LevelsWon()},
-            {"seconds", Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin) / 1000.0},
-            {"peakMB", PeakMegabytes()},
-            {"rendererCodeMB", SoftwareRendererCodeMegabytes()},
-            {"texturesPeakMB", static_cast<double>(eng::Texture::PeakLiveBytes()) / (1024.0 * 1024.0)},
-            {"residentAfterLevelMB", residentAfterLevel}};
+            {"graphicsMB",
+             {moments[0]["graphicsMB"], moments[1]["graphicsMB"], moments[2]["graphicsMB"],
+              moments[3]["graphicsMB"]}},
+            {"moments", moments},
+            {"firstToLast", Changes(moments[0], moments[1])},
+            {"firstToReturn", Changes(moments[0], moments[2])},
+            {"firstToSecondReturn", Changes(moments[0], moments[3])}};
 }
 
 }  // namespace scenarios

@@ -29,4 +29,8 @@ nlohmann::json StartupChild();
 // The bot plays the levels in order; reports what it won and the process's peak memory.
 nlohmann::json BotRun(int width, int height, int levels);
 
+// The game scene loaded on level 5, on the last level and on level 5 twice more: the graphics
+// memory of each by name, and what differs from the first visit of level 5.
+nlohmann::json LevelSwaps(int width, int height, int levels);
+
 }  // namespace scenarios

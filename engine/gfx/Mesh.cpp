@@ -7,6 +7,7 @@
 
 #include "engine/core/DriverTime.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/GraphicsMemory.h"
 #include "engine/gfx/Shader.h"
 
 namespace eng {
@@ -29,6 +30,7 @@ Mesh::~Mesh() {
     if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
     Account(-static_cast<int64_t>(vertexCapacity_ + indexCapacity_));
+    GraphicsMemory::Track(this, GraphicsKind::Mesh, 0);
 }
 
 void Mesh::Account(int64_t bytes) {
@@ -103,6 +105,8 @@ void Mesh::UploadBuffer(GLenum kind, GLuint buffer, const void* data, size_t byt
         const size_t before = capacity;
         capacity = usage_ == MeshUsage::Dynamic ? std::max(bytes, capacity * 2) : bytes;
         Account(static_cast<int64_t>(capacity) - static_cast<int64_t>(before));
+        GraphicsMemory::Track(this, GraphicsKind::Mesh,
+                              static_cast<int64_t>(vertexCapacity_ + indexCapacity_));
         glBufferData(kind, static_cast<GLsizeiptr>(capacity), usage_ == MeshUsage::Static ? data : nullptr,
                      hint);
         if (usage_ == MeshUsage::Static) return;

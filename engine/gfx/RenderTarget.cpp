@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/GraphicsMemory.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 
 namespace eng {
@@ -26,6 +27,7 @@ std::shared_ptr<RenderTarget> RenderTarget::Create(int width, int height, bool d
     options.wrap = TextureWrap::Clamp;
     target->colour_ = Texture::FromPixels(width, height, nullptr, options, target->name_);
     if (!target->colour_) return nullptr;
+    GraphicsMemory::SetKind(target->colour_.get(), GraphicsKind::RenderTarget);
 
     glGenFramebuffers(1, &target->framebuffer_);
     const GLuint previous = GlState::DrawFramebuffer();
@@ -50,6 +52,7 @@ RenderTarget::~RenderTarget() {
     }
     if (depth_ != 0) glDeleteRenderbuffers(1, &depth_);
     depthLiveBytes_ -= depthBytes_;
+    GraphicsMemory::Track(this, GraphicsKind::Depth, 0);
 }
 
 bool RenderTarget::AllocateDepth(int width, int height) {
@@ -63,6 +66,7 @@ bool RenderTarget::AllocateDepth(int width, int height) {
     const int64_t bytes = int64_t{4} * width * height;  // 24 bits of depth and 8 of stencil
     depthLiveBytes_ += bytes - depthBytes_;
     depthBytes_ = bytes;
+    GraphicsMemory::Track(this, GraphicsKind::Depth, bytes, name_);
     depthPeakLiveBytes_ = std::max(depthPeakLiveBytes_, depthLiveBytes_);
     return glGetError() == GL_NO_ERROR;
 }

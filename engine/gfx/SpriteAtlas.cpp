@@ -1,5 +1,8 @@
 #include "engine/gfx/SpriteAtlas.h"
 
+#include <map>
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -12,6 +15,18 @@ using Json = nlohmann::json;
 
 void Problem(const std::string& fileName, const std::string& member, const std::string& what) {
     Log::Error("SpriteAtlas " + fileName + ": " + member + ": " + what);
+}
+
+// The texture of an atlas picture still drawn somewhere, by file and sampling. A level's clean-up
+// drops an atlas nothing holds while the level's sprites still draw its texture; the next level
+// loads the atlas again and must not upload a second copy of a picture that is still in use.
+std::shared_ptr<Texture> LiveAtlasTexture(const std::string& file, const TextureOptions& options) {
+    static std::map<std::tuple<std::string, TextureFilter, TextureWrap, bool>, std::weak_ptr<Texture>> live;
+    std::weak_ptr<Texture>& known = live[{file, options.filter, options.wrap, options.mipmaps}];
+    if (std::shared_ptr<Texture> texture = known.lock()) return texture;
+    std::shared_ptr<Texture> texture = Texture::LoadPng(file, options);
+    known = texture;
+    return texture;
 }
 
 // Reads [a, b, ...] of exactly `count` numbers into `out`; answers false otherwise.
@@ -131,7 +146,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path, const Te
             Problem(path, "texture", "'" + textureFile + "' must be a path inside the atlas's folder");
             return nullptr;
         }
-        return Texture::LoadPng(folder + textureFile, options);
+        // A picture read back on the CPU is the caller's own copy.
+        if (options.keepCpuCopy) return Texture::LoadPng(folder + textureFile, options);
+        return LiveAtlasTexture(folder + textureFile, options);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/GraphicsMemory.h"
 
 namespace eng {
 namespace {
@@ -81,6 +82,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
 void Texture::SetStorageBytes(int64_t bytes) {
     liveBytes_ += bytes - storageBytes_;
     storageBytes_ = bytes;
+    GraphicsMemory::Track(this, GraphicsKind::Texture, bytes, {}, this);
     peakLiveBytes_ = std::max(peakLiveBytes_, liveBytes_);
 }
 

@@ -63,12 +63,18 @@ std::optional<std::string> Resources::ReadText(const std::string& resourcePath,
 int Resources::UnloadUnused() {
     int dropped = 0;
     auto& cache = Cache();
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.use_count() == 1) {
-            it = cache.erase(it);
-            ++dropped;
-        } else {
-            ++it;
+    // Until nothing more goes: an asset held only by another unheld asset (a frame's atlas, a
+    // material's texture) is free once that one has gone, wherever the two stand in the cache.
+    for (bool more = true; more;) {
+        more = false;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.use_count() == 1) {
+                it = cache.erase(it);
+                ++dropped;
+                more = true;
+            } else {
+                ++it;
+            }
         }
     }
     return dropped;

@@ -41,9 +41,11 @@ json Frames(double own, double slow, int drawCalls) {
 }
 
 // What the bot run measures of memory by level: the heap grows by `heapGrowth` MB from level 5 to
-// level 40 up to `heapMost`, the graphics memory likewise.
+// level 40 up to `heapMost`, the graphics memory likewise; level 5 played again after the last
+// takes `heapAgain` and `graphicsAgain` MB more than its first visit.
 struct Memory {
     double graphicsMost = 26, graphicsGrowth = 0.2, heapMost = 10, heapGrowth = 0.5;
+    double heapAgain = 0.3, graphicsAgain = 0.0;
 };
 
 json Series(double most, double growth) {
@@ -57,7 +59,18 @@ json BotRun(double peak, const Memory& m) {
     json runtime = json::array();
     for (int level = 1; level <= 40; ++level) runtime.push_back(0.25);
     json ours = Series(m.heapMost - 0.25, m.heapGrowth);
+    auto visit = [&](double heapMB, double graphicsMB) {
+        return json{{"graphicsMB", graphicsMB},
+                    {"heap", {{"oursMB", heapMB}, {"runtimeMB", 0.25}, {"driverMB", 50.0}}},
+                    {"residentMB", 150.0}};
+    };
+    const double heapFirst = ours[4].get<double>(), graphicsFirst = m.graphicsMost - m.graphicsGrowth;
+    const json replay = {{"level", 5},
+                         {"first", visit(heapFirst, graphicsFirst)},
+                         {"again", visit(heapFirst + m.heapAgain, graphicsFirst + m.graphicsAgain)},
+                         {"changes", json::array()}};
     return {{"ok", true},
+            {"replay", replay},
             {"levels", 40},
             {"seconds", 100},
             {"peakMB", peak},
@@ -95,7 +108,8 @@ TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
     EXPECT_EQ(Verdicts(good), std::vector<bool>(Budgets, true));
 
     // Order: own median, own p99, draw calls, meter reading, level load, cold start, save, peak
-    // memory, graphics memory, our heap, its growth, the graphics memory's growth.
+    // memory, graphics memory, our heap, then the growth of our heap and of the graphics memory
+    // on level 5 played again after the last.
     struct Case {
         json results;
         size_t missed;
@@ -111,8 +125,8 @@ TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
         {Results(0.5, 1.5, 22, 30, 300, 0.2, 151), 7},
         {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {33, 0.2, 10, 0.5}), 8},
         {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 0.2, 25, 0.5}), 9},
-        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 0.2, 10, 2.5}), 10},  // a leak of 70 KB a level
-        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 2.5, 10, 0.5}), 11},
+        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 0.2, 10, 0.5, 2.5, 0}), 10},  // 70 KB a level
+        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 0.2, 10, 0.5, 0.3, 2.1}), 11},
     };
     for (const Case& c : cases) {
         const BenchReport report(c.results);
@@ -122,6 +136,36 @@ TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
         EXPECT_FALSE(report.AllMet());
         EXPECT_NE(report.Table().find("MISSED"), std::string::npos);
     }
+}
+
+// Growth is judged on the same level twice: a later level that draws more is content, not a leak,
+// and a leak shows even when the last level happens to draw less than level 5.
+TEST(BenchReportTest, GrowthIsJudgedOnTheSameLevelPlayedAgainNotOnADifferentLevel) {
+    auto growthVerdicts = [](const Memory& m) {
+        const std::vector<bool> met = Verdicts(BenchReport(Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, m)));
+        return std::make_pair(met[10], met[11]);
+    };
+    // Level 40 draws 3 MB more art and holds 2.5 MB more level data than level 5; level 5 again is
+    // as it was.
+    EXPECT_EQ(growthVerdicts({28, 3.0, 12, 2.5, 0.1, 0.0}), std::make_pair(true, true));
+    // Level 40 draws less, but level 5 again holds 2.5 MB more textures and heap: a leak.
+    EXPECT_EQ(growthVerdicts({26, -1.0, 10, -0.5, 2.5, 2.5}), std::make_pair(false, false));
+
+    // Forty levels and no replay cannot say whether anything grew.
+    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    results["botrun"].erase("replay");
+    const BenchReport unreplayed(results);
+    EXPECT_FALSE(Verdicts(unreplayed)[10]);
+    EXPECT_FALSE(Verdicts(unreplayed)[11]);
+    EXPECT_NE(unreplayed.MemoryTable().find("not measured"), std::string::npos) << unreplayed.MemoryTable();
+
+    // The memory table alone shows both figures: level 5 -> the last, and level 5 again.
+    const BenchReport report(Results(0.5, 1.5, 22, 30, 300, 0.2, 90));
+    const std::string table = report.MemoryTable();
+    EXPECT_NE(table.find("after level 5 -> after the last"), std::string::npos) << table;
+    EXPECT_NE(table.find("level 5 again after the last: graphics"), std::string::npos) << table;
+    EXPECT_TRUE(report.MemoryMet()) << table;
+    EXPECT_EQ(report.MemoryBudgets().size(), 5u);
 }
 
 TEST(BenchReportTest, AMeasurementThatFailedMissesItsBudgetAndSaysWhy) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/gfx/GraphicsMemory.h"
 #include "engine/gfx/PngWriter.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/render/RenderAssets.h"
@@ -77,6 +78,52 @@ TEST_F(RenderAssetsTest, TexturesAndSpritesLoadByPath) {
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->GetTexture(), texture);
     EXPECT_EQ(whole->GetRect(), (Rect{0, 0, 2, 1}));
+}
+
+// A level's clean-up drops every unheld asset while the level's objects still draw: an atlas
+// none of them holds goes though they draw its sprites. The next level loads it again, and must
+// find the texture still in use rather than upload a second copy of the picture.
+TEST_F(RenderAssetsTest, AnAtlasLoadedAgainWhileItsSpritesAreDrawnSharesTheirTexture) {
+    auto copiesOfSheet = [] {
+        int copies = 0;
+        for (const GraphicsAllocation& a : GraphicsMemory::Live())
+            copies += a.name.find("Test/Atlases/Sheet.png") != std::string::npos ? 1 : 0;
+        return copies;
+    };
+    auto drawn = Resources::Load<Sprite>("Test/Sheet/bar/long");  // what the level's object holds
+    ASSERT_NE(drawn, nullptr);
+    Resources::UnloadUnused();
+    EXPECT_FALSE(Resources::IsCached<SpriteAtlas>("Test/Sheet"));
+
+    auto again = Resources::Load<Sprite>("Test/Sheet/dot");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetTexture(), drawn->GetTexture());
+    EXPECT_EQ(copiesOfSheet(), 1);
+
+    // Once nothing draws it, the picture goes; a later load reads it afresh.
+    const std::weak_ptr<Texture> texture = drawn->GetTexture();
+    drawn = nullptr;
+    again = nullptr;
+    Resources::UnloadUnused();
+    EXPECT_TRUE(texture.expired());
+    EXPECT_EQ(copiesOfSheet(), 0);
+    ASSERT_NE(Resources::Load<Sprite>("Test/Sheet/dot"), nullptr);
+    EXPECT_EQ(copiesOfSheet(), 1);
+}
+
+// An asset held only by another unheld asset goes in the same clean-up, whichever of the two the
+// cache looks at first: a material's shader once the material has gone.
+TEST_F(RenderAssetsTest, ACleanUpAlsoDropsWhatOnlyTheDroppedAssetsHeld) {
+    Write("Test/Plain.glsl",
+          "precision mediump float;\n#pragma vertex\nin vec3 a_Position;\nuniform mat4 u_MVP;\n"
+          "void main() { gl_Position = u_MVP * vec4(a_Position, 1.0); }\n#pragma fragment\n"
+          "out vec4 fragColor;\nvoid main() { fragColor = vec4(1.0); }\n");
+    Write("Test/Plain.mat.json", R"({"shader": "Test/Plain"})");
+    ASSERT_NE(Resources::Load<Material>("Test/Plain"), nullptr);
+    ASSERT_TRUE(Resources::IsCached<Shader>("Test/Plain"));
+    Resources::UnloadUnused();
+    EXPECT_FALSE(Resources::IsCached<Material>("Test/Plain"));
+    EXPECT_FALSE(Resources::IsCached<Shader>("Test/Plain"));
 }
 
 TEST_F(RenderAssetsTest, RenderTargetFileRegistersItsTargetByName) {
