@@ -28,7 +28,7 @@ constexpr const char* Usage =
     "  runs every measurement, prints the table and the budgets; exits 1 when a budget is missed\n"
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --json FILE  also writes every result as JSON\n"
-    "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
+    "bench_game --scenario NAME [--size WxH] [--levels N] [--first N] [--seconds S] --out FILE\n"
     "  one measurement: stages spray flight store loads saves startup botrun largescene peerscene "
     "peercleaning\n";
 
@@ -39,6 +39,7 @@ struct Options {
     std::string out;
     int width = 720, height = 1280;
     int levels = 5;
+    int first = 1;
     float seconds = 60;
     bool help = false;
     std::string error;
@@ -65,6 +66,8 @@ Options Parse(int argc, char** argv) {
             o.out = value();
         else if (a == "--levels")
             o.levels = std::atoi(value().c_str());
+        else if (a == "--first")
+            o.first = std::atoi(value().c_str());
         else if (a == "--seconds")
             o.seconds = std::strtof(value().c_str(), nullptr);
         else if (a == "--size") {
@@ -74,12 +77,13 @@ Options Parse(int argc, char** argv) {
             o.error = "unknown option " + a;
     }
     if (o.levels < 1 || o.levels > 40) o.error = "--levels must be 1 to 40";
+    if (o.first < 1 || o.first > 40) o.error = "--first must be 1 to 40";
     if (o.width < 16 || o.height < 16) o.error = "--size is too small";
     return o;
 }
 
 json RunScenario(const Options& o) {
-    if (o.scenario == "stages") return scenarios::Stages(o.width, o.height, o.levels);
+    if (o.scenario == "stages") return scenarios::Stages(o.width, o.height, o.levels, o.first);
     if (o.scenario == "spray") return scenarios::Spray(o.width, o.height, o.seconds);
     if (o.scenario == "flight") return scenarios::Flight(o.width, o.height);
     if (o.scenario == "store") return scenarios::Store(o.width, o.height);
@@ -225,6 +229,9 @@ bool AnyFailed(const json& results) {
     return std::any_of(results.begin(), results.end(), [](const json& r) { return AnyFailed(r); });
 }
 
+// A level with several moving parts (wipers, a hammer, a fan...), measured in a stage row of its own.
+constexpr int MovingPartsLevel = 12;
+
 int RunAll(const Options& o) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     const fs::path work = fs::temp_directory_path() / ("tavrin-bench-run-" + std::to_string(getpid()));
@@ -237,7 +244,7 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : 7;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 4 + 2 + startups + 1);
+    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 1 + 4 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
@@ -255,6 +262,11 @@ int RunAll(const Options& o) {
     results["stages"]["720x1280, 2 cores"] = runner.Scenario(
         "stages at 720x1280 on two cores, " + std::to_string(levels) + " levels",
         {"--scenario", "stages", "--size", "720x1280", "--levels", std::to_string(levels)}, true);
+    // A level whose moving parts sweep the pane in front of the dirt and knock it off as they go.
+    const std::string moversLevel = std::to_string(MovingPartsLevel);
+    results["stages"]["720x1280, moving parts"] = runner.Scenario(
+        "stages at 720x1280 with moving parts, level " + moversLevel,
+        {"--scenario", "stages", "--size", "720x1280", "--levels", "1", "--first", moversLevel});
     // The heaviest moment of play, at the larger size only: its cost is the foam, not the screen.
     results["spray"]["720x1280"] =
         runner.Scenario("spray for " + spraySeconds + " s at 720x1280",

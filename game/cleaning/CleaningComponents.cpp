@@ -14,6 +14,7 @@
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/level/TavrinPlayerFlow.h"
 #include "game/cleaning/meter/Progress.h"
+#include "game/cleaning/obstacles/DirtKnocker.h"
 #include "game/cleaning/obstacles/TavrinFlipComponent.h"
 #include "game/cleaning/obstacles/TavrinMoveLeftRight.h"
 #include "game/cleaning/obstacles/TavrinPendulum.h"
@@ -60,6 +61,7 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinPendulum>();
     registry.Register<TavrinMoveLeftRight>();
     registry.Register<TavrinRotateAroundComponent>();
+    registry.Register<DirtKnocker>();
     registry.Register<WaitTime>();
 }
 

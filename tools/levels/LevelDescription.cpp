@@ -230,6 +230,18 @@ bool ReadPair(Reader& r, const Json& node, const char* key, std::array<float, 2>
     return true;
 }
 
+// The members each kind of moving part takes besides kind, sprite, position, size and knocks.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& MoverMembers() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> members = {
+        {"flip", {"speed", "minAngle", "maxAngle", "offset"}},
+        {"pendulum", {"speed", "anchor"}},
+        {"slider", {"speed", "length", "wait"}},
+        {"rotor", {"speed", "maxAngle", "wait"}},
+        {"hammer", {"speed", "wait", "side"}},
+    };
+    return members;
+}
+
 void ReadMover(const Json& node, const std::string& path, Mover& mover, std::string& error) {
     if (!node.is_object()) {
         error = path + ": expected an object";
@@ -237,24 +249,59 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     }
     Reader r(node, path, error);
     r.Only({"kind", "sprite", "position", "size", "speed", "minAngle", "maxAngle", "offset", "anchor",
-            "length", "wait"});
-    r.OneOf("kind", mover.kind, {"flip", "pendulum", "slider"}, true);
+            "length", "wait", "side", "knocks"});
+    std::vector<std::string> kinds;
+    for (const auto& [kind, members] : MoverMembers()) kinds.push_back(kind);
+    r.OneOf("kind", mover.kind, kinds, true);
+    if (!r.Ok()) return;
+    const std::vector<std::string>* own = nullptr;
+    for (const auto& [kind, members] : MoverMembers()) {
+        if (kind == mover.kind) own = &members;
+    }
+    for (const char* key : {"speed", "minAngle", "maxAngle", "offset", "anchor", "length", "wait", "side"}) {
+        if (node.contains(key) && std::find(own->begin(), own->end(), key) == own->end()) {
+            r.Fail(key, "a " + mover.kind + " has none");
+            return;
+        }
+    }
     r.String("sprite", mover.sprite, true);
     if (r.Ok() && !IsSpriteName(mover.sprite, false))
         r.Fail("sprite", "expected a frame name of the game atlas");
     ReadPair(r, node, "position", mover.position, 6.0f);
     r.Float("size", mover.size, 0.2f, 8.0f);
-    r.Float("speed", mover.speed, 0.05f, 10.0f);
-    r.Int("minAngle", mover.minAngle, -180, 180);
-    r.Int("maxAngle", mover.maxAngle, -180, 180);
+    if (mover.kind == "rotor") {
+        mover.speed = 60;
+        mover.maxAngle = 45;
+        r.Float("speed", mover.speed, 5.0f, 720.0f);
+        r.Int("maxAngle", mover.maxAngle, 1, 85);
+    } else {
+        r.Float("speed", mover.speed, 0.05f, 10.0f);
+        r.Int("minAngle", mover.minAngle, -180, 180);
+        r.Int("maxAngle", mover.maxAngle, -180, 180);
+    }
     r.Int("offset", mover.offset, 0, 1);
-    if (r.Ok() && mover.minAngle >= mover.maxAngle) r.Fail("maxAngle", "must be above minAngle");
+    if (r.Ok() && mover.kind == "flip" && mover.minAngle >= mover.maxAngle)
+        r.Fail("maxAngle", "must be above minAngle");
     ReadPair(r, node, "anchor", mover.anchor, 8.0f);
     if (r.Ok() && mover.kind == "pendulum" && mover.anchor[1] <= mover.position[1]) {
         r.Fail("anchor", "a pendulum hangs below its anchor");
     }
     r.Float("length", mover.length, 0.5f, 14.6f);
+    if (mover.kind == "hammer") mover.wait = 0.6f;
     r.Float("wait", mover.wait, 0.0f, 10.0f);
+    std::string side = "right";
+    r.OneOf("side", side, {"left", "right"});
+    mover.fallsLeft = side == "left";
+    // The parts that sweep the glass knock dirt off unless told not to; a sign or a fan only
+    // stands in the way.
+    mover.knocks = mover.kind == "flip" || mover.kind == "pendulum" || mover.kind == "hammer";
+    if (const Json* knocks = r.Find("knocks", false)) {
+        if (!knocks->is_boolean()) {
+            r.Fail("knocks", "expected true or false");
+        } else {
+            mover.knocks = knocks->get<bool>();
+        }
+    }
 }
 
 }  // namespace

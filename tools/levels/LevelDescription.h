@@ -38,19 +38,26 @@ struct DirtGroup {
 
 // A moving part in front of the glass. Kinds: "flip" (a wiper swinging between minAngle and
 // maxAngle about `position`), "pendulum" (a weight at `position` hung from `anchor`), "slider"
-// (a sign running along a rail of `length` centred on `position`, pausing `wait` s at each end).
+// (a sign running along a rail of `length` centred on `position`, pausing `wait` s at each end),
+// "rotor" (a fan at `position` turning about the vertical between -maxAngle and maxAngle at
+// `speed` degrees a second, pausing `wait` s at each end), "hammer" (standing on its handle's
+// end at `position`, falling flat to `side`, resting `wait` s upright between blows; `speed`
+// quickens the fall and the rise). The parts that sweep the pane (flip, pendulum, hammer, unless
+// "knocks" says otherwise) knock off the dirt they pass over, as the scraper does.
 struct Mover {
     std::string kind;
     std::string sprite;                      // a frame of the game atlas
     std::array<float, 2> position = {0, 0};  // on the pane, world units from its centre
     float size = 1.0f;                       // larger side of the sprite, world units
-    float speed = 1.0f;
+    float speed = 1.0f;                      // rotor: degrees a second (60 unless given)
     int minAngle = -90;
-    int maxAngle = 90;
+    int maxAngle = 90;                     // rotor: 45 unless given
     int offset = 0;                        // flip: where in the swing it starts
     std::array<float, 2> anchor = {0, 3};  // pendulum
     float length = 4.0f;                   // slider
-    float wait = 0.5f;                     // slider
+    float wait = 0.5f;                     // slider, rotor; hammer: 0.6 unless given
+    bool fallsLeft = false;                // hammer: "side": "left" (by default "right")
+    bool knocks = false;                   // by default the sweeping kinds do
 };
 
 // One level as its author writes it, e.g.

@@ -60,6 +60,35 @@ OJson SizedSprite(const std::string& name, const SpriteCatalog::Frame& frame, fl
     return o;
 }
 
+// Where a sprite sized by SizedSprite lies about its object's origin, in the object's units:
+// the lower left and upper right corners.
+struct SpriteBox {
+    glm::vec2 min{0};
+    glm::vec2 max{0};
+    glm::vec2 Size() const { return max - min; }
+    glm::vec2 Center() const { return (min + max) * 0.5f; }
+};
+SpriteBox BoxOf(const SpriteCatalog::Frame& frame, float size) {
+    const glm::vec2 extent = frame.size * (size / std::max(frame.size.x, frame.size.y));
+    return {-frame.pivot * extent, (glm::vec2(1.0f) - frame.pivot) * extent};
+}
+
+// The child with which a moving part knocks dirt off: the scraper's tag, a trigger box (centre
+// and size in its parent's units) on the contact layer, deep enough to reach from the movers
+// through the dirt behind them.
+OJson Knocker(glm::vec2 center, glm::vec2 size) {
+    OJson o{
+        {"name", "knock"}, {"tag", LevelTemplate::KnockerTag}, {"layer", LevelTemplate::MoverContactLayer}};
+    o["components"] = OJson::array({
+        {{"type", "DirtKnocker"}},
+        {{"type", "BoxCollider"},
+         {"isTrigger", true},
+         {"center", Vec(center.x, center.y, 0)},
+         {"size", Vec(size.x, size.y, LevelTemplate::KnockReach)}},
+    });
+    return o;
+}
+
 OJson Flip(const Mover& m, const SpriteCatalog::Frame& frame, const std::string& name) {
     OJson o{{"name", name}};
     o["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
@@ -68,7 +97,64 @@ OJson Flip(const Mover& m, const SpriteCatalog::Frame& frame, const std::string&
                                      {"minAngle", m.minAngle},
                                      {"maxAngle", m.maxAngle},
                                      {"offsetAngle", m.offset}}});
-    o["children"] = OJson::array({SizedSprite("blade", frame, m.size, 0)});
+    OJson children = OJson::array({SizedSprite("blade", frame, m.size, 0)});
+    if (m.knocks) {
+        // The arm's width, the blade's length from just above the hub.
+        const SpriteBox box = BoxOf(frame, m.size);
+        children.push_back(Knocker(box.Center(), box.Size() * glm::vec2(0.5f, 0.9f)));
+    }
+    o["children"] = children;
+    return o;
+}
+
+// A fan turning about the vertical, its head on a stand that stays put.
+OJson Rotor(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCatalog::Frame* stand,
+            const std::string& name) {
+    OJson head{{"name", "head"}};
+    head["components"] = OJson::array({{{"type", "TavrinRotateAroundComponent"},
+                                        {"rotateSpeed", Round(m.speed)},
+                                        {"maxAngle", m.maxAngle},
+                                        {"waitTime", Round(m.wait)}}});
+    OJson headChildren = OJson::array({SizedSprite("fan", frame, m.size, 0)});
+    if (m.knocks) {
+        const SpriteBox box = BoxOf(frame, m.size);
+        headChildren.push_back(Knocker(box.Center(), box.Size() * 0.8f));
+    }
+    head["children"] = headChildren;
+    OJson rig{{"name", name}};
+    rig["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
+    OJson children = OJson::array();
+    if (stand) {
+        // Behind the head, standing under its centre, as tall as the head is wide.
+        const float scale = m.size * 0.9f / std::max(stand->size.x, stand->size.y);
+        OJson post{{"name", "stand"}};
+        post["transform"] = Transform({0, 0}, 0.02f, 0, {scale, scale, 1});
+        post["components"] = OJson::array({Sprite(stand->resourcePath)});
+        children.push_back(post);
+    }
+    children.push_back(head);
+    rig["children"] = children;
+    return rig;
+}
+
+// A hammer standing on its handle's end, falling flat to one side and rising again; its head
+// knocks off the dirt where it comes down.
+OJson Hammer(const Mover& m, const SpriteCatalog::Frame& frame, const std::string& name) {
+    OJson o{{"name", name}};
+    o["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
+    o["components"] = OJson::array({{{"type", "TavrinHammerComponent"},
+                                     {"isLeft", m.fallsLeft},
+                                     {"fallSpeed", Round(m.speed)},
+                                     {"upSpeed", Round(m.speed)},
+                                     {"waitTime", Round(m.wait)}}});
+    OJson children = OJson::array({SizedSprite("hammer", frame, m.size, 0)});
+    if (m.knocks) {
+        // The head: the top third of the picture, its whole width.
+        const SpriteBox box = BoxOf(frame, m.size);
+        const glm::vec2 head(box.Size().x * 0.9f, box.Size().y * 0.3f);
+        children.push_back(Knocker({box.Center().x, box.max.y - head.y * 0.5f}, head));
+    }
+    o["children"] = children;
     return o;
 }
 
@@ -94,7 +180,12 @@ void Pendulum(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCat
     o["components"] = OJson::array({{{"type", "TavrinPendulum"},
                                      {"m_anchor", "movers/" + name + "_anchor"},
                                      {"speed", Round(m.speed)}}});
-    o["children"] = OJson::array({ropeNode, SizedSprite("weight", frame, m.size, 0)});
+    OJson children = OJson::array({ropeNode, SizedSprite("weight", frame, m.size, 0)});
+    if (m.knocks) {
+        const SpriteBox box = BoxOf(frame, m.size);
+        children.push_back(Knocker(box.Center(), box.Size() * 0.8f));
+    }
+    o["children"] = children;
     out.push_back(o);
 }
 
@@ -243,6 +334,8 @@ OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<Dirt
             if (m.kind == "flip") parts.push_back(Flip(m, *art, name));
             if (m.kind == "pendulum") Pendulum(m, *art, *rope, name, parts);
             if (m.kind == "slider") parts.push_back(Slider(m, *art, name));
+            if (m.kind == "rotor") parts.push_back(Rotor(m, *art, game->Find(FanStandSprite), name));
+            if (m.kind == "hammer") parts.push_back(Hammer(m, *art, name));
         }
         OJson movers{{"name", "movers"}};
         movers["transform"] = Transform({0, 0}, MoversDepth, 0, glm::vec3(1));

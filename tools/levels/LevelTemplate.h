@@ -19,7 +19,8 @@ namespace levels {
 //                         and takes the touch rays, "touchArea" catches them around it
 //     ndStep2             PaintCleaner (the bubbles gather here)
 //     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
-//     movers              the moving parts in front of the glass (wipers, pendulums, sliders)
+//     movers              the moving parts in front of the glass (wipers, pendulums, sliders,
+//                         fans, hammers); those that sweep the pane have a "knock" child
 //     foreground          the window frame
 class LevelTemplate {
   public:
@@ -49,6 +50,14 @@ class LevelTemplate {
     static constexpr const char* RopeSprite = "rope";
     // How far in front of the glass and its dirt the moving parts pass, world units.
     static constexpr float MoversDepth = -0.3f;
+    // The stand a rotor's fan turns on, when the atlas has it.
+    static constexpr const char* FanStandSprite = "fan_stand";
+    // A moving part that knocks dirt off does it with a child carrying the scraper's tag and a
+    // trigger box on the game's contact layer (which the finger's ray passes through), as deep
+    // as this along the view: from the movers through the dirt behind them.
+    static constexpr const char* KnockerTag = "Scraper";
+    static constexpr int MoverContactLayer = 10;
+    static constexpr float KnockReach = 0.6f;
 
     // The pane's outline as a mesh of triangles whose bounds are the pane's box, uv 0..1 across
     // the box.

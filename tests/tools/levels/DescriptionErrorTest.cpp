@@ -88,7 +88,26 @@ INSTANTIATE_TEST_SUITE_P(
                 LevelFixture::Description(
                     Rect, "",
                     R"(, "movers": [{"kind": "flip", "sprite": "wiper", "minAngle": 30, "maxAngle": 30}])"),
-                "movers[0].maxAngle"}),
+                "movers[0].maxAngle"},
+        BadCase{
+            "AMemberOfAnotherKindOfMover",
+            LevelFixture::Description(Rect, "",
+                                      R"(, "movers": [{"kind": "flip", "sprite": "wiper", "length": 3}])"),
+            "movers[0].length"},
+        BadCase{"AFanTurnedPastTheSide",
+                LevelFixture::Description(
+                    Rect, "", R"(, "movers": [{"kind": "rotor", "sprite": "wiper", "maxAngle": 90}])"),
+                "movers[0].maxAngle"},
+        BadCase{
+            "AHammerFallingNowhere",
+            LevelFixture::Description(Rect, "",
+                                      R"(, "movers": [{"kind": "hammer", "sprite": "wiper", "side": "up"}])"),
+            "movers[0].side"},
+        BadCase{
+            "KnocksNotAYesOrNo",
+            LevelFixture::Description(Rect, "",
+                                      R"(, "movers": [{"kind": "flip", "sprite": "wiper", "knocks": 1}])"),
+            "movers[0].knocks"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Levels bake side by side; the fault reported is the first in the order the files were given.

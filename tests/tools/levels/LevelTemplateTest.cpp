@@ -183,6 +183,66 @@ TEST_F(LevelTemplateTest, MoversStandInFrontOfTheGlassWithTheirPartsWired) {
     EXPECT_FLOAT_EQ((*Component(*right, "WaitTime"))["time"].get<float>(), 0.8f);
 }
 
+TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger) {
+    const std::string movers = R"(, "movers": [
+        {"kind": "flip", "sprite": "wiper", "position": [0, -3], "size": 4, "minAngle": -60, "maxAngle": 60},
+        {"kind": "pendulum", "sprite": "wiper", "position": [1, 0], "anchor": [0, 3]},
+        {"kind": "slider", "sprite": "wiper", "position": [0, 2]},
+        {"kind": "flip", "sprite": "wiper", "knocks": false},
+        {"kind": "rotor", "sprite": "wiper", "position": [0, 1], "size": 2, "speed": 90, "maxAngle": 30, "wait": 0.4},
+        {"kind": "hammer", "sprite": "post", "position": [-2, -3], "size": 2, "side": "left", "speed": 1.5}])";
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
+    const json level = ReadTemplate(7);
+    const json* parts = Child(level, "movers");
+    ASSERT_NE(parts, nullptr);
+
+    // The wiper's knock box runs along its 4 x 3.2 blade, through the dirt behind the movers.
+    const json* knock = Child(*Child(*parts, "flip_1"), "knock");
+    ASSERT_NE(knock, nullptr);
+    EXPECT_EQ((*knock)["tag"], "Scraper");
+    EXPECT_EQ((*knock)["layer"], 10);
+    EXPECT_NE(Component(*knock, "DirtKnocker"), nullptr);
+    const json* box = Component(*knock, "BoxCollider");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ((*box)["isTrigger"], true);
+    EXPECT_EQ((*box)["center"], json::array({0, 0, 0}));
+    EXPECT_FLOAT_EQ((*box)["size"][0].get<float>(), 2.0f);
+    EXPECT_FLOAT_EQ((*box)["size"][1].get<float>(), 2.88f);
+    const float moversZ = parts->at("transform")["position"][2].get<float>();
+    EXPECT_GT(moversZ + (*box)["size"][2].get<float>() * 0.5f, -0.08f) << "reaches the dirt layer";
+
+    for (const char* name : {"pendulum_2", "slider_3", "flip_4", "rotor_5"})
+        ASSERT_NE(Child(*parts, name), nullptr);
+    EXPECT_NE(Child(*Child(*parts, "pendulum_2"), "knock"), nullptr);
+    const json* sign = Child(*Child(*parts, "slider_3"), "slider");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(Child(*sign, "knock"), nullptr) << "a sign only hides";
+    EXPECT_EQ(Child(*Child(*parts, "flip_4"), "knock"), nullptr) << "told not to knock";
+
+    const json* fan = Child(*Child(*parts, "rotor_5"), "head");
+    ASSERT_NE(fan, nullptr);
+    const json* rotor = Component(*fan, "TavrinRotateAroundComponent");
+    ASSERT_NE(rotor, nullptr);
+    EXPECT_FLOAT_EQ((*rotor)["rotateSpeed"].get<float>(), 90.0f);
+    EXPECT_EQ((*rotor)["maxAngle"], 30);
+    EXPECT_FLOAT_EQ((*rotor)["waitTime"].get<float>(), 0.4f);
+    EXPECT_EQ(Child(*fan, "knock"), nullptr);
+
+    // The hammer's head is the top of a picture 0.5 wide and 2 tall standing on its foot.
+    const json* hammer = Child(*parts, "hammer_6");
+    ASSERT_NE(hammer, nullptr);
+    const json* blows = Component(*hammer, "TavrinHammerComponent");
+    ASSERT_NE(blows, nullptr);
+    EXPECT_EQ((*blows)["isLeft"], true);
+    EXPECT_FLOAT_EQ((*blows)["fallSpeed"].get<float>(), 1.5f);
+    EXPECT_FLOAT_EQ((*blows)["waitTime"].get<float>(), 0.6f);
+    ASSERT_NE(Child(*hammer, "knock"), nullptr);
+    const json* head = Component(*Child(*hammer, "knock"), "BoxCollider");
+    ASSERT_NE(head, nullptr);
+    EXPECT_FLOAT_EQ((*head)["center"][1].get<float>(), 1.7f);
+    EXPECT_FLOAT_EQ((*head)["size"][1].get<float>(), 0.6f);
+}
+
 TEST_F(LevelTemplateTest, ALevelWithoutMoversHasNoMoversNode) {
     ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})")), "");
     EXPECT_EQ(Child(ReadTemplate(7), "movers"), nullptr);
