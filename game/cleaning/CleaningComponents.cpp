@@ -15,10 +15,13 @@
 #include "game/cleaning/level/TavrinPlayerFlow.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/obstacles/DirtKnocker.h"
+#include "game/cleaning/obstacles/TavrinDoor.h"
 #include "game/cleaning/obstacles/TavrinFlipComponent.h"
+#include "game/cleaning/obstacles/TavrinHammerComponent.h"
 #include "game/cleaning/obstacles/TavrinMoveLeftRight.h"
 #include "game/cleaning/obstacles/TavrinPendulum.h"
 #include "game/cleaning/obstacles/TavrinRotateAroundComponent.h"
+#include "game/cleaning/obstacles/TavrinWheel.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
 #include "game/cleaning/scrape/Scraper.h"
@@ -62,6 +65,9 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinMoveLeftRight>();
     registry.Register<TavrinRotateAroundComponent>();
     registry.Register<DirtKnocker>();
+    registry.Register<TavrinHammerComponent>();
+    registry.Register<TavrinDoor>();
+    registry.Register<TavrinWheel>();
     registry.Register<WaitTime>();
 }
 

@@ -92,7 +92,7 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
         return false;
     }
     for (size_t i = 0; i < level->movers.size(); ++i) {
-        if (!game->Find(level->movers[i].sprite)) {
+        if (!level->movers[i].HasOwnArt() && !game->Find(level->movers[i].sprite)) {
             error = name + ": movers[" + std::to_string(i) + "].sprite: no frame \"" +
                     level->movers[i].sprite + "\" in " + game->ResourcePath();
             return false;
@@ -100,6 +100,13 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
     }
     if (!level->movers.empty() && !game->Find(LevelTemplate::RopeSprite)) {
         error = name + ": movers: no frame \"" + std::string(LevelTemplate::RopeSprite) + "\" in " +
+                game->ResourcePath();
+        return false;
+    }
+    const bool rolls = std::any_of(level->movers.begin(), level->movers.end(),
+                                   [](const Mover& m) { return m.kind == "wheel"; });
+    if (rolls && !game->Find(LevelTemplate::TrackSprite)) {
+        error = name + ": movers: no frame \"" + std::string(LevelTemplate::TrackSprite) + "\" in " +
                 game->ResourcePath();
         return false;
     }

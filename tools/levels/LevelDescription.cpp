@@ -237,9 +237,18 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& MoverMember
         {"pendulum", {"speed", "anchor"}},
         {"slider", {"speed", "length", "wait"}},
         {"rotor", {"speed", "maxAngle", "wait"}},
-        {"hammer", {"speed", "wait", "side"}},
+        {"hammer", {"speed", "upSpeed", "wait", "left"}},
+        {"door", {}},
+        {"wheel", {"length", "tilt"}},
     };
     return members;
+}
+
+// Sizes of the level items that bring their own art, as their templates draw them.
+float OwnArtSize(const std::string& kind) {
+    if (kind == "hammer") return Mover::HammerHeight;
+    if (kind == "door") return Mover::DoorHeight;
+    return Mover::WheelDiameter;
 }
 
 void ReadMover(const Json& node, const std::string& path, Mover& mover, std::string& error) {
@@ -249,7 +258,7 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     }
     Reader r(node, path, error);
     r.Only({"kind", "sprite", "position", "size", "speed", "minAngle", "maxAngle", "offset", "anchor",
-            "length", "wait", "side", "knocks"});
+            "length", "wait", "left", "upSpeed", "tilt", "knocks"});
     std::vector<std::string> kinds;
     for (const auto& [kind, members] : MoverMembers()) kinds.push_back(kind);
     r.OneOf("kind", mover.kind, kinds, true);
@@ -258,15 +267,22 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     for (const auto& [kind, members] : MoverMembers()) {
         if (kind == mover.kind) own = &members;
     }
-    for (const char* key : {"speed", "minAngle", "maxAngle", "offset", "anchor", "length", "wait", "side"}) {
+    for (const char* key :
+         {"speed", "minAngle", "maxAngle", "offset", "anchor", "length", "wait", "left", "upSpeed", "tilt"}) {
         if (node.contains(key) && std::find(own->begin(), own->end(), key) == own->end()) {
             r.Fail(key, "a " + mover.kind + " has none");
             return;
         }
     }
-    r.String("sprite", mover.sprite, true);
-    if (r.Ok() && !IsSpriteName(mover.sprite, false))
-        r.Fail("sprite", "expected a frame name of the game atlas");
+    if (mover.HasOwnArt()) {
+        if (node.contains("sprite")) r.Fail("sprite", "a " + mover.kind + " brings its own art");
+        mover.size = OwnArtSize(mover.kind);
+        if (mover.kind == "hammer") mover.wait = 0.6f;
+    } else {
+        r.String("sprite", mover.sprite, true);
+        if (r.Ok() && !IsSpriteName(mover.sprite, false))
+            r.Fail("sprite", "expected a frame name of the game atlas");
+    }
     ReadPair(r, node, "position", mover.position, 6.0f);
     r.Float("size", mover.size, 0.2f, 8.0f);
     if (mover.kind == "rotor") {
@@ -287,17 +303,28 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
         r.Fail("anchor", "a pendulum hangs below its anchor");
     }
     r.Float("length", mover.length, 0.5f, 14.6f);
-    if (mover.kind == "hammer") mover.wait = 0.6f;
     r.Float("wait", mover.wait, 0.0f, 10.0f);
-    std::string side = "right";
-    r.OneOf("side", side, {"left", "right"});
-    mover.fallsLeft = side == "left";
+    if (const Json* left = r.Find("left", false)) {
+        if (left->is_boolean()) {
+            mover.left = left->get<bool>();
+        } else {
+            r.Fail("left", "expected true or false");
+        }
+    }
+    r.Float("upSpeed", mover.upSpeed, 0.05f, 10.0f);
+    r.Float("tilt", mover.tilt, -45.0f, 45.0f);
+    // A flat plank leaves the wheel standing where it starts.
+    if (r.Ok() && mover.kind == "wheel" && std::fabs(mover.tilt) < 2.0f) {
+        r.Fail("tilt", "a wheel rolls only down a plank tilted by 2 degrees or more");
+    }
     // The parts that sweep the glass knock dirt off unless told not to; a sign or a fan only
-    // stands in the way.
+    // stands in the way, and a door or a wheel has its own business.
     mover.knocks = mover.kind == "flip" || mover.kind == "pendulum" || mover.kind == "hammer";
     if (const Json* knocks = r.Find("knocks", false)) {
         if (!knocks->is_boolean()) {
             r.Fail("knocks", "expected true or false");
+        } else if (knocks->get<bool>() && (mover.kind == "door" || mover.kind == "wheel")) {
+            r.Fail("knocks", "a " + mover.kind + " knocks no dirt off");
         } else {
             mover.knocks = knocks->get<bool>();
         }

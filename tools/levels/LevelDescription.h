@@ -40,10 +40,15 @@ struct DirtGroup {
 // maxAngle about `position`), "pendulum" (a weight at `position` hung from `anchor`), "slider"
 // (a sign running along a rail of `length` centred on `position`, pausing `wait` s at each end),
 // "rotor" (a fan at `position` turning about the vertical between -maxAngle and maxAngle at
-// `speed` degrees a second, pausing `wait` s at each end), "hammer" (standing on its handle's
-// end at `position`, falling flat to `side`, resting `wait` s upright between blows; `speed`
-// quickens the fall and the rise). The parts that sweep the pane (flip, pendulum, hammer, unless
-// "knocks" says otherwise) knock off the dirt they pass over, as the scraper does.
+// `speed` degrees a second, pausing `wait` s at each end), "hammer" (a mallet hinged at
+// `position` that falls flat, to the right when `left`, bounces, rests and rises again after
+// `wait` s; `speed` and `upSpeed` quicken the fall and the rise), "door" (a wooden door standing
+// on `position` that the first wheel through it breaks) and "wheel" (a wheel starting at
+// `position` on a plank of `length` tilted by `tilt` degrees, which rolls down it: to the right
+// for a negative tilt). The first four draw `sprite`; the last three bring their own art, and
+// their `size` is the hammer's height, the door's or the wheel's diameter (their own size when
+// left out). The parts that sweep the pane (flip, pendulum, hammer, unless "knocks" says
+// otherwise) knock off the dirt they pass over, as the scraper does.
 struct Mover {
     std::string kind;
     std::string sprite;                      // a frame of the game atlas
@@ -54,10 +59,20 @@ struct Mover {
     int maxAngle = 90;                     // rotor: 45 unless given
     int offset = 0;                        // flip: where in the swing it starts
     std::array<float, 2> anchor = {0, 3};  // pendulum
-    float length = 4.0f;                   // slider
-    float wait = 0.5f;                     // slider, rotor; hammer: 0.6 unless given
-    bool fallsLeft = false;                // hammer: "side": "left" (by default "right")
+    float length = 4.0f;                   // slider, wheel
+    float wait = 0.5f;                     // slider, rotor, hammer (0.6 unless given)
+    bool left = false;                     // hammer
+    float upSpeed = 1.0f;                  // hammer
+    float tilt = -10.0f;                   // wheel
     bool knocks = false;                   // by default the sweeping kinds do
+
+    // The sizes the level item templates draw them at.
+    static constexpr float HammerHeight = 3.3f;
+    static constexpr float DoorHeight = 2.3f;
+    static constexpr float WheelDiameter = 1.0f;
+
+    // The kinds that bring their own art from a level item template.
+    bool HasOwnArt() const { return kind == "hammer" || kind == "door" || kind == "wheel"; }
 };
 
 // One level as its author writes it, e.g.

@@ -137,27 +137,6 @@ OJson Rotor(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCatal
     return rig;
 }
 
-// A hammer standing on its handle's end, falling flat to one side and rising again; its head
-// knocks off the dirt where it comes down.
-OJson Hammer(const Mover& m, const SpriteCatalog::Frame& frame, const std::string& name) {
-    OJson o{{"name", name}};
-    o["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
-    o["components"] = OJson::array({{{"type", "TavrinHammerComponent"},
-                                     {"isLeft", m.fallsLeft},
-                                     {"fallSpeed", Round(m.speed)},
-                                     {"upSpeed", Round(m.speed)},
-                                     {"waitTime", Round(m.wait)}}});
-    OJson children = OJson::array({SizedSprite("hammer", frame, m.size, 0)});
-    if (m.knocks) {
-        // The head: the top third of the picture, its whole width.
-        const SpriteBox box = BoxOf(frame, m.size);
-        const glm::vec2 head(box.Size().x * 0.9f, box.Size().y * 0.3f);
-        children.push_back(Knocker({box.Center().x, box.max.y - head.y * 0.5f}, head));
-    }
-    o["children"] = children;
-    return o;
-}
-
 // The anchor and the swinging weight, siblings; the rope is the weight's child, so it turns with it.
 void Pendulum(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCatalog::Frame& rope,
               const std::string& name, OJson& out) {
@@ -209,6 +188,63 @@ OJson Slider(const Mover& m, const SpriteCatalog::Frame& frame, const std::strin
     rig["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
     rig["children"] = OJson::array({hint("left", -m.length * 0.5f, m.wait), hint("centre", 0, 0),
                                     hint("right", m.length * 0.5f, m.wait), slider});
+    return rig;
+}
+
+// A level item brought in from its template, scaled so it measures `size` where its template
+// measures `ownSize`.
+OJson Item(const char* path, const std::string& name, glm::vec2 position, float z, float scale) {
+    OJson o{{"template", path}, {"name", name}};
+    o["transform"] = Transform(position, z, 0, {scale, scale, 1});
+    return o;
+}
+
+// The hammer's hinge carries the swing; the mallet hangs from it as drawn by its template.
+OJson Hammer(const Mover& m, const std::string& name) {
+    OJson o{{"name", name}};
+    o["transform"] = Transform({m.position[0], m.position[1]}, LevelTemplate::BodiesDepth, 0, glm::vec3(1));
+    o["components"] = OJson::array({{{"type", "TavrinHammerComponent"},
+                                     {"isLeft", m.left},
+                                     {"fallSpeed", Round(m.speed)},
+                                     {"upSpeed", Round(m.upSpeed)},
+                                     {"waitTime", Round(m.wait)}}});
+    const float scale = m.size / Mover::HammerHeight;
+    OJson children = OJson::array({Item(LevelTemplate::HammerTemplate, "mallet", {0, 0}, 0, scale)});
+    if (m.knocks) {
+        // The head where it comes down, back in the movers' plane, from where it reaches the dirt.
+        OJson head = Knocker(LevelTemplate::HammerHeadCenter * scale, LevelTemplate::HammerHeadSize * scale);
+        head["transform"] = Transform({0, 0}, -LevelTemplate::BodiesDepth, 0, glm::vec3(1));
+        children.push_back(head);
+    }
+    o["children"] = children;
+    return o;
+}
+
+OJson Door(const Mover& m, const std::string& name) {
+    return Item(LevelTemplate::DoorTemplate, name, {m.position[0], m.position[1]}, LevelTemplate::BodiesDepth,
+                m.size / Mover::DoorHeight);
+}
+
+// The wheel at its start and the plank under it, running downhill from there.
+OJson Wheel(const Mover& m, const SpriteCatalog::Frame& track, const std::string& name) {
+    const float radians = m.tilt * 3.14159265f / 180.0f;
+    const glm::vec2 along(std::cos(radians), std::sin(radians));
+    const glm::vec2 downhill = m.tilt < 0 ? along : -along;
+    const glm::vec2 up(-along.y, along.x);
+    const float radius = LevelTemplate::WheelRadius * m.size / Mover::WheelDiameter;
+    // The wheel starts a hair above the plank, one radius in from its upper end.
+    const glm::vec2 centre =
+        downhill * (m.length * 0.5f - radius) - up * (radius + LevelTemplate::TrackThickness * 0.5f + 0.02f);
+    OJson plank{{"name", "track"}};
+    plank["transform"] = Transform(centre, 0, Round(m.tilt), {m.length / track.size.x, 1, 1});
+    plank["components"] = OJson::array({
+        Sprite(track.resourcePath),
+        {{"type", "BoxCollider"}, {"size", Vec(track.size.x, LevelTemplate::TrackThickness, 1)}},
+    });
+    OJson rig{{"name", name}};
+    rig["transform"] = Transform({m.position[0], m.position[1]}, LevelTemplate::BodiesDepth, 0, glm::vec3(1));
+    rig["children"] = OJson::array(
+        {plank, Item(LevelTemplate::WheelTemplate, "wheel", {0, 0}, 0, m.size / Mover::WheelDiameter)});
     return rig;
 }
 
@@ -328,14 +364,20 @@ OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<Dirt
         OJson parts = OJson::array();
         for (size_t i = 0; i < level.movers.size(); ++i) {
             const Mover& m = level.movers[i];
+            const std::string name = m.kind + "_" + std::to_string(i + 1);
+            if (m.kind == "hammer") parts.push_back(Hammer(m, name));
+            if (m.kind == "door") parts.push_back(Door(m, name));
+            if (m.kind == "wheel") {
+                if (const SpriteCatalog::Frame* track = game->Find(TrackSprite))
+                    parts.push_back(Wheel(m, *track, name));
+            }
+            if (m.HasOwnArt()) continue;
             const SpriteCatalog::Frame* art = game->Find(m.sprite);
             if (!art) continue;  // the baker refuses such a level before it gets here
-            const std::string name = m.kind + "_" + std::to_string(i + 1);
             if (m.kind == "flip") parts.push_back(Flip(m, *art, name));
             if (m.kind == "pendulum") Pendulum(m, *art, *rope, name, parts);
             if (m.kind == "slider") parts.push_back(Slider(m, *art, name));
             if (m.kind == "rotor") parts.push_back(Rotor(m, *art, game->Find(FanStandSprite), name));
-            if (m.kind == "hammer") parts.push_back(Hammer(m, *art, name));
         }
         OJson movers{{"name", "movers"}};
         movers["transform"] = Transform({0, 0}, MoversDepth, 0, glm::vec3(1));

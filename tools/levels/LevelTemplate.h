@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 #include "tools/levels/DirtLayout.h"
@@ -20,7 +21,8 @@ namespace levels {
 //     ndStep2             PaintCleaner (the bubbles gather here)
 //     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
 //     movers              the moving parts in front of the glass (wipers, pendulums, sliders,
-//                         fans, hammers); those that sweep the pane have a "knock" child
+//                         fans, hammers, doors, wheels on their planks); those that sweep
+//                         the pane have a "knock" child
 //     foreground          the window frame
 class LevelTemplate {
   public:
@@ -58,6 +60,21 @@ class LevelTemplate {
     static constexpr const char* KnockerTag = "Scraper";
     static constexpr int MoverContactLayer = 10;
     static constexpr float KnockReach = 0.6f;
+    // The plank a wheel rolls on.
+    static constexpr const char* TrackSprite = "track";
+    // The level items with bodies (hammers, doors, wheels and their planks) meet in a plane of
+    // their own, this far in front of the other movers, where they touch neither the glass nor
+    // its dirt.
+    static constexpr float BodiesDepth = -0.7f;
+    static constexpr float TrackThickness = 0.28f;
+    // Their templates, and the radius of the wheel's body in its template.
+    static constexpr const char* HammerTemplate = "Tavrin/Prefabs/LevelItems/Hammer";
+    static constexpr const char* DoorTemplate = "Tavrin/Prefabs/LevelItems/Door";
+    static constexpr const char* WheelTemplate = "Tavrin/Prefabs/LevelItems/Wheel";
+    static constexpr float WheelRadius = 0.48f;
+    // The head of the hammer in its template (its body's box): where it knocks dirt off.
+    static constexpr glm::vec2 HammerHeadCenter{0.0f, 2.62f};
+    static constexpr glm::vec2 HammerHeadSize{1.54f, 0.76f};
 
     // The pane's outline as a mesh of triangles whose bounds are the pane's box, uv 0..1 across
     // the box.

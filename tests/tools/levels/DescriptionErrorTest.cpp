@@ -99,15 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Rect, "", R"(, "movers": [{"kind": "rotor", "sprite": "wiper", "maxAngle": 90}])"),
                 "movers[0].maxAngle"},
         BadCase{
-            "AHammerFallingNowhere",
-            LevelFixture::Description(Rect, "",
-                                      R"(, "movers": [{"kind": "hammer", "sprite": "wiper", "side": "up"}])"),
-            "movers[0].side"},
-        BadCase{
             "KnocksNotAYesOrNo",
             LevelFixture::Description(Rect, "",
                                       R"(, "movers": [{"kind": "flip", "sprite": "wiper", "knocks": 1}])"),
-            "movers[0].knocks"}),
+            "movers[0].knocks"},
+        BadCase{"ADoorThatWouldKnockDirt",
+                LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "door", "knocks": true}])"),
+                "movers[0].knocks"},
+        BadCase{"ItemWithASpriteOfItsOwn",
+                LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "hammer", "sprite": "wiper"}])"),
+                "movers[0].sprite"},
+        BadCase{"HammerSideNotTrueOrFalse",
+                LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "hammer", "left": "yes"}])"),
+                "movers[0].left"},
+        BadCase{"WheelOnAFlatPlank",
+                LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "wheel", "tilt": 1}])"),
+                "movers[0].tilt"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Levels bake side by side; the fault reported is the first in the order the files were given.

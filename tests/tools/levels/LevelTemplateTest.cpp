@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
 #include "tests/tools/levels/LevelFixture.h"
+#include "tools/levels/LevelTemplate.h"
 #include "tools/levels/PaneShape.h"
 
 namespace {
@@ -183,6 +188,61 @@ TEST_F(LevelTemplateTest, MoversStandInFrontOfTheGlassWithTheirPartsWired) {
     EXPECT_FLOAT_EQ((*Component(*right, "WaitTime"))["time"].get<float>(), 0.8f);
 }
 
+TEST_F(LevelTemplateTest, HammersDoorsAndWheelsComeFromTheirItemTemplatesInThePlaneOfBodies) {
+    const std::string movers = R"(, "movers": [
+        {"kind": "hammer", "position": [-2, -1], "left": true, "size": 1.65, "speed": 2, "upSpeed": 0.5},
+        {"kind": "door", "position": [1.5, 0.5]},
+        {"kind": "wheel", "position": [-2, 2], "length": 5, "tilt": -10, "size": 0.8}])";
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
+    const json level = ReadTemplate(7);
+    const json* parts = Child(level, "movers");
+    ASSERT_NE(parts, nullptr);
+
+    const json* hammer = Child(*parts, "hammer_1");
+    ASSERT_NE(hammer, nullptr);
+    const json* swing = Component(*hammer, "TavrinHammerComponent");
+    ASSERT_NE(swing, nullptr);
+    EXPECT_EQ((*swing)["isLeft"], true);
+    EXPECT_FLOAT_EQ((*swing)["fallSpeed"].get<float>(), 2.0f);
+    EXPECT_FLOAT_EQ((*swing)["upSpeed"].get<float>(), 0.5f);
+    EXPECT_FLOAT_EQ((*swing)["waitTime"].get<float>(), 0.6f) << "a hammer's own pause";
+    EXPECT_FLOAT_EQ(hammer->at("transform")["position"][2].get<float>(), levels::LevelTemplate::BodiesDepth);
+    const json* mallet = Child(*hammer, "mallet");
+    ASSERT_NE(mallet, nullptr);
+    EXPECT_EQ((*mallet)["template"], "Tavrin/Prefabs/LevelItems/Hammer");
+    EXPECT_FLOAT_EQ(mallet->at("transform")["scale"][0].get<float>(), 0.5f) << "half its own height";
+
+    const json* door = Child(*parts, "door_2");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ((*door)["template"], "Tavrin/Prefabs/LevelItems/Door");
+    EXPECT_FLOAT_EQ(door->at("transform")["position"][0].get<float>(), 1.5f);
+    EXPECT_FLOAT_EQ(door->at("transform")["position"][2].get<float>(), levels::LevelTemplate::BodiesDepth);
+
+    const json* rig = Child(*parts, "wheel_3");
+    ASSERT_NE(rig, nullptr);
+    EXPECT_FLOAT_EQ(rig->at("transform")["position"][2].get<float>(), levels::LevelTemplate::BodiesDepth);
+    const json* wheel = Child(*rig, "wheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ((*wheel)["template"], "Tavrin/Prefabs/LevelItems/Wheel");
+    EXPECT_FLOAT_EQ(wheel->at("transform")["scale"][0].get<float>(), 0.8f);
+    const json* track = Child(*rig, "track");
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(Component(*track, "BoxCollider"), nullptr) << "the wheel rolls on it";
+    EXPECT_FLOAT_EQ(track->at("transform")["rotation"][2].get<float>(), -10.0f);
+    // The 1-unit frame stretched to the plank's length, and running downhill to the right of
+    // the wheel, under it.
+    EXPECT_FLOAT_EQ(track->at("transform")["scale"][0].get<float>(), 5.0f);
+    const float x = track->at("transform")["position"][0].get<float>();
+    const float y = track->at("transform")["position"][1].get<float>();
+    EXPECT_GT(x, 1.5f);
+    EXPECT_LT(y, -0.5f);
+    // The wheel rests on the plank's top: its centre one radius (0.48 x 0.8) above the surface.
+    const float radians = -10.0f * 3.14159265f / 180.0f;
+    const glm::vec2 up(-std::sin(radians), std::cos(radians));
+    const float above = glm::dot(-glm::vec2(x, y), up) - levels::LevelTemplate::TrackThickness * 0.5f;
+    EXPECT_NEAR(above, 0.48f * 0.8f, 0.03f);
+}
+
 TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger) {
     const std::string movers = R"(, "movers": [
         {"kind": "flip", "sprite": "wiper", "position": [0, -3], "size": 4, "minAngle": -60, "maxAngle": 60},
@@ -190,13 +250,14 @@ TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger
         {"kind": "slider", "sprite": "wiper", "position": [0, 2]},
         {"kind": "flip", "sprite": "wiper", "knocks": false},
         {"kind": "rotor", "sprite": "wiper", "position": [0, 1], "size": 2, "speed": 90, "maxAngle": 30, "wait": 0.4},
-        {"kind": "hammer", "sprite": "post", "position": [-2, -3], "size": 2, "side": "left", "speed": 1.5}])";
+        {"kind": "hammer", "position": [-2, -3], "size": 1.65, "left": true, "speed": 1.5}])";
     ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
     const json level = ReadTemplate(7);
     const json* parts = Child(level, "movers");
     ASSERT_NE(parts, nullptr);
 
-    // The wiper's knock box runs along its 4 x 3.2 blade, through the dirt behind the movers.
+    // The wiper's knock box runs along its 4 x 3.2 blade, which stands on its hub near its foot,
+    // and through the dirt behind the movers.
     const json* knock = Child(*Child(*parts, "flip_1"), "knock");
     ASSERT_NE(knock, nullptr);
     EXPECT_EQ((*knock)["tag"], "Scraper");
@@ -205,7 +266,7 @@ TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger
     const json* box = Component(*knock, "BoxCollider");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ((*box)["isTrigger"], true);
-    EXPECT_EQ((*box)["center"], json::array({0, 0, 0}));
+    EXPECT_FLOAT_EQ((*box)["center"][1].get<float>(), 1.44f);
     EXPECT_FLOAT_EQ((*box)["size"][0].get<float>(), 2.0f);
     EXPECT_FLOAT_EQ((*box)["size"][1].get<float>(), 2.88f);
     const float moversZ = parts->at("transform")["position"][2].get<float>();
@@ -228,19 +289,20 @@ TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger
     EXPECT_FLOAT_EQ((*rotor)["waitTime"].get<float>(), 0.4f);
     EXPECT_EQ(Child(*fan, "knock"), nullptr);
 
-    // The hammer's head is the top of a picture 0.5 wide and 2 tall standing on its foot.
+    // The hammer knocks with its head, where its template's body is (half its own size), but
+    // back in the movers' plane, from where it reaches the dirt.
     const json* hammer = Child(*parts, "hammer_6");
     ASSERT_NE(hammer, nullptr);
-    const json* blows = Component(*hammer, "TavrinHammerComponent");
-    ASSERT_NE(blows, nullptr);
-    EXPECT_EQ((*blows)["isLeft"], true);
-    EXPECT_FLOAT_EQ((*blows)["fallSpeed"].get<float>(), 1.5f);
-    EXPECT_FLOAT_EQ((*blows)["waitTime"].get<float>(), 0.6f);
-    ASSERT_NE(Child(*hammer, "knock"), nullptr);
-    const json* head = Component(*Child(*hammer, "knock"), "BoxCollider");
+    const json* hammerKnock = Child(*hammer, "knock");
+    ASSERT_NE(hammerKnock, nullptr);
+    const json* head = Component(*hammerKnock, "BoxCollider");
     ASSERT_NE(head, nullptr);
-    EXPECT_FLOAT_EQ((*head)["center"][1].get<float>(), 1.7f);
-    EXPECT_FLOAT_EQ((*head)["size"][1].get<float>(), 0.6f);
+    EXPECT_FLOAT_EQ((*head)["center"][1].get<float>(), 1.31f);
+    EXPECT_FLOAT_EQ((*head)["size"][0].get<float>(), 0.77f);
+    EXPECT_FLOAT_EQ(hammer->at("transform")["position"][2].get<float>() +
+                        hammerKnock->at("transform")["position"][2].get<float>(),
+                    0.0f)
+        << "in the movers' own plane";
 }
 
 TEST_F(LevelTemplateTest, ALevelWithoutMoversHasNoMoversNode) {

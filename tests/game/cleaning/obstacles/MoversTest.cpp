@@ -15,6 +15,7 @@
 #include "game/cleaning/obstacles/TavrinRotateAroundComponent.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/utils/WaitTime.h"
+#include "tests/game/cleaning/obstacles/MoversFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
@@ -23,21 +24,8 @@ namespace {
 
 using game::GameStep;
 
-// A world with a game view that never starts a level of its own: the tests set its step to
-// say whether the level runs.
-class MoversTest : public ::testing::Test {
+class MoversTest : public MoversFixture {
   protected:
-    void SetUp() override {
-        world = std::make_unique<TestWorld>();
-        game::RegisterCleaningComponents();
-        view = world->Scene().CreateObject("View")->AddComponent<game::TavrinGameView>();
-        view->SetEnabled(false);
-        game::TavrinGameView::instance = view;
-        view->gameStep = GameStep::Start;
-        level = world->Scene().CreateObject("Level");
-    }
-    void TearDown() override { world.reset(); }
-
     // A slider between hints at -d/2 and d/2 (the centre hint at 0) on the level.
     game::TavrinMoveLeftRight* Slider(float distance, float rightWait = 0.5f, bool withCentre = true) {
         eng::SceneObject* object = world->Scene().CreateObject("Slider", level);
@@ -53,11 +41,6 @@ class MoversTest : public ::testing::Test {
         slider->rightHint.Reset(hint("Right", distance / 2, rightWait));
         return slider;
     }
-    static constexpr float Step = eng::Time::FixedDeltaTime;
-
-    std::unique_ptr<TestWorld> world;
-    game::TavrinGameView* view = nullptr;
-    eng::SceneObject* level = nullptr;
 };
 
 TEST_F(MoversTest, TheRailStretchesToTheHintsAndTheHintsHide) {
