@@ -229,8 +229,9 @@ bool AnyFailed(const json& results) {
     return std::any_of(results.begin(), results.end(), [](const json& r) { return AnyFailed(r); });
 }
 
-// A level with several moving parts (wipers, a hammer, a fan...), measured in a stage row of its own.
-constexpr int MovingPartsLevel = 12;
+// The level with the most moving parts (two wipers and a hammer knocking off its hundred
+// pieces), measured in a stage row of its own.
+constexpr int MovingPartsLevel = 40;
 
 int RunAll(const Options& o) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
