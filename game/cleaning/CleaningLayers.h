@@ -10,8 +10,9 @@ namespace game {
 //  - CleanerMask: the spray stage's foam bubbles, drawn only by the cleaner camera each frame;
 //    the bubbles stay in the scene, so that camera may clear to transparent black every frame.
 //  - UI: canvases and their widgets.
-//  - MoverContact: the trigger colliders with which moving parts knock dirt off; nothing draws
-//    there, and the finger's ray passes through them to the glass behind.
+//  - MoverContact: the colliders of the moving parts (the triggers with which they knock dirt
+//    off, the bodies of hammers, doors, wheels and planks); the finger's ray passes through them
+//    to the glass behind, so a tool dragged across a part does not stumble.
 struct CleaningLayers {
     static constexpr int Default = 0;
     static constexpr int UI = 5;

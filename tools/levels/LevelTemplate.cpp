@@ -75,12 +75,14 @@ SpriteBox BoxOf(const SpriteCatalog::Frame& frame, float size) {
 
 // The child with which a moving part knocks dirt off: the scraper's tag, a trigger box (centre
 // and size in its parent's units) on the contact layer, deep enough to reach from the movers
-// through the dirt behind them.
-OJson Knocker(glm::vec2 center, glm::vec2 size) {
+// through the dirt behind them; it knocks once turned `fromAngle` degrees from upright.
+OJson Knocker(glm::vec2 center, glm::vec2 size, float fromAngle = 0) {
     OJson o{
         {"name", "knock"}, {"tag", LevelTemplate::KnockerTag}, {"layer", LevelTemplate::MoverContactLayer}};
+    OJson knocker{{"type", "DirtKnocker"}};
+    if (fromAngle > 0) knocker["fromAngle"] = Round(fromAngle);
     o["components"] = OJson::array({
-        {{"type", "DirtKnocker"}},
+        knocker,
         {{"type", "BoxCollider"},
          {"isTrigger", true},
          {"center", Vec(center.x, center.y, 0)},
@@ -194,7 +196,8 @@ OJson Slider(const Mover& m, const SpriteCatalog::Frame& frame, const std::strin
 // A level item brought in from its template, scaled so it measures `size` where its template
 // measures `ownSize`.
 OJson Item(const char* path, const std::string& name, glm::vec2 position, float z, float scale) {
-    OJson o{{"template", path}, {"name", name}};
+    // Its body lies on the contact layer: the finger's ray passes through to the glass.
+    OJson o{{"template", path}, {"name", name}, {"layer", LevelTemplate::MoverContactLayer}};
     o["transform"] = Transform(position, z, 0, {scale, scale, 1});
     return o;
 }
@@ -212,7 +215,8 @@ OJson Hammer(const Mover& m, const std::string& name) {
     OJson children = OJson::array({Item(LevelTemplate::HammerTemplate, "mallet", {0, 0}, 0, scale)});
     if (m.knocks) {
         // The head where it comes down, back in the movers' plane, from where it reaches the dirt.
-        OJson head = Knocker(LevelTemplate::HammerHeadCenter * scale, LevelTemplate::HammerHeadSize * scale);
+        OJson head = Knocker(LevelTemplate::HammerHeadCenter * scale, LevelTemplate::HammerHeadSize * scale,
+                             LevelTemplate::HammerKnocksFrom);
         head["transform"] = Transform({0, 0}, -LevelTemplate::BodiesDepth, 0, glm::vec3(1));
         children.push_back(head);
     }
@@ -235,7 +239,7 @@ OJson Wheel(const Mover& m, const SpriteCatalog::Frame& track, const std::string
     // The wheel starts a hair above the plank, one radius in from its upper end.
     const glm::vec2 centre =
         downhill * (m.length * 0.5f - radius) - up * (radius + LevelTemplate::TrackThickness * 0.5f + 0.02f);
-    OJson plank{{"name", "track"}};
+    OJson plank{{"name", "track"}, {"layer", LevelTemplate::MoverContactLayer}};
     plank["transform"] = Transform(centre, 0, Round(m.tilt), {m.length / track.size.x, 1, 1});
     plank["components"] = OJson::array({
         Sprite(track.resourcePath),

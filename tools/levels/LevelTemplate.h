@@ -57,6 +57,7 @@ class LevelTemplate {
     // A moving part that knocks dirt off does it with a child carrying the scraper's tag and a
     // trigger box on the game's contact layer (which the finger's ray passes through), as deep
     // as this along the view: from the movers through the dirt behind them.
+    // The bodies of hammers, doors, wheels and planks lie on that layer too.
     static constexpr const char* KnockerTag = "Scraper";
     static constexpr int MoverContactLayer = 10;
     static constexpr float KnockReach = 0.6f;
@@ -75,6 +76,8 @@ class LevelTemplate {
     // The head of the hammer in its template (its body's box): where it knocks dirt off.
     static constexpr glm::vec2 HammerHeadCenter{0.0f, 2.62f};
     static constexpr glm::vec2 HammerHeadSize{1.54f, 0.76f};
+    // Degrees from upright past which the falling hammer's head knocks dirt: where it lands.
+    static constexpr float HammerKnocksFrom = 60.0f;
 
     // The pane's outline as a mesh of triangles whose bounds are the pane's box, uv 0..1 across
     // the box.

@@ -32,9 +32,9 @@ void TavrinObstacle::OnTouched(eng::SceneObject& other) {
     // stage, passes over the pieces without knocking them.
     DirtyClean* stage = DirtyClean::Instance.Get();
     if (!stage || stage->stopped) return;
-    // A moving part frozen with the level knocks nothing.
+    // A moving part frozen with the level knocks nothing, nor one not yet turned far enough.
     DirtKnocker* knocker = other.GetComponent<DirtKnocker>();
-    if (knocker && !LevelIsRunning()) return;
+    if (knocker && (!LevelIsRunning() || !knocker->KnocksNow())) return;
     StageSounds::Play("CleanRubbish" + std::to_string(eng::Random::Range(1, 4)));
     if (TavrinGameView* view = TavrinGameView::instance.Get()) view->PlayObstacleVibrate();
     knockedFrom = glm::vec2(other.GetTransform().Position());

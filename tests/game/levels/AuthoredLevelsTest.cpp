@@ -232,6 +232,12 @@ TEST_F(AuthoredLevels, MovingPartsAreSpreadOverTheLevelsAndTheirKnockersReachThe
             EXPECT_LT(reach.min.z, game::TavrinLevelComponent::Step1Z);
             EXPECT_GT(reach.max.z, game::TavrinLevelComponent::Step1Z);
         }
+        // No part of them catches the finger's ray.
+        if (eng::SceneObject* parts = level->FindChild("movers")) {
+            for (eng::Collider* collider : parts->GetComponentsInChildren<eng::Collider>(true))
+                EXPECT_EQ(collider->GetSceneObject().Layer(), game::CleaningLayers::MoverContact)
+                    << collider->GetSceneObject().Name();
+        }
         world->Scene().DestroyImmediate(level);
     }
     EXPECT_GE(withMovers.size(), 10u);

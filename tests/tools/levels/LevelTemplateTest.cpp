@@ -210,6 +210,7 @@ TEST_F(LevelTemplateTest, HammersDoorsAndWheelsComeFromTheirItemTemplatesInThePl
     const json* mallet = Child(*hammer, "mallet");
     ASSERT_NE(mallet, nullptr);
     EXPECT_EQ((*mallet)["template"], "Tavrin/Prefabs/LevelItems/Hammer");
+    EXPECT_EQ((*mallet)["layer"], 10) << "out of the finger's way";
     EXPECT_FLOAT_EQ(mallet->at("transform")["scale"][0].get<float>(), 0.5f) << "half its own height";
 
     const json* door = Child(*parts, "door_2");
@@ -299,6 +300,9 @@ TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger
     ASSERT_NE(head, nullptr);
     EXPECT_FLOAT_EQ((*head)["center"][1].get<float>(), 1.31f);
     EXPECT_FLOAT_EQ((*head)["size"][0].get<float>(), 0.77f);
+    EXPECT_FLOAT_EQ((*Component(*hammerKnock, "DirtKnocker"))["fromAngle"].get<float>(), 60.0f)
+        << "only where it comes down";
+    EXPECT_FALSE((*Component(*knock, "DirtKnocker")).contains("fromAngle")) << "a wiper knocks all the way";
     EXPECT_FLOAT_EQ(hammer->at("transform")["position"][2].get<float>() +
                         hammerKnock->at("transform")["position"][2].get<float>(),
                     0.0f)

@@ -127,6 +127,23 @@ TEST(MoverKnock, AFrozenWiperKnocksNothingAndTheFingerReachesTheGlassThroughIt) 
     EXPECT_EQ(stage->moverKnockCount, stage->completedObstacleCount);
 }
 
+TEST(MoverKnock, APartThatKnocksOnlyOnceTurnedFarEnoughLeavesWhatItPassedBefore) {
+    StageWorld w(NineInARow());
+    w.SlideIn();
+    game::DirtyClean* stage = game::DirtyClean::Instance.Get();
+    ASSERT_TRUE(stage);
+    game::TavrinFlipComponent* flip = Wiper(w);
+    eng::SceneObject* blade = flip->GetSceneObject().FindChild("knock");
+    ASSERT_TRUE(blade);
+    // As a hammer's head, knocking only where it comes down: from 30 degrees on. The middle
+    // piece (0 degrees) and the next (about 27) are passed; the one at 45 degrees is knocked.
+    blade->GetComponent<game::DirtKnocker>()->fromAngle = 30;
+    w.world.StepSeconds(2.5f);
+    EXPECT_EQ(stage->completedObstacleCount, 1);
+    EXPECT_EQ(PiecesLeft(w), (std::vector<std::string>{"Piece0", "Piece1", "Piece3", "Piece4", "Piece5",
+                                                       "Piece6", "Piece7", "Piece8"}));
+}
+
 TEST(MoverKnock, AMovingPartKnocksNothingOnceTheScrapeStageHasStopped) {
     StageWorld w(NineInARow());
     w.SlideIn();
