@@ -15,13 +15,28 @@
 #include "game/cleaning/level/TavrinPlayerFlow.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/obstacles/DirtKnocker.h"
+#include "game/cleaning/obstacles/TavrinBend.h"
+#include "game/cleaning/obstacles/TavrinBottom.h"
+#include "game/cleaning/obstacles/TavrinChestBox.h"
+#include "game/cleaning/obstacles/TavrinCollect.h"
+#include "game/cleaning/obstacles/TavrinCup.h"
 #include "game/cleaning/obstacles/TavrinDoor.h"
 #include "game/cleaning/obstacles/TavrinFlipComponent.h"
+#include "game/cleaning/obstacles/TavrinGoldRotate.h"
 #include "game/cleaning/obstacles/TavrinHammerComponent.h"
+#include "game/cleaning/obstacles/TavrinItemRotate.h"
+#include "game/cleaning/obstacles/TavrinKey.h"
 #include "game/cleaning/obstacles/TavrinMoveLeftRight.h"
+#include "game/cleaning/obstacles/TavrinMoveUpDown.h"
 #include "game/cleaning/obstacles/TavrinPendulum.h"
+#include "game/cleaning/obstacles/TavrinPlayer.h"
+#include "game/cleaning/obstacles/TavrinRoad.h"
+#include "game/cleaning/obstacles/TavrinRotateAndWaitComponent.h"
 #include "game/cleaning/obstacles/TavrinRotateAroundComponent.h"
+#include "game/cleaning/obstacles/TavrinRotateVelocityComponent.h"
+#include "game/cleaning/obstacles/TavrinText.h"
 #include "game/cleaning/obstacles/TavrinWheel.h"
+#include "game/cleaning/obstacles/TavrinWorldText.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
 #include "game/cleaning/scrape/Scraper.h"
@@ -68,6 +83,22 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinHammerComponent>();
     registry.Register<TavrinDoor>();
     registry.Register<TavrinWheel>();
+    registry.Register<TavrinMoveUpDown>();
+    registry.Register<TavrinRotateAndWaitComponent>();
+    registry.Register<TavrinRotateVelocityComponent>();
+    registry.Register<TavrinItemRotate>();
+    registry.Register<TavrinCup>();
+    registry.Register<TavrinCollect>();
+    registry.Register<TavrinWorldText>();
+    registry.Register<TavrinChestBox>();
+    registry.Register<TavrinText>();
+    // Data and markers level templates may carry.
+    registry.Register<TavrinGoldRotate>();
+    registry.Register<TavrinBend>();
+    registry.Register<TavrinPlayer>();
+    registry.Register<TavrinKey>();
+    registry.Register<TavrinRoad>();
+    registry.Register<TavrinBottom>();
     registry.Register<WaitTime>();
 }
 

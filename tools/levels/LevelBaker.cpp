@@ -110,6 +110,13 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
                 game->ResourcePath();
         return false;
     }
+    const bool lifts = std::any_of(level->movers.begin(), level->movers.end(),
+                                   [](const Mover& m) { return m.kind == "lift"; });
+    if (lifts && !game->Find(LevelTemplate::ShaftSprite)) {
+        error = name + ": movers: no frame \"" + std::string(LevelTemplate::ShaftSprite) + "\" in " +
+                game->ResourcePath();
+        return false;
+    }
     auto dirt = DirtLayout::Place(*level, *game, error);
     if (!dirt) {
         error = name + ": " + error;

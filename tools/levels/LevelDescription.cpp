@@ -237,6 +237,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& MoverMember
         {"pendulum", {"speed", "anchor"}},
         {"slider", {"speed", "length", "wait"}},
         {"rotor", {"speed", "maxAngle", "wait"}},
+        {"spinner", {"speed", "left"}},
+        {"lift", {"speed", "length"}},
         {"hammer", {"speed", "upSpeed", "wait", "left"}},
         {"door", {}},
         {"wheel", {"length", "tilt"}},
@@ -313,6 +315,9 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     }
     r.Float("upSpeed", mover.upSpeed, 0.05f, 10.0f);
     r.Float("tilt", mover.tilt, -45.0f, 45.0f);
+    if (r.Ok() && mover.kind == "lift" && mover.length <= mover.size) {
+        r.Fail("length", "a lift's shaft must be longer than the lift");
+    }
     // A flat plank leaves the wheel standing where it starts.
     if (r.Ok() && mover.kind == "wheel" && std::fabs(mover.tilt) < 2.0f) {
         r.Fail("tilt", "a wheel rolls only down a plank tilted by 2 degrees or more");

@@ -91,6 +91,12 @@ OJson Knocker(glm::vec2 center, glm::vec2 size, float fromAngle = 0) {
     return o;
 }
 
+// A knocker covering most of a sprite, as the child of the object that draws it at its own size.
+OJson SpriteKnocker(const SpriteCatalog::Frame& frame) {
+    const SpriteBox box = BoxOf(frame, std::max(frame.size.x, frame.size.y));
+    return Knocker(box.Center(), box.Size() * 0.8f);
+}
+
 OJson Flip(const Mover& m, const SpriteCatalog::Frame& frame, const std::string& name) {
     OJson o{{"name", name}};
     o["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
@@ -252,6 +258,37 @@ OJson Wheel(const Mover& m, const SpriteCatalog::Frame& track, const std::string
     return rig;
 }
 
+// A sprite turning about its centre a fixed angle every physics step.
+OJson Spinner(const Mover& m, const SpriteCatalog::Frame& frame, const std::string& name) {
+    OJson o = SizedSprite(name, frame, m.size, 0);
+    o["transform"]["position"] = Vec(m.position[0], m.position[1], 0);
+    // Seen from the front, turning about the view's axis the negative way is clockwise.
+    o["components"].push_back({{"type", "TavrinRotateVelocityComponent"},
+                               {"rotateAxis", Vec(0, 0, m.left ? 1.0f : -1.0f)},
+                               {"rotateSpeed", Round(m.speed)}});
+    if (m.knocks) o["children"] = OJson::array({SpriteKnocker(frame)});
+    return o;
+}
+
+// A sprite going up and down a vertical shaft of `length`: the shaft's picture is the lift's
+// container.
+OJson Lift(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCatalog::Frame& rail,
+           const std::string& name) {
+    OJson shaft{{"name", "shaft"}};
+    shaft["transform"] = Transform({0, 0}, 0.01f, 90, {m.length / rail.size.x, 1, 1});
+    shaft["components"] = OJson::array({Sprite(rail.resourcePath)});
+    OJson car = SizedSprite("car", frame, m.size, -0.02f);
+    car["components"].push_back({{"type", "TavrinMoveUpDown"},
+                                 {"container", "movers/" + name + "/shaft"},
+                                 {"moveUpSpeed", Round(0.5f * m.speed)},
+                                 {"moveDownSpeed", Round(2.0f * m.speed)}});
+    if (m.knocks) car["children"] = OJson::array({SpriteKnocker(frame)});
+    OJson rig{{"name", name}};
+    rig["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
+    rig["children"] = OJson::array({shaft, car});
+    return rig;
+}
+
 }  // namespace
 
 std::string LevelTemplate::GlassMaterialPath(const std::string& grime) {
@@ -382,6 +419,11 @@ OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<Dirt
             if (m.kind == "pendulum") Pendulum(m, *art, *rope, name, parts);
             if (m.kind == "slider") parts.push_back(Slider(m, *art, name));
             if (m.kind == "rotor") parts.push_back(Rotor(m, *art, game->Find(FanStandSprite), name));
+            if (m.kind == "spinner") parts.push_back(Spinner(m, *art, name));
+            if (m.kind == "lift") {
+                if (const SpriteCatalog::Frame* rail = game->Find(ShaftSprite))
+                    parts.push_back(Lift(m, *art, *rail, name));
+            }
         }
         OJson movers{{"name", "movers"}};
         movers["transform"] = Transform({0, 0}, MoversDepth, 0, glm::vec3(1));

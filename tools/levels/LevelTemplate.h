@@ -21,8 +21,8 @@ namespace levels {
 //     ndStep2             PaintCleaner (the bubbles gather here)
 //     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
 //     movers              the moving parts in front of the glass (wipers, pendulums, sliders,
-//                         fans, hammers, doors, wheels on their planks); those that sweep
-//                         the pane have a "knock" child
+//                         fans, spinners, lifts, hammers, doors, wheels on their planks);
+//                         those that sweep the pane have a "knock" child
 //     foreground          the window frame
 class LevelTemplate {
   public:
@@ -61,6 +61,8 @@ class LevelTemplate {
     static constexpr const char* KnockerTag = "Scraper";
     static constexpr int MoverContactLayer = 10;
     static constexpr float KnockReach = 0.6f;
+    // The shaft a lift runs in, the slider's rail stood on end.
+    static constexpr const char* ShaftSprite = "rail";
     // The plank a wheel rolls on.
     static constexpr const char* TrackSprite = "track";
     // The level items with bodies (hammers, doors, wheels and their planks) meet in a plane of

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/tween/Tween.h"
 #include "game/cleaning/view/TavrinGameView.h"
 
 namespace game {
@@ -9,6 +10,19 @@ namespace game {
 inline bool LevelIsRunning() {
     const TavrinGameView* view = TavrinGameView::instance.Get();
     return view && view->IsRunning();
+}
+
+// Holds a mover's own timed motion while the level does not run and plays it on when it does.
+// Called from the mover's Update: tweens advance after every component's update, so the hold
+// takes effect in the same frame.
+inline void FollowLevel(eng::Tween* motion) {
+    if (!motion || !motion->IsActive() || motion->IsComplete()) return;
+    const bool running = LevelIsRunning();
+    if (running && !motion->IsPlaying()) {
+        motion->Play();
+    } else if (!running && motion->IsPlaying()) {
+        motion->Pause();
+    }
 }
 
 }  // namespace game

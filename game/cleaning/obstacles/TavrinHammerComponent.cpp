@@ -23,19 +23,11 @@ float TavrinHammerComponent::CycleTime() const {
 }
 
 void TavrinHammerComponent::Update() {
-    const bool running = LevelIsRunning();
     if (!started) {
-        if (running) StartCycle();
+        if (LevelIsRunning()) StartCycle();
         return;
     }
-    eng::Tween* cycle = seq.Get();
-    if (!cycle) return;
-    // Tweens advance after every component's update, so the hold takes effect this frame.
-    if (running && !cycle->IsPlaying()) {
-        cycle->Play();
-    } else if (!running && cycle->IsPlaying()) {
-        cycle->Pause();
-    }
+    FollowLevel(seq.Get());
 }
 
 void TavrinHammerComponent::StartCycle() {

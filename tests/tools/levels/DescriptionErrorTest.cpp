@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "viewFocus"},
         BadCase{
             "UnknownMoverKind",
-            LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "spinner", "sprite": "wiper"}])"),
+            LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "propeller", "sprite": "wiper"}])"),
             "movers[0].kind"},
         BadCase{"MoverArtMissing",
                 LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "flip", "sprite": "fan"}])"),
@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HammerSideNotTrueOrFalse",
                 LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "hammer", "left": "yes"}])"),
                 "movers[0].left"},
+        BadCase{
+            "LiftLongerThanItsShaft",
+            LevelFixture::Description(
+                Rect, "", R"(, "movers": [{"kind": "lift", "sprite": "wiper", "size": 2, "length": 1.5}])"),
+            "movers[0].length"},
         BadCase{"WheelOnAFlatPlank",
                 LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "wheel", "tilt": 1}])"),
                 "movers[0].tilt"}),

@@ -244,6 +244,43 @@ TEST_F(LevelTemplateTest, HammersDoorsAndWheelsComeFromTheirItemTemplatesInThePl
     EXPECT_NEAR(above, 0.48f * 0.8f, 0.03f);
 }
 
+TEST_F(LevelTemplateTest, SpinnersTurnOnTheSpotAndLiftsRunInTheirShafts) {
+    const std::string movers = R"(, "movers": [
+        {"kind": "spinner", "sprite": "wiper", "position": [1, 2], "size": 2, "speed": 3},
+        {"kind": "spinner", "sprite": "wiper", "left": true},
+        {"kind": "lift", "sprite": "wiper", "position": [-2, 0], "length": 5, "speed": 2}])";
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
+    const json level = ReadTemplate(7);
+    const json* parts = Child(level, "movers");
+    ASSERT_NE(parts, nullptr);
+
+    const json* spinner = Child(*parts, "spinner_1");
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FLOAT_EQ(spinner->at("transform")["position"][0].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(spinner->at("transform")["scale"][0].get<float>(), 2.0f);
+    ASSERT_NE(Component(*spinner, "SpriteRenderer"), nullptr);
+    const json* turn = Component(*spinner, "TavrinRotateVelocityComponent");
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ((*turn)["rotateAxis"], json::array({0, 0, -1})) << "clockwise";
+    EXPECT_FLOAT_EQ((*turn)["rotateSpeed"].get<float>(), 3.0f);
+    EXPECT_EQ((*Component(*Child(*parts, "spinner_2"), "TavrinRotateVelocityComponent"))["rotateAxis"],
+              json::array({0, 0, 1}));
+
+    const json* rig = Child(*parts, "lift_3");
+    ASSERT_NE(rig, nullptr);
+    const json* shaft = Child(*rig, "shaft");
+    ASSERT_NE(shaft, nullptr);
+    EXPECT_FLOAT_EQ(shaft->at("transform")["rotation"][2].get<float>(), 90.0f) << "stands on end";
+    EXPECT_FLOAT_EQ(shaft->at("transform")["scale"][0].get<float>(), 5.0f);
+    const json* car = Child(*rig, "car");
+    ASSERT_NE(car, nullptr);
+    const json* lift = Component(*car, "TavrinMoveUpDown");
+    ASSERT_NE(lift, nullptr);
+    EXPECT_EQ((*lift)["container"], "movers/lift_3/shaft");
+    EXPECT_FLOAT_EQ((*lift)["moveUpSpeed"].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ((*lift)["moveDownSpeed"].get<float>(), 4.0f);
+}
+
 TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger) {
     const std::string movers = R"(, "movers": [
         {"kind": "flip", "sprite": "wiper", "position": [0, -3], "size": 4, "minAngle": -60, "maxAngle": 60},
@@ -251,7 +288,8 @@ TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger
         {"kind": "slider", "sprite": "wiper", "position": [0, 2]},
         {"kind": "flip", "sprite": "wiper", "knocks": false},
         {"kind": "rotor", "sprite": "wiper", "position": [0, 1], "size": 2, "speed": 90, "maxAngle": 30, "wait": 0.4},
-        {"kind": "hammer", "position": [-2, -3], "size": 1.65, "left": true, "speed": 1.5}])";
+        {"kind": "hammer", "position": [-2, -3], "size": 1.65, "left": true, "speed": 1.5},
+        {"kind": "spinner", "sprite": "wiper", "knocks": true}])";
     ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
     const json level = ReadTemplate(7);
     const json* parts = Child(level, "movers");
@@ -307,6 +345,10 @@ TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger
                         hammerKnock->at("transform")["position"][2].get<float>(),
                     0.0f)
         << "in the movers' own plane";
+
+    const json* spinner = Child(*parts, "spinner_7");
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_NE(Child(*spinner, "knock"), nullptr) << "told to knock";
 }
 
 TEST_F(LevelTemplateTest, ALevelWithoutMoversHasNoMoversNode) {
