@@ -29,7 +29,7 @@ constexpr const char* Usage =
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --memory     only the bot run's memory: its rows and budgets\n"
     "  --json FILE  also writes every result as JSON\n"
-    "bench_game --scenario NAME [--size WxH] [--levels N] [--seconds S] --out FILE\n"
+    "bench_game --scenario NAME [--size WxH] [--levels N] [--first N] [--seconds S] --out FILE\n"
     "  one measurement: stages spray flight store chestroom loads saves startup botrun largescene peerscene "
     "peercleaning levelswaps\n";
 
@@ -41,6 +41,7 @@ struct Options {
     std::string out;
     int width = 720, height = 1280;
     int levels = 5;
+    int first = 1;
     float seconds = 60;
     bool help = false;
     std::string error;
@@ -69,6 +70,8 @@ Options Parse(int argc, char** argv) {
             o.out = value();
         else if (a == "--levels")
             o.levels = std::atoi(value().c_str());
+        else if (a == "--first")
+            o.first = std::atoi(value().c_str());
         else if (a == "--seconds")
             o.seconds = std::strtof(value().c_str(), nullptr);
         else if (a == "--size") {
@@ -78,12 +81,13 @@ Options Parse(int argc, char** argv) {
             o.error = "unknown option " + a;
     }
     if (o.levels < 1 || o.levels > 40) o.error = "--levels must be 1 to 40";
+    if (o.first < 1 || o.first > 40) o.error = "--first must be 1 to 40";
     if (o.width < 16 || o.height < 16) o.error = "--size is too small";
     return o;
 }
 
 json RunScenario(const Options& o) {
-    if (o.scenario == "stages") return scenarios::Stages(o.width, o.height, o.levels);
+    if (o.scenario == "stages") return scenarios::Stages(o.width, o.height, o.levels, o.first);
     if (o.scenario == "spray") return scenarios::Spray(o.width, o.height, o.seconds);
     if (o.scenario == "flight") return scenarios::Flight(o.width, o.height);
     if (o.scenario == "store") return scenarios::Store(o.width, o.height);
@@ -258,6 +262,10 @@ int RunMemory(const Options& o, const std::string& self, const fs::path& work) {
     return report.MemoryMet() && !failed ? 0 : 1;
 }
 
+// The level with the most moving parts (two wipers and a hammer knocking off its hundred
+// pieces), measured in a stage row of its own.
+constexpr int MovingPartsLevel = 40;
+
 int RunAll(const Options& o) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     const fs::path work = fs::temp_directory_path() / ("tavrin-bench-run-" + std::to_string(getpid()));
@@ -289,6 +297,11 @@ int RunAll(const Options& o) {
     results["stages"]["720x1280, 2 cores"] = runner.Scenario(
         "stages at 720x1280 on two cores, " + std::to_string(levels) + " levels",
         {"--scenario", "stages", "--size", "720x1280", "--levels", std::to_string(levels)}, true);
+    // A level whose moving parts sweep the pane in front of the dirt and knock it off as they go.
+    const std::string moversLevel = std::to_string(MovingPartsLevel);
+    results["stages"]["720x1280, moving parts"] = runner.Scenario(
+        "stages at 720x1280 with moving parts, level " + moversLevel,
+        {"--scenario", "stages", "--size", "720x1280", "--levels", "1", "--first", moversLevel});
     // The heaviest moment of play, at the larger size only: its cost is the foam, not the screen.
     results["spray"]["720x1280"] =
         runner.Scenario("spray for " + spraySeconds + " s at 720x1280",

@@ -189,9 +189,9 @@ glm::vec2 ScreenMiddle(BenchSession& session) {
 
 }  // namespace
 
-json Stages(int width, int height, int levels) {
+json Stages(int width, int height, int levels, int first) {
     BenchSession session;
-    if (!session.Start({width, height, 1, 1.0f / 60.0f, true})) return Failure("the game did not start");
+    if (!session.Start({width, height, first, 1.0f / 60.0f, true})) return Failure("the game did not start");
     game::AutoPlayer* bot = session.Bot();
     if (!bot) return Failure("no bot");
     std::array<FrameSamples, 3> perStage;
@@ -218,7 +218,7 @@ json Stages(int width, int height, int levels) {
     for (size_t i = 0; i < perStage.size(); ++i) {
         if (perStage[i].Count() > 0) stages[names[i]] = perStage[i].Summary();
     }
-    return {{"ok", true}, {"levels", levels}, {"stages", stages}};
+    return {{"ok", true}, {"levels", levels}, {"first", first}, {"stages", stages}};
 }
 
 json Spray(int width, int height, float seconds) {

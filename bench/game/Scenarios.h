@@ -5,8 +5,8 @@
 // belongs to one measurement) and answers JSON with "ok" and, when not ok, "error".
 namespace scenarios {
 
-// The bot plays `levels` levels from level 1; frames in play are grouped by stage.
-nlohmann::json Stages(int width, int height, int levels);
+// The bot plays `levels` levels from level `first`; frames in play are grouped by stage.
+nlohmann::json Stages(int width, int height, int levels, int first = 1);
 // Spraying one patch of the pane for `seconds` (a minute in the full run), then the frames
 // after it, bubbles and all.
 nlohmann::json Spray(int width, int height, float seconds);

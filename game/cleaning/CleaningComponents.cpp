@@ -14,6 +14,7 @@
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/level/TavrinPlayerFlow.h"
 #include "game/cleaning/meter/Progress.h"
+#include "game/cleaning/obstacles/DirtKnocker.h"
 #include "game/cleaning/obstacles/TavrinBend.h"
 #include "game/cleaning/obstacles/TavrinBottom.h"
 #include "game/cleaning/obstacles/TavrinChestBox.h"
@@ -82,6 +83,7 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinPendulum>();
     registry.Register<TavrinMoveLeftRight>();
     registry.Register<TavrinRotateAroundComponent>();
+    registry.Register<DirtKnocker>();
     registry.Register<TavrinHammerComponent>();
     registry.Register<TavrinDoor>();
     registry.Register<TavrinWheel>();

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "game/cleaning/CleaningLayers.h"
 
 namespace game {
 
@@ -12,7 +13,11 @@ bool FingerRay::Cast(glm::vec2 screenPosition, glm::vec3& point) {
     eng::Camera* camera = eng::Camera::Main();
     if (!camera) return false;
     eng::RaycastHit hit;
-    if (!eng::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit)) return false;
+    // A wiper passing under the finger must not lift the tool off the glass.
+    if (!eng::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit, eng::Physics::Infinity,
+                               CleaningLayers::FingerRayMask)) {
+        return false;
+    }
     point = hit.point;
     return true;
 }

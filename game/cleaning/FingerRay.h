@@ -10,7 +10,8 @@ class FingerRay {
   public:
     FingerRay() = delete;
 
-    // The first collider hit by the main camera's ray through a screen pixel; answers false
+    // The first collider hit by the main camera's ray through a screen pixel (the moving parts'
+    // contact colliders aside); answers false
     // (leaving point alone) when there is no main camera or nothing is hit.
     static bool Cast(glm::vec2 screenPosition, glm::vec3& point);
     // Casts for a tool that follows the finger by relative steps: the step from lastHit to this

@@ -29,25 +29,50 @@ std::optional<atlas::Image> LevelShooter::Capture(const std::string& name, std::
     return ScreenCapture::Take(engine_, scratchDir_ + "/" + name + ".png", error);
 }
 
-std::optional<LevelShooter::Shots> LevelShooter::Shoot(int levelId, std::string& error) {
+game::TavrinGameView* LevelShooter::Open(int levelId, std::string& error) {
     eng::Scene& scene = engine_.GetScene();
     if (!scene.LoadSceneNow(GameScene)) {
         error = std::string("the scene ") + GameScene + " cannot be opened";
-        return std::nullopt;
+        return nullptr;
     }
     game::TavrinGameView* view = scene.FindObjectOfType<game::TavrinGameView>(true);
     if (!view) {
         error = std::string(GameScene) + " has no TavrinGameView";
-        return std::nullopt;
+        return nullptr;
     }
     view->levelId = levelId;
     // The view starts the level on its first frame; the first tool then slides in.
     StepSeconds(1.0f);
-    game::TavrinLevelComponent* level = view->levelComp.Get();
-    if (!level || view->gameStep != game::GameStep::Start) {
+    if (!view->levelComp || view->gameStep != game::GameStep::Start) {
         error = "level " + std::to_string(levelId) + " did not start";
-        return std::nullopt;
+        return nullptr;
     }
+    return view;
+}
+
+std::optional<std::vector<atlas::Image>> LevelShooter::ShootMoving(int levelId,
+                                                                   const std::vector<float>& seconds,
+                                                                   std::string& error) {
+    game::TavrinGameView* view = Open(levelId, error);
+    if (!view) return std::nullopt;
+    std::vector<atlas::Image> shots;
+    if (!view->levelComp->GetSceneObject().FindChild(MoversNode)) return shots;
+    float at = 0;
+    for (float t : seconds) {
+        if (t > at) StepSeconds(t - at);
+        at = std::max(at, t);
+        auto shot =
+            Capture("level_" + std::to_string(levelId) + "_moving_" + std::to_string(shots.size()), error);
+        if (!shot) return std::nullopt;
+        shots.push_back(std::move(*shot));
+    }
+    return shots;
+}
+
+std::optional<LevelShooter::Shots> LevelShooter::Shoot(int levelId, std::string& error) {
+    game::TavrinGameView* view = Open(levelId, error);
+    if (!view) return std::nullopt;
+    game::TavrinLevelComponent* level = view->levelComp.Get();
     Shots shots;
     auto start = Capture("level_" + std::to_string(levelId) + "_start", error);
     if (!start) return std::nullopt;

@@ -1,7 +1,8 @@
-// contactsheet --out SHEET.png [--levels FIRST-LAST | --dialogs] [--window WxH] [--columns N]
+// contactsheet --out SHEET.png [--levels FIRST-LAST | --dialogs | --movers] [--window WxH] [--columns N]
 // Renders every level of the level table (or the range given) at its start and cleaned, or with
-// --dialogs every dialog of the catalogue over a level in English and Simplified Chinese, with the
-// game's own scene headless, and writes them side by side on one sheet.
+// --dialogs every dialog of the catalogue over a level in English and Simplified Chinese, or with
+// --movers every level with moving parts at three moments of their motion, with the game's own
+// scene headless, and writes them side by side on one sheet.
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -30,9 +31,11 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: contactsheet --out SHEET.png [--levels FIRST-LAST | --dialogs] [--window WxH] [--columns N]\n"
+    "usage: contactsheet --out SHEET.png [--levels FIRST-LAST | --dialogs | --movers] [--window WxH] "
+    "[--columns N]\n"
     "  every level of the level table (or FIRST to LAST) at its start and cleaned, on one PNG;\n"
-    "  with --dialogs, every dialog --dialog can open, in English and Simplified Chinese (720x1280)";
+    "  with --dialogs, every dialog --dialog can open, in English and Simplified Chinese (720x1280);\n"
+    "  with --movers, every level (of those) with moving parts, at three moments of their motion (720x1280)";
 
 bool ParseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -53,9 +56,13 @@ struct Options {
     int height = 640;
     int columns = 5;
     bool dialogs = false;
+    bool movers = false;
     bool sized = false;
     bool columnsGiven = false;
 };
+
+// Seconds after a level's first tool has slid in at which its moving parts are shown.
+const std::vector<float> MotionMoments = {0.4f, 1.3f, 2.2f};
 
 // The languages a dialog is shown in on the sheet, side by side.
 constexpr const char* DialogLanguages[] = {"English", "ChineseSimplified"};
@@ -65,6 +72,10 @@ bool Parse(const std::vector<std::string>& args, Options& o, std::string& error)
         const std::string& a = args[i];
         if (a == "--dialogs") {
             o.dialogs = true;
+            continue;
+        }
+        if (a == "--movers") {
+            o.movers = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -99,12 +110,14 @@ bool Parse(const std::vector<std::string>& args, Options& o, std::string& error)
     }
     if (o.out.empty()) error = "--out is missing";
     if (o.dialogs && o.first > 0) error = "--levels and --dialogs do not go together";
-    // Dialogs are judged at the phone's own size.
-    if (o.dialogs && !o.sized) {
+    if (o.dialogs && o.movers) error = "--dialogs and --movers do not go together";
+    // Dialogs and motion are judged at the phone's own size.
+    if ((o.dialogs || o.movers) && !o.sized) {
         o.width = 720;
         o.height = 1280;
     }
     if (o.dialogs && !o.columnsGiven) o.columns = 3;
+    if (o.movers && !o.columnsGiven) o.columns = 2;
     return error.empty();
 }
 
@@ -188,7 +201,22 @@ int main(int argc, char** argv) {
         }
         eng::Loc::SetLanguage(std::string(eng::Localization::FallbackLanguage));
     }
-    if (!options.dialogs) {
+    if (options.movers) {
+        contactsheet::LevelShooter shooter(engine, scratch.string());
+        for (int id : ids) {
+            auto shots = shooter.ShootMoving(id, MotionMoments, error);
+            if (!shots) {
+                eng::Log::Error("contactsheet: " + error);
+                status = 1;
+                continue;
+            }
+            if (shots->empty()) continue;
+            std::vector<atlas::Image> band;
+            for (const atlas::Image& shot : *shots)
+                band.push_back(contactsheet::SheetComposer::CropRows(shot, 0.09f, 0.87f));
+            sheet.Add(id, std::move(band));
+        }
+    } else if (!options.dialogs) {
         contactsheet::LevelShooter shooter(engine, scratch.string());
         for (int id : ids) {
             auto shots = shooter.Shoot(id, error);
@@ -207,8 +235,9 @@ int main(int argc, char** argv) {
     engine.Shutdown();
 
     if (sheet.Count() == 0) {
-        eng::Log::Error(options.dialogs ? "contactsheet: no dialog was rendered"
-                                        : "contactsheet: no level was rendered");
+        eng::Log::Error(options.dialogs  ? "contactsheet: no dialog was rendered"
+                        : options.movers ? "contactsheet: no level with moving parts was rendered"
+                                         : "contactsheet: no level was rendered");
         std::filesystem::remove_all(scratch, ec);
         return 1;
     }
@@ -219,7 +248,10 @@ int main(int argc, char** argv) {
         status = 1;
     } else {
         eng::Log::Info("contactsheet: " + std::to_string(sheet.Count()) +
-                       (options.dialogs ? " dialogs on " : " levels on ") + options.out);
+                       (options.dialogs  ? " dialogs on "
+                        : options.movers ? " levels with moving parts on "
+                                         : " levels on ") +
+                       options.out);
     }
     std::filesystem::remove_all(scratch, ec);
     return status;

@@ -230,6 +230,22 @@ bool ReadPair(Reader& r, const Json& node, const char* key, std::array<float, 2>
     return true;
 }
 
+// The members each kind of moving part takes besides kind, sprite, position, size and knocks.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& MoverMembers() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> members = {
+        {"flip", {"speed", "minAngle", "maxAngle", "offset"}},
+        {"pendulum", {"speed", "anchor"}},
+        {"slider", {"speed", "length", "wait"}},
+        {"rotor", {"speed", "maxAngle", "wait"}},
+        {"spinner", {"speed", "left"}},
+        {"lift", {"speed", "length"}},
+        {"hammer", {"speed", "upSpeed", "wait", "left"}},
+        {"door", {}},
+        {"wheel", {"length", "tilt"}},
+    };
+    return members;
+}
+
 // Sizes of the level items that bring their own art, as their templates draw them.
 float OwnArtSize(const std::string& kind) {
     if (kind == "hammer") return Mover::HammerHeight;
@@ -244,10 +260,22 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     }
     Reader r(node, path, error);
     r.Only({"kind", "sprite", "position", "size", "speed", "minAngle", "maxAngle", "offset", "anchor",
-            "length", "wait", "left", "upSpeed", "tilt"});
-    r.OneOf("kind", mover.kind, {"flip", "pendulum", "slider", "hammer", "door", "wheel", "spinner", "lift"},
-            true);
+            "length", "wait", "left", "upSpeed", "tilt", "knocks"});
+    std::vector<std::string> kinds;
+    for (const auto& [kind, members] : MoverMembers()) kinds.push_back(kind);
+    r.OneOf("kind", mover.kind, kinds, true);
     if (!r.Ok()) return;
+    const std::vector<std::string>* own = nullptr;
+    for (const auto& [kind, members] : MoverMembers()) {
+        if (kind == mover.kind) own = &members;
+    }
+    for (const char* key :
+         {"speed", "minAngle", "maxAngle", "offset", "anchor", "length", "wait", "left", "upSpeed", "tilt"}) {
+        if (node.contains(key) && std::find(own->begin(), own->end(), key) == own->end()) {
+            r.Fail(key, "a " + mover.kind + " has none");
+            return;
+        }
+    }
     if (mover.HasOwnArt()) {
         if (node.contains("sprite")) r.Fail("sprite", "a " + mover.kind + " brings its own art");
         mover.size = OwnArtSize(mover.kind);
@@ -259,11 +287,19 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     }
     ReadPair(r, node, "position", mover.position, 6.0f);
     r.Float("size", mover.size, 0.2f, 8.0f);
-    r.Float("speed", mover.speed, 0.05f, 10.0f);
-    r.Int("minAngle", mover.minAngle, -180, 180);
-    r.Int("maxAngle", mover.maxAngle, -180, 180);
+    if (mover.kind == "rotor") {
+        mover.speed = 60;
+        mover.maxAngle = 45;
+        r.Float("speed", mover.speed, 5.0f, 720.0f);
+        r.Int("maxAngle", mover.maxAngle, 1, 85);
+    } else {
+        r.Float("speed", mover.speed, 0.05f, 10.0f);
+        r.Int("minAngle", mover.minAngle, -180, 180);
+        r.Int("maxAngle", mover.maxAngle, -180, 180);
+    }
     r.Int("offset", mover.offset, 0, 1);
-    if (r.Ok() && mover.minAngle >= mover.maxAngle) r.Fail("maxAngle", "must be above minAngle");
+    if (r.Ok() && mover.kind == "flip" && mover.minAngle >= mover.maxAngle)
+        r.Fail("maxAngle", "must be above minAngle");
     ReadPair(r, node, "anchor", mover.anchor, 8.0f);
     if (r.Ok() && mover.kind == "pendulum" && mover.anchor[1] <= mover.position[1]) {
         r.Fail("anchor", "a pendulum hangs below its anchor");
@@ -285,6 +321,18 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     // A flat plank leaves the wheel standing where it starts.
     if (r.Ok() && mover.kind == "wheel" && std::fabs(mover.tilt) < 2.0f) {
         r.Fail("tilt", "a wheel rolls only down a plank tilted by 2 degrees or more");
+    }
+    // The parts that sweep the glass knock dirt off unless told not to; a sign or a fan only
+    // stands in the way, and a door or a wheel has its own business.
+    mover.knocks = mover.kind == "flip" || mover.kind == "pendulum" || mover.kind == "hammer";
+    if (const Json* knocks = r.Find("knocks", false)) {
+        if (!knocks->is_boolean()) {
+            r.Fail("knocks", "expected true or false");
+        } else if (knocks->get<bool>() && (mover.kind == "door" || mover.kind == "wheel")) {
+            r.Fail("knocks", "a " + mover.kind + " knocks no dirt off");
+        } else {
+            mover.knocks = knocks->get<bool>();
+        }
     }
 }
 

@@ -60,6 +60,43 @@ OJson SizedSprite(const std::string& name, const SpriteCatalog::Frame& frame, fl
     return o;
 }
 
+// Where a sprite sized by SizedSprite lies about its object's origin, in the object's units:
+// the lower left and upper right corners.
+struct SpriteBox {
+    glm::vec2 min{0};
+    glm::vec2 max{0};
+    glm::vec2 Size() const { return max - min; }
+    glm::vec2 Center() const { return (min + max) * 0.5f; }
+};
+SpriteBox BoxOf(const SpriteCatalog::Frame& frame, float size) {
+    const glm::vec2 extent = frame.size * (size / std::max(frame.size.x, frame.size.y));
+    return {-frame.pivot * extent, (glm::vec2(1.0f) - frame.pivot) * extent};
+}
+
+// The child with which a moving part knocks dirt off: the scraper's tag, a trigger box (centre
+// and size in its parent's units) on the contact layer, deep enough to reach from the movers
+// through the dirt behind them; it knocks once turned `fromAngle` degrees from upright.
+OJson Knocker(glm::vec2 center, glm::vec2 size, float fromAngle = 0) {
+    OJson o{
+        {"name", "knock"}, {"tag", LevelTemplate::KnockerTag}, {"layer", LevelTemplate::MoverContactLayer}};
+    OJson knocker{{"type", "DirtKnocker"}};
+    if (fromAngle > 0) knocker["fromAngle"] = Round(fromAngle);
+    o["components"] = OJson::array({
+        knocker,
+        {{"type", "BoxCollider"},
+         {"isTrigger", true},
+         {"center", Vec(center.x, center.y, 0)},
+         {"size", Vec(size.x, size.y, LevelTemplate::KnockReach)}},
+    });
+    return o;
+}
+
+// A knocker covering most of a sprite, as the child of the object that draws it at its own size.
+OJson SpriteKnocker(const SpriteCatalog::Frame& frame) {
+    const SpriteBox box = BoxOf(frame, std::max(frame.size.x, frame.size.y));
+    return Knocker(box.Center(), box.Size() * 0.8f);
+}
+
 OJson Flip(const Mover& m, const SpriteCatalog::Frame& frame, const std::string& name) {
     OJson o{{"name", name}};
     o["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
@@ -68,8 +105,44 @@ OJson Flip(const Mover& m, const SpriteCatalog::Frame& frame, const std::string&
                                      {"minAngle", m.minAngle},
                                      {"maxAngle", m.maxAngle},
                                      {"offsetAngle", m.offset}}});
-    o["children"] = OJson::array({SizedSprite("blade", frame, m.size, 0)});
+    OJson children = OJson::array({SizedSprite("blade", frame, m.size, 0)});
+    if (m.knocks) {
+        // The arm's width, the blade's length from just above the hub.
+        const SpriteBox box = BoxOf(frame, m.size);
+        children.push_back(Knocker(box.Center(), box.Size() * glm::vec2(0.5f, 0.9f)));
+    }
+    o["children"] = children;
     return o;
+}
+
+// A fan turning about the vertical, its head on a stand that stays put.
+OJson Rotor(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCatalog::Frame* stand,
+            const std::string& name) {
+    OJson head{{"name", "head"}};
+    head["components"] = OJson::array({{{"type", "TavrinRotateAroundComponent"},
+                                        {"rotateSpeed", Round(m.speed)},
+                                        {"maxAngle", m.maxAngle},
+                                        {"waitTime", Round(m.wait)}}});
+    OJson headChildren = OJson::array({SizedSprite("fan", frame, m.size, 0)});
+    if (m.knocks) {
+        const SpriteBox box = BoxOf(frame, m.size);
+        headChildren.push_back(Knocker(box.Center(), box.Size() * 0.8f));
+    }
+    head["children"] = headChildren;
+    OJson rig{{"name", name}};
+    rig["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
+    OJson children = OJson::array();
+    if (stand) {
+        // Behind the head, standing under its centre, as tall as the head is wide.
+        const float scale = m.size * 0.9f / std::max(stand->size.x, stand->size.y);
+        OJson post{{"name", "stand"}};
+        post["transform"] = Transform({0, 0}, 0.02f, 0, {scale, scale, 1});
+        post["components"] = OJson::array({Sprite(stand->resourcePath)});
+        children.push_back(post);
+    }
+    children.push_back(head);
+    rig["children"] = children;
+    return rig;
 }
 
 // The anchor and the swinging weight, siblings; the rope is the weight's child, so it turns with it.
@@ -94,7 +167,12 @@ void Pendulum(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCat
     o["components"] = OJson::array({{{"type", "TavrinPendulum"},
                                      {"m_anchor", "movers/" + name + "_anchor"},
                                      {"speed", Round(m.speed)}}});
-    o["children"] = OJson::array({ropeNode, SizedSprite("weight", frame, m.size, 0)});
+    OJson children = OJson::array({ropeNode, SizedSprite("weight", frame, m.size, 0)});
+    if (m.knocks) {
+        const SpriteBox box = BoxOf(frame, m.size);
+        children.push_back(Knocker(box.Center(), box.Size() * 0.8f));
+    }
+    o["children"] = children;
     out.push_back(o);
 }
 
@@ -124,7 +202,8 @@ OJson Slider(const Mover& m, const SpriteCatalog::Frame& frame, const std::strin
 // A level item brought in from its template, scaled so it measures `size` where its template
 // measures `ownSize`.
 OJson Item(const char* path, const std::string& name, glm::vec2 position, float z, float scale) {
-    OJson o{{"template", path}, {"name", name}};
+    // Its body lies on the contact layer: the finger's ray passes through to the glass.
+    OJson o{{"template", path}, {"name", name}, {"layer", LevelTemplate::MoverContactLayer}};
     o["transform"] = Transform(position, z, 0, {scale, scale, 1});
     return o;
 }
@@ -139,7 +218,15 @@ OJson Hammer(const Mover& m, const std::string& name) {
                                      {"upSpeed", Round(m.upSpeed)},
                                      {"waitTime", Round(m.wait)}}});
     const float scale = m.size / Mover::HammerHeight;
-    o["children"] = OJson::array({Item(LevelTemplate::HammerTemplate, "mallet", {0, 0}, 0, scale)});
+    OJson children = OJson::array({Item(LevelTemplate::HammerTemplate, "mallet", {0, 0}, 0, scale)});
+    if (m.knocks) {
+        // The head where it comes down, back in the movers' plane, from where it reaches the dirt.
+        OJson head = Knocker(LevelTemplate::HammerHeadCenter * scale, LevelTemplate::HammerHeadSize * scale,
+                             LevelTemplate::HammerKnocksFrom);
+        head["transform"] = Transform({0, 0}, -LevelTemplate::BodiesDepth, 0, glm::vec3(1));
+        children.push_back(head);
+    }
+    o["children"] = children;
     return o;
 }
 
@@ -158,7 +245,7 @@ OJson Wheel(const Mover& m, const SpriteCatalog::Frame& track, const std::string
     // The wheel starts a hair above the plank, one radius in from its upper end.
     const glm::vec2 centre =
         downhill * (m.length * 0.5f - radius) - up * (radius + LevelTemplate::TrackThickness * 0.5f + 0.02f);
-    OJson plank{{"name", "track"}};
+    OJson plank{{"name", "track"}, {"layer", LevelTemplate::MoverContactLayer}};
     plank["transform"] = Transform(centre, 0, Round(m.tilt), {m.length / track.size.x, 1, 1});
     plank["components"] = OJson::array({
         Sprite(track.resourcePath),
@@ -179,6 +266,7 @@ OJson Spinner(const Mover& m, const SpriteCatalog::Frame& frame, const std::stri
     o["components"].push_back({{"type", "TavrinRotateVelocityComponent"},
                                {"rotateAxis", Vec(0, 0, m.left ? 1.0f : -1.0f)},
                                {"rotateSpeed", Round(m.speed)}});
+    if (m.knocks) o["children"] = OJson::array({SpriteKnocker(frame)});
     return o;
 }
 
@@ -194,6 +282,7 @@ OJson Lift(const Mover& m, const SpriteCatalog::Frame& frame, const SpriteCatalo
                                  {"container", "movers/" + name + "/shaft"},
                                  {"moveUpSpeed", Round(0.5f * m.speed)},
                                  {"moveDownSpeed", Round(2.0f * m.speed)}});
+    if (m.knocks) car["children"] = OJson::array({SpriteKnocker(frame)});
     OJson rig{{"name", name}};
     rig["transform"] = Transform({m.position[0], m.position[1]}, 0, 0, glm::vec3(1));
     rig["children"] = OJson::array({shaft, car});
@@ -329,6 +418,7 @@ OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<Dirt
             if (m.kind == "flip") parts.push_back(Flip(m, *art, name));
             if (m.kind == "pendulum") Pendulum(m, *art, *rope, name, parts);
             if (m.kind == "slider") parts.push_back(Slider(m, *art, name));
+            if (m.kind == "rotor") parts.push_back(Rotor(m, *art, game->Find(FanStandSprite), name));
             if (m.kind == "spinner") parts.push_back(Spinner(m, *art, name));
             if (m.kind == "lift") {
                 if (const SpriteCatalog::Frame* rail = game->Find(ShaftSprite))

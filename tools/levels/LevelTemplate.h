@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 #include "tools/levels/DirtLayout.h"
@@ -20,7 +21,8 @@ namespace levels {
 //     ndStep2             PaintCleaner (the bubbles gather here)
 //     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
 //     movers              the moving parts in front of the glass (wipers, pendulums, sliders,
-//                         spinners, lifts, hammers, doors, wheels on their planks)
+//                         fans, spinners, lifts, hammers, doors, wheels on their planks);
+//                         those that sweep the pane have a "knock" child
 //     foreground          the window frame
 class LevelTemplate {
   public:
@@ -50,6 +52,15 @@ class LevelTemplate {
     static constexpr const char* RopeSprite = "rope";
     // How far in front of the glass and its dirt the moving parts pass, world units.
     static constexpr float MoversDepth = -0.3f;
+    // The stand a rotor's fan turns on, when the atlas has it.
+    static constexpr const char* FanStandSprite = "fan_stand";
+    // A moving part that knocks dirt off does it with a child carrying the scraper's tag and a
+    // trigger box on the game's contact layer (which the finger's ray passes through), as deep
+    // as this along the view: from the movers through the dirt behind them.
+    // The bodies of hammers, doors, wheels and planks lie on that layer too.
+    static constexpr const char* KnockerTag = "Scraper";
+    static constexpr int MoverContactLayer = 10;
+    static constexpr float KnockReach = 0.6f;
     // The shaft a lift runs in, the slider's rail stood on end.
     static constexpr const char* ShaftSprite = "rail";
     // The plank a wheel rolls on.
@@ -64,6 +75,11 @@ class LevelTemplate {
     static constexpr const char* DoorTemplate = "Tavrin/Prefabs/LevelItems/Door";
     static constexpr const char* WheelTemplate = "Tavrin/Prefabs/LevelItems/Wheel";
     static constexpr float WheelRadius = 0.48f;
+    // The head of the hammer in its template (its body's box): where it knocks dirt off.
+    static constexpr glm::vec2 HammerHeadCenter{0.0f, 2.62f};
+    static constexpr glm::vec2 HammerHeadSize{1.54f, 0.76f};
+    // Degrees from upright past which the falling hammer's head knocks dirt: where it lands.
+    static constexpr float HammerKnocksFrom = 60.0f;
 
     // The pane's outline as a mesh of triangles whose bounds are the pane's box, uv 0..1 across
     // the box.

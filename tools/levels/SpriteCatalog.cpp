@@ -58,6 +58,14 @@ std::optional<SpriteCatalog> SpriteCatalog::Parse(const std::string& resourcePat
         frame.resourcePath = resourcePath + "/" + it.key();
         frame.size = glm::vec2(rect[2].get<float>(), rect[3].get<float>()) / pixelsPerUnit;
         frame.rect = {rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>()};
+        if (auto pivot = it->find("pivot"); pivot != it->end()) {
+            if (!pivot->is_array() || pivot->size() != 2 || !(*pivot)[0].is_number() ||
+                !(*pivot)[1].is_number()) {
+                error = fileName + ": frames." + it.key() + ".pivot: expected [x, y]";
+                return std::nullopt;
+            }
+            frame.pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
+        }
         catalog.frames_[it.key()] = frame;
     }
     return catalog;

@@ -19,6 +19,7 @@ class SpriteCatalog {
         std::string resourcePath;  // "Tavrin/Game/mud_1"
         glm::vec2 size{0.0f};      // world units
         glm::ivec4 rect{0};        // x, y, width, height in the atlas's pixels, from its top left
+        glm::vec2 pivot{0.5f};     // the point the sprite is placed and turned by, 0..1 from its bottom left
     };
 
     // `resourcePath` is the atlas's own path ("Tavrin/Game"); `tableFile` its frame table.

@@ -36,11 +36,15 @@ void KnockOffScatter::Scatter(TavrinObstacle& piece) {
     if (!look || !look->Enabled() || !scene) return;
     ++scattered;
     const eng::Transform& from = object.GetTransform();
-    // Away from the scraper's blade, or any way when it cannot be told.
+    // Away from what knocked it (the scraper's blade or a moving part), else from the scraper,
+    // or any way when it cannot be told.
     glm::vec2 away{random.Range(-1.0f, 1.0f), random.Range(-0.2f, 1.0f)};
     const TavrinGameView* view = TavrinGameView::instance.Get();
-    if (const eng::SceneObject* scraper = view ? view->scraper.Get() : nullptr) {
-        const glm::vec2 d = glm::vec2(from.Position()) - glm::vec2(scraper->GetTransform().Position());
+    const eng::SceneObject* scraper = view ? view->scraper.Get() : nullptr;
+    if (piece.knockedFrom || scraper) {
+        const glm::vec2 origin =
+            piece.knockedFrom ? *piece.knockedFrom : glm::vec2(scraper->GetTransform().Position());
+        const glm::vec2 d = glm::vec2(from.Position()) - origin;
         if (glm::length(d) > 1e-3f) away = d;
     }
     if (glm::length(away) < 1e-3f) away = {1, 0};

@@ -33,6 +33,10 @@ void DirtyClean::OnDestroy() {
 }
 
 void DirtyClean::StopWork() {
+    if (!stopped && moverKnockCount > 0) {
+        eng::Log::Info("DirtyClean: moving parts knocked off " + std::to_string(moverKnockCount) + " of " +
+                       std::to_string(completedObstacleCount) + " pieces");
+    }
     CleaningStage::StopWork();
     tool_.SlideOut();
     DropLeftPieces();
@@ -54,6 +58,10 @@ void DirtyClean::DropLeftPieces() {
 float DirtyClean::GetProgressPercent() const {
     if (obstacleCount <= 0) return 0;
     return static_cast<float>(completedObstacleCount) / static_cast<float>(obstacleCount);
+}
+
+void DirtyClean::OnMoverKnock() {
+    moverKnockCount += 1;
 }
 
 void DirtyClean::OnSubObstacle() {

@@ -18,6 +18,8 @@ class DirtyClean : public CleaningStage {
 
     int32_t obstacleCount = 0;
     int32_t completedObstacleCount = 0;
+    // Of those, the pieces the moving parts knocked off (they count the same).
+    int32_t moverKnockCount = 0;
     float workZ = -0.8f;
     float nonWorkZ = -3;
 
@@ -35,6 +37,8 @@ class DirtyClean : public CleaningStage {
     void StopWork() override;
     // Called by a dirt piece when it is knocked off.
     void OnSubObstacle();
+    // Called by a dirt piece a moving part knocks off, before its OnSubObstacle.
+    void OnMoverKnock();
     // The pieces still on the pane.
     std::vector<glm::vec2> DirtLeft() const override;
 

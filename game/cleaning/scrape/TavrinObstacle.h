@@ -1,11 +1,15 @@
 #pragma once
+#include <optional>
+
+#include <glm/vec2.hpp>
+
 #include "engine/scene/Component.h"
 
 namespace game {
 
 // One dirt piece of the scrape stage. Needs a Rigidbody (kinematic) and a collider; when the
-// scraper touches it while the scrape stage works, it flies off towards the viewer and is gone
-// 5 s later.
+// scraper, or a moving part that sweeps the pane (DirtKnocker), touches it while the scrape stage
+// works, it flies off towards the viewer and is gone 5 s later.
 class TavrinObstacle : public eng::Component {
     ENG_COMPONENT("TavrinObstacle")
   public:
@@ -13,6 +17,9 @@ class TavrinObstacle : public eng::Component {
     static constexpr float DestroyDelay = 5;
 
     bool cleaned = false;
+    // Where what knocked it off was (world x, y), for the picture flung away from it; none for
+    // a piece that fell without being touched.
+    std::optional<glm::vec2> knockedFrom;
 
     static void Reflect(auto& /*t*/) {}
 

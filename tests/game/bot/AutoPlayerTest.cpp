@@ -112,7 +112,11 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
     struct Case {
         int32_t level;
         int32_t startStep;
-    } cases[] = {{1, 1}, {6, 2}, {2, 3}};
+    } cases[] = {{1, 1},
+                 {6, 2},
+                 {2, 3},
+                 // A hammer knocking dirt off where it lands while the bot scrapes around it.
+                 {18, 1}};
     for (const Case& c : cases) {
         const int32_t level = c.level;
         SCOPED_TRACE("level " + std::to_string(level));

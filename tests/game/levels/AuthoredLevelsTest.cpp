@@ -2,20 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "game/cleaning/CleaningComponents.h"
+#include "game/cleaning/CleaningLayers.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/cleaning/obstacles/DirtKnocker.h"
+#include "game/cleaning/obstacles/TavrinDoor.h"
+#include "game/cleaning/obstacles/TavrinFlipComponent.h"
+#include "game/cleaning/obstacles/TavrinHammerComponent.h"
+#include "game/cleaning/obstacles/TavrinMoveLeftRight.h"
+#include "game/cleaning/obstacles/TavrinPendulum.h"
+#include "game/cleaning/obstacles/TavrinRotateAroundComponent.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
+#include "game/cleaning/scrape/Scraper.h"
 #include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/data/config/ConfigMan.h"
@@ -180,6 +192,62 @@ TEST_F(AuthoredLevels, EveryListedLevelLoadsWithItsMaskPiecesAndFraming) {
     // Most levels begin with the scraper; a few begin with the spray or the brush.
     EXPECT_GE(startingWithTheScraper, static_cast<int>(tables->levelConfigs.size()) * 3 / 4);
     EXPECT_LT(startingWithTheScraper, static_cast<int>(tables->levelConfigs.size()));
+}
+
+// The moving parts are part of the game across the levels: many levels have them, of many
+// kinds, and every part that knocks dirt off reaches the dirt with a trigger the finger's ray
+// passes through.
+TEST_F(AuthoredLevels, MovingPartsAreSpreadOverTheLevelsAndTheirKnockersReachTheDirt) {
+    game::ConfigMan* tables = game::ConfigMan::Instance();
+    ASSERT_TRUE(tables);
+    tables->Reload();
+    std::map<std::string, std::set<int>> levelsByKind;
+    std::set<int> withMovers;
+    int knockers = 0;
+    for (const game::LevelConfig& row : tables->levelConfigs) {
+        SCOPED_TRACE("level " + std::to_string(row.id));
+        eng::SceneObject* level = eng::Instantiate("Tavrin/Prefabs/Levels/Level " + std::to_string(row.id));
+        ASSERT_TRUE(level);
+        auto note = [&](const char* kind, size_t count) {
+            if (count == 0) return;
+            levelsByKind[kind].insert(row.id);
+            withMovers.insert(row.id);
+        };
+        note("flip", level->GetComponentsInChildren<game::TavrinFlipComponent>(true).size());
+        note("pendulum", level->GetComponentsInChildren<game::TavrinPendulum>(true).size());
+        note("slider", level->GetComponentsInChildren<game::TavrinMoveLeftRight>(true).size());
+        note("rotor", level->GetComponentsInChildren<game::TavrinRotateAroundComponent>(true).size());
+        note("hammer", level->GetComponentsInChildren<game::TavrinHammerComponent>(true).size());
+        note("door", level->GetComponentsInChildren<game::TavrinDoor>(true).size());
+        for (game::DirtKnocker* knocker : level->GetComponentsInChildren<game::DirtKnocker>(true)) {
+            ++knockers;
+            eng::SceneObject& object = knocker->GetSceneObject();
+            EXPECT_EQ(object.Tag(), game::Scraper::Tag);
+            EXPECT_EQ(object.Layer(), game::CleaningLayers::MoverContact);
+            auto* box = object.GetComponent<eng::BoxCollider>();
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(box->IsTrigger());
+            // The level lies at the origin; its dirt layer is at the stage's depth once it starts.
+            const eng::Bounds reach = box->Bounds();
+            EXPECT_LT(reach.min.z, game::TavrinLevelComponent::Step1Z);
+            EXPECT_GT(reach.max.z, game::TavrinLevelComponent::Step1Z);
+        }
+        // No part of them catches the finger's ray.
+        if (eng::SceneObject* parts = level->FindChild("movers")) {
+            for (eng::Collider* collider : parts->GetComponentsInChildren<eng::Collider>(true))
+                EXPECT_EQ(collider->GetSceneObject().Layer(), game::CleaningLayers::MoverContact)
+                    << collider->GetSceneObject().Name();
+        }
+        world->Scene().DestroyImmediate(level);
+    }
+    EXPECT_GE(withMovers.size(), 10u);
+    EXPECT_GE(levelsByKind.size(), 5u);
+    EXPECT_GE(knockers, 5);
+    // Spread: some in each quarter of the forty.
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const auto from = withMovers.lower_bound(quarter * 10 + 1);
+        EXPECT_TRUE(from != withMovers.end() && *from <= quarter * 10 + 10) << "levels " << quarter * 10 + 1;
+    }
 }
 
 }  // namespace

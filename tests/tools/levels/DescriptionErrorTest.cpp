@@ -89,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Rect, "",
                     R"(, "movers": [{"kind": "flip", "sprite": "wiper", "minAngle": 30, "maxAngle": 30}])"),
                 "movers[0].maxAngle"},
+        BadCase{
+            "AMemberOfAnotherKindOfMover",
+            LevelFixture::Description(Rect, "",
+                                      R"(, "movers": [{"kind": "flip", "sprite": "wiper", "length": 3}])"),
+            "movers[0].length"},
+        BadCase{"AFanTurnedPastTheSide",
+                LevelFixture::Description(
+                    Rect, "", R"(, "movers": [{"kind": "rotor", "sprite": "wiper", "maxAngle": 90}])"),
+                "movers[0].maxAngle"},
+        BadCase{
+            "KnocksNotAYesOrNo",
+            LevelFixture::Description(Rect, "",
+                                      R"(, "movers": [{"kind": "flip", "sprite": "wiper", "knocks": 1}])"),
+            "movers[0].knocks"},
+        BadCase{"ADoorThatWouldKnockDirt",
+                LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "door", "knocks": true}])"),
+                "movers[0].knocks"},
         BadCase{"ItemWithASpriteOfItsOwn",
                 LevelFixture::Description(Rect, "", R"(, "movers": [{"kind": "hammer", "sprite": "wiper"}])"),
                 "movers[0].sprite"},

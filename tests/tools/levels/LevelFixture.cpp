@@ -18,6 +18,8 @@ void LevelFixture::SetUp() {
         {"texture", "Game.png"}, {"width", 64}, {"height", 64}, {"frames", nlohmann::json::object()}};
     for (const char* name : {"mud_1", "mud_2", "leaf_1", "wiper", "rope", "track", "rail"})
         game["frames"][name] = {{"rect", {0, 0, 100, 80}}};
+    // The wiper stands on its hub, near its foot.
+    game["frames"]["wiper"]["pivot"] = {0.5, 0.05};
     Write("atlases/Game.json", game.dump());
     std::vector<unsigned char> page(64 * 64 * 4, 200);
     stbi_write_png((dir / "atlases/Game.png").string().c_str(), 64, 64, 4, page.data(), 64 * 4);

@@ -210,6 +210,7 @@ TEST_F(LevelTemplateTest, HammersDoorsAndWheelsComeFromTheirItemTemplatesInThePl
     const json* mallet = Child(*hammer, "mallet");
     ASSERT_NE(mallet, nullptr);
     EXPECT_EQ((*mallet)["template"], "Tavrin/Prefabs/LevelItems/Hammer");
+    EXPECT_EQ((*mallet)["layer"], 10) << "out of the finger's way";
     EXPECT_FLOAT_EQ(mallet->at("transform")["scale"][0].get<float>(), 0.5f) << "half its own height";
 
     const json* door = Child(*parts, "door_2");
@@ -278,6 +279,76 @@ TEST_F(LevelTemplateTest, SpinnersTurnOnTheSpotAndLiftsRunInTheirShafts) {
     EXPECT_EQ((*lift)["container"], "movers/lift_3/shaft");
     EXPECT_FLOAT_EQ((*lift)["moveUpSpeed"].get<float>(), 1.0f);
     EXPECT_FLOAT_EQ((*lift)["moveDownSpeed"].get<float>(), 4.0f);
+}
+
+TEST_F(LevelTemplateTest, ThePartsThatSweepThePaneKnockDirtOffWithATaggedTrigger) {
+    const std::string movers = R"(, "movers": [
+        {"kind": "flip", "sprite": "wiper", "position": [0, -3], "size": 4, "minAngle": -60, "maxAngle": 60},
+        {"kind": "pendulum", "sprite": "wiper", "position": [1, 0], "anchor": [0, 3]},
+        {"kind": "slider", "sprite": "wiper", "position": [0, 2]},
+        {"kind": "flip", "sprite": "wiper", "knocks": false},
+        {"kind": "rotor", "sprite": "wiper", "position": [0, 1], "size": 2, "speed": 90, "maxAngle": 30, "wait": 0.4},
+        {"kind": "hammer", "position": [-2, -3], "size": 1.65, "left": true, "speed": 1.5},
+        {"kind": "spinner", "sprite": "wiper", "knocks": true}])";
+    ASSERT_EQ(Bake(Description(R"({"shape": "rect", "width": 6, "height": 8})", "", movers)), "");
+    const json level = ReadTemplate(7);
+    const json* parts = Child(level, "movers");
+    ASSERT_NE(parts, nullptr);
+
+    // The wiper's knock box runs along its 4 x 3.2 blade, which stands on its hub near its foot,
+    // and through the dirt behind the movers.
+    const json* knock = Child(*Child(*parts, "flip_1"), "knock");
+    ASSERT_NE(knock, nullptr);
+    EXPECT_EQ((*knock)["tag"], "Scraper");
+    EXPECT_EQ((*knock)["layer"], 10);
+    EXPECT_NE(Component(*knock, "DirtKnocker"), nullptr);
+    const json* box = Component(*knock, "BoxCollider");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ((*box)["isTrigger"], true);
+    EXPECT_FLOAT_EQ((*box)["center"][1].get<float>(), 1.44f);
+    EXPECT_FLOAT_EQ((*box)["size"][0].get<float>(), 2.0f);
+    EXPECT_FLOAT_EQ((*box)["size"][1].get<float>(), 2.88f);
+    const float moversZ = parts->at("transform")["position"][2].get<float>();
+    EXPECT_GT(moversZ + (*box)["size"][2].get<float>() * 0.5f, -0.08f) << "reaches the dirt layer";
+
+    for (const char* name : {"pendulum_2", "slider_3", "flip_4", "rotor_5"})
+        ASSERT_NE(Child(*parts, name), nullptr);
+    EXPECT_NE(Child(*Child(*parts, "pendulum_2"), "knock"), nullptr);
+    const json* sign = Child(*Child(*parts, "slider_3"), "slider");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(Child(*sign, "knock"), nullptr) << "a sign only hides";
+    EXPECT_EQ(Child(*Child(*parts, "flip_4"), "knock"), nullptr) << "told not to knock";
+
+    const json* fan = Child(*Child(*parts, "rotor_5"), "head");
+    ASSERT_NE(fan, nullptr);
+    const json* rotor = Component(*fan, "TavrinRotateAroundComponent");
+    ASSERT_NE(rotor, nullptr);
+    EXPECT_FLOAT_EQ((*rotor)["rotateSpeed"].get<float>(), 90.0f);
+    EXPECT_EQ((*rotor)["maxAngle"], 30);
+    EXPECT_FLOAT_EQ((*rotor)["waitTime"].get<float>(), 0.4f);
+    EXPECT_EQ(Child(*fan, "knock"), nullptr);
+
+    // The hammer knocks with its head, where its template's body is (half its own size), but
+    // back in the movers' plane, from where it reaches the dirt.
+    const json* hammer = Child(*parts, "hammer_6");
+    ASSERT_NE(hammer, nullptr);
+    const json* hammerKnock = Child(*hammer, "knock");
+    ASSERT_NE(hammerKnock, nullptr);
+    const json* head = Component(*hammerKnock, "BoxCollider");
+    ASSERT_NE(head, nullptr);
+    EXPECT_FLOAT_EQ((*head)["center"][1].get<float>(), 1.31f);
+    EXPECT_FLOAT_EQ((*head)["size"][0].get<float>(), 0.77f);
+    EXPECT_FLOAT_EQ((*Component(*hammerKnock, "DirtKnocker"))["fromAngle"].get<float>(), 60.0f)
+        << "only where it comes down";
+    EXPECT_FALSE((*Component(*knock, "DirtKnocker")).contains("fromAngle")) << "a wiper knocks all the way";
+    EXPECT_FLOAT_EQ(hammer->at("transform")["position"][2].get<float>() +
+                        hammerKnock->at("transform")["position"][2].get<float>(),
+                    0.0f)
+        << "in the movers' own plane";
+
+    const json* spinner = Child(*parts, "spinner_7");
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_NE(Child(*spinner, "knock"), nullptr) << "told to knock";
 }
 
 TEST_F(LevelTemplateTest, ALevelWithoutMoversHasNoMoversNode) {
