@@ -14,20 +14,9 @@
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/game/dialog/DialogFixture.h"
+#include "tests/support/ScreenGrab.h"
 
 namespace test {
-
-// Reads the screen back, once it has all drawn, in the frame it is asked to.
-class PopupGrab : public eng::FrameHook {
-  public:
-    void Render() override {
-        if (!wanted) return;
-        image = eng::GfxDevice::ReadScreen();
-        wanted = false;
-    }
-    bool wanted = false;
-    eng::Image image;
-};
 
 // The dialog world with the reward pop-ups' components, the scripted SDK (for the vibration)
 // and a sky-blue backdrop, and a screen grab for looking at them.
@@ -54,7 +43,7 @@ class PopupTest : public DialogTest {
     }
 
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
-    PopupGrab grab;
+    ScreenGrab grab;
 };
 
 }  // namespace test

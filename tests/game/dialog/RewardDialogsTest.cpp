@@ -22,24 +22,13 @@
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/game/dialog/DialogFixture.h"
+#include "tests/support/ScreenGrab.h"
 
 using game::GetItemComponent;
 using game::LackDiamondsComponent;
 
 namespace test {
 namespace {
-
-// Reads the screen back once everything has drawn, in the frame it is asked to.
-class Grab : public eng::FrameHook {
-  public:
-    void Render() override {
-        if (!wanted) return;
-        image = eng::GfxDevice::ReadScreen();
-        wanted = false;
-    }
-    bool wanted = false;
-    eng::Image image;
-};
 
 // The reward dialogs over the dialog stack, with the scripted SDK answering for ads and the
 // rules running the videos as at start-up.
@@ -139,7 +128,7 @@ TEST_F(RewardDialogsTest, NotEnoughDiamondsOffersTheVideoStaysOpenAndRunsItsEndB
     EXPECT_EQ(dialog->diamondText->text, "+500");
     world->StepSeconds(0.4f);
     {
-        Grab grab;
+        ScreenGrab grab;
         world->Scene().AddHook(&grab, 100000);
         grab.wanted = true;
         world->Step();
@@ -193,7 +182,7 @@ namespace test {
 namespace {
 
 TEST_F(RewardDialogsTest, The3DDialogShowsALitModelTurningAndEndsOnOk) {
-    Grab grab;
+    ScreenGrab grab;
     world->Scene().AddHook(&grab, 100000);
     bool ended = false;
     game::GetItem3DComponent* dialog =

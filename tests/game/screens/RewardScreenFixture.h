@@ -22,9 +22,12 @@ namespace test {
 // wired as at start-up and a rewarded video ready: the screens that pay out rewards open here.
 class RewardScreenTest : public ScreenTest {
   protected:
+    // A test whose draws were worked out on another seed sets it in its constructor.
+    uint32_t fixtureSeed = 11;
+
     void SetUp() override {
         ScreenTest::SetUp();
-        eng::Random::Seed(11);
+        eng::Random::Seed(fixtureSeed);
         game::PlayerHooks hooks;
         hooks.trackEvent = [](const std::string& name, const game::PlayerHooks::EventParams& parameters,
                               bool ignorePrefix) {

@@ -17,22 +17,10 @@
 #include "game/screens/ScreenComponents.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "tests/support/ScreenGrab.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
-
-// Reads the screen back once everything, the interface included, has drawn, in the frames it is
-// asked to (a readback every frame would slow every test down).
-class ScreenGrab : public eng::FrameHook {
-  public:
-    void Render() override {
-        if (!wanted) return;
-        image = eng::GfxDevice::ReadScreen();
-        wanted = false;
-    }
-    bool wanted = false;
-    eng::Image image;
-};
 
 // A headless world with the screens' components, the scripted SDK, and a level screen's
 // interface root: a "Canvas" with a sky-blue backdrop.

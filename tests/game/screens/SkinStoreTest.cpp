@@ -19,7 +19,7 @@
 #include "game/services/analytics/AnalyseManager.h"
 #include "game/services/apps/AppsMan.h"
 #include "game/services/callback/NativeCallBack.h"
-#include "tests/game/screens/ScreenFixture.h"
+#include "tests/game/screens/RewardScreenFixture.h"
 
 using game::ItemType;
 using game::TavrinStoreComponent;
@@ -29,30 +29,9 @@ namespace {
 
 // The store opened over a level screen with the shipped catalogues (18 skins each), a fresh
 // player record, and the rules wired as at start-up.
-class SkinStoreTest : public ScreenTest {
+class SkinStoreTest : public RewardScreenTest {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        eng::Random::Seed(7);
-        game::PlayerHooks hooks;
-        hooks.trackEvent = [](const std::string& name, const game::PlayerHooks::EventParams& parameters,
-                              bool ignorePrefix) {
-            game::AnalyseManager::Instance()->TrackEvent(name, parameters, ignorePrefix);
-        };
-        game::PlayerMan::SetHooks(hooks);
-        Player().InitData();
-        game::ConfigMan::Instance()->Reload();
-        world->Scene().CreateObject(game::NativeCallBack::ObjectName)->AddComponent<game::NativeCallBack>();
-        game::AdsManager::Instance()->Init(30);
-        game::AppsMan::Instance()->SelectApp(game::AppName::Tavrin);
-        game::StoreMan::Instance()->Init();
-        sdk->SetIntResult("isRewardVideoReady", 1);
-    }
-    void TearDown() override {
-        game::PlayerMan::SetHooks({});
-        ScreenTest::TearDown();
-    }
-    static game::PlayerMan& Player() { return *game::PlayerMan::Instance(); }
+    SkinStoreTest() { fixtureSeed = 7; }
     void SetDiamonds(int32_t diamonds) {
         Player().AddDiamonds(diamonds - Player().GetDiamonds(), "test", "", 0, false);
     }
@@ -71,23 +50,6 @@ class SkinStoreTest : public ScreenTest {
         const auto& pages = egg ? store->eggSkinPageViews : store->skinPageViews;
         auto* comp = pages.at(static_cast<size_t>(page))->GetComponent<game::TavrinSkinPageComponent>();
         return comp->cells.at(static_cast<size_t>(index)).Get();
-    }
-    glm::vec2 CentreOf(const eng::SceneObject& object) {
-        const eng::Rect rect = object.GetComponent<eng::RectTransform>()->ScreenRect();
-        return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
-    }
-    std::vector<std::string> Tracked(const std::string& part) const {
-        std::vector<std::string> found;
-        for (const plat::SdkCall& call : sdk->CallsTo("trackEvent")) {
-            const std::string text = call.args.at(0).Text() + " " + call.args.at(1).Text();
-            if (text.find(part) != std::string::npos) found.push_back(text);
-        }
-        return found;
-    }
-    game::GetItemComponent* TopItemDialog() {
-        auto& stack = game::DialogManager::Instance()->dialogStack;
-        if (stack.empty() || !stack.back()) return nullptr;
-        return stack.back()->GetComponent<game::GetItemComponent>();
     }
     void Swipe(float fromX, float toX) {
         const float y = CentreOf(Cell(0, 4)->GetSceneObject()).y;
