@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextRasterizer.h"
 #include "game/boot/GameComponents.h"
+#include "game/boot/GamePrepare.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/dialog/catalog/DialogCatalog.h"
 #include "game/services/sdk/AndroidUtils.h"
@@ -175,7 +176,9 @@ int main(int argc, char** argv) {
 
     std::vector<int> ids;
     if (options.dialogs) {
-        // No levels: the dialogs are shot over the player's first level.
+        // No levels: the dialogs are shot over the player's first level, in a run set up as the
+        // game's first scene sets it up (the store needs its skin tables, the rewards their pop-ups).
+        game::GamePrepare::PrepareRun();
     } else if (options.first > 0) {
         for (int id = options.first; id <= options.last; ++id) ids.push_back(id);
     } else if (game::ConfigMan* tables = game::ConfigMan::Instance()) {
