@@ -114,6 +114,7 @@ TEST_F(DialogsOverTheLevelTest, EveryDialogsTextFitsItsBoxOnTheScreenInBothLangu
             SCOPED_TRACE(std::string(language) + " " + name);
             eng::SceneObject* canvas = world->Scene().Find("Canvas");
             ASSERT_NE(canvas, nullptr);
+            const size_t layersUnderDialogs = canvas->Children().size();
             ASSERT_TRUE(game::DialogCatalog::Open(name));
             world->StepSeconds(0.6f);
             const eng::SceneObject* view = canvas->Children().back().get();
@@ -132,7 +133,14 @@ TEST_F(DialogsOverTheLevelTest, EveryDialogsTextFitsItsBoxOnTheScreenInBothLangu
                 EXPECT_LE(box.y + box.height, screen.height + 0.5f);
             }
             game::DialogManager::Instance()->CloseAll();
-            world->StepSeconds(2.5f);
+            // The next dialog opens over the bare level again: wait until this one and whatever it
+            // left over the canvas (a toast, its overlay) are gone.
+            ASSERT_TRUE(world->StepUntil(
+                [&] {
+                    return !game::DialogManager::Instance()->HasDialog() &&
+                           canvas->Children().size() <= layersUnderDialogs;
+                },
+                2.5f));
         }
     }
     eng::Loc::SetLanguage("English");
