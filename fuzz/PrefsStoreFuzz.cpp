@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -16,6 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / eng::Prefs::FileName, std::ios::binary) << fuzz::Text(data, size);
+    // The store an engine run would own and install.
+    eng::Preferences store;
+    eng::ServiceScope<eng::Preferences> installed(store);
     eng::Prefs::Open(folder.string());
     eng::Prefs::GetString("kestrel_loom_player_key");
     fuzz::Require(eng::Prefs::SetString("kestrel_loom_player_key", "{\"level\":2}"), "a save is taken");

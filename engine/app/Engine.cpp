@@ -146,7 +146,7 @@ bool Engine::Init(const EngineConfig& config) {
     std::vector<std::string> roots = config_.assetRoots;
     if (roots.empty()) roots = {TAVRIN_BUILD_ASSETS, TAVRIN_SOURCE_ASSETS};
     Resources::SetRoots(roots);
-    Prefs::Open(dataDir_);
+    Prefs::Open(prefs_, dataDir_);
     LoadLanguageTables(localization_);
 
     if (config_.seed) {
@@ -169,7 +169,7 @@ bool Engine::Init(const EngineConfig& config) {
 // and nowhere else; Shutdown empties each slot just before its service goes.
 void Engine::InstallServices() {
     Services::Install(*this);
-    Services::Install(Prefs::Store());
+    Services::Install(prefs_);
     Services::Install(input_);
     Services::Install(localization_);
     scene_ = std::make_unique<Scene>();
@@ -192,6 +192,8 @@ void Engine::InstallServices() {
         audio_->Install(*scene_);
         Services::Install(*audio_);
     }
+    renderTargets_ = std::make_unique<RenderTargetRegistry>();
+    Services::Install(*renderTargets_);
     AddService(std::make_shared<RenderSystem>(), RenderSystem::HookOrder);
     InstallUi(*this);
 }
@@ -232,12 +234,14 @@ void Engine::Shutdown() {
     Withdraw(physics_);
     physics_.reset();
     Resources::Clear();
-    RenderTargetRegistry::Shared().Clear();
+    // The named targets hold framebuffers: they go while the context is still current.
+    Withdraw(renderTargets_);
+    renderTargets_.reset();
     pacer_.Release();
     GfxDevice::Shutdown();
     input_.Reset();
-    Services::Remove(Prefs::Store());
-    Prefs::Close();
+    Services::Remove(prefs_);
+    prefs_.Close();
     if (gl_) SDL_GL_DeleteContext(gl_);
     gl_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);

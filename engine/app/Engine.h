@@ -15,6 +15,7 @@
 #include "engine/core/Services.h"
 #include "engine/gfx/FramePacer.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/FrameHook.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
@@ -23,12 +24,14 @@ namespace eng {
 
 class AudioDevice;
 class PhysicsWorld;
+class RenderTargetRegistry;
 class RoutineRunner;
 class TweenManager;
 
 // One run of the engine: SDL, the window (or offscreen surface) with its GL ES 3 context, the
 // data folder with log and preferences, the asset roots, the shared random generator, the
-// scene and the services that hook into its frame.
+// scene and the services that hook into its frame. Each run owns its own services (the
+// preferences store, the named render targets, ...): nothing of one run is left to the next.
 class Engine {
   public:
     Engine();
@@ -118,6 +121,8 @@ class Engine {
     FramePacer pacer_;
     Input input_;
     Localization localization_;
+    Preferences prefs_;
+    std::unique_ptr<RenderTargetRegistry> renderTargets_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -15,6 +15,7 @@ class Localization;
 class PhysicsWorld;
 class Preferences;
 class RenderSystem;
+class RenderTargetRegistry;
 class RoutineRunner;
 class Scene;
 class TweenManager;
@@ -23,10 +24,11 @@ class UiRenderer;
 // The services an engine run provides. Only these live in the holder: anything else is reached
 // through the object that owns it.
 template <class T>
-concept EngineService = std::same_as<T, AudioDevice> || std::same_as<T, Engine> ||
-    std::same_as<T, EventSystem> || std::same_as<T, HttpService> || std::same_as<T, Input> ||
-    std::same_as<T, Localization> || std::same_as<T, PhysicsWorld> || std::same_as<T, Preferences> ||
-    std::same_as<T, RenderSystem> || std::same_as<T, RoutineRunner> || std::same_as<T, Scene> ||
+concept EngineService =
+    std::same_as<T, AudioDevice> || std::same_as<T, Engine> || std::same_as<T, EventSystem> ||
+    std::same_as<T, HttpService> || std::same_as<T, Input> || std::same_as<T, Localization> ||
+    std::same_as<T, PhysicsWorld> || std::same_as<T, Preferences> || std::same_as<T, RenderSystem> ||
+    std::same_as<T, RenderTargetRegistry> || std::same_as<T, RoutineRunner> || std::same_as<T, Scene> ||
     std::same_as<T, TweenManager> || std::same_as<T, UiRenderer>;
 
 // The one way to reach an engine service: Services::Get<PhysicsWorld>(). The engine fills every

@@ -4,6 +4,7 @@
 
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
 #include "engine/gfx/GraphicsMemory.h"
@@ -40,7 +41,8 @@ std::shared_ptr<RenderTarget> RenderTarget::Create(int width, int height, bool d
 }
 
 std::shared_ptr<RenderTarget> RenderTarget::GetNamed(const std::string& name) {
-    return RenderTargetRegistry::Shared().Get(name);
+    const RenderTargetRegistry* registry = Services::Get<RenderTargetRegistry>();
+    return registry ? registry->Get(name) : nullptr;
 }
 
 RenderTarget::~RenderTarget() {

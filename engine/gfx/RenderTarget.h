@@ -20,7 +20,8 @@ class RenderTarget {
     // Answers none with a log line when the size is out of range or GL refuses.
     static std::shared_ptr<RenderTarget> Create(int width, int height, bool depth, std::string name = {});
 
-    // Shared named targets (see RenderTargetRegistry::Shared()).
+    // The run's named target (the RenderTargetRegistry in eng::Services); none when there is no
+    // such target or no registry is installed.
     static std::shared_ptr<RenderTarget> GetNamed(const std::string& name);
 
     ~RenderTarget();

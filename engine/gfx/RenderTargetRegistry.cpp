@@ -6,11 +6,6 @@
 
 namespace eng {
 
-RenderTargetRegistry& RenderTargetRegistry::Shared() {
-    static RenderTargetRegistry registry;
-    return registry;
-}
-
 bool RenderTargetRegistry::Register(const std::string& name, std::shared_ptr<RenderTarget> target) {
     if (name.empty() || !target) {
         Log::Warning("RenderTargetRegistry: refused to register " +

@@ -10,11 +10,10 @@ namespace eng {
 
 // Render targets by name ("GlassMask", "CleanerMask"), so that the camera drawing into a
 // target and the materials sampling it meet without knowing each other. The registry holds
-// the targets; Clear it before the GL context goes away.
+// the targets. Each engine run owns one and installs it in eng::Services, so the targets and
+// the size limit of one run never reach the next; the run drops it before the GL context goes.
 class RenderTargetRegistry {
   public:
-    static RenderTargetRegistry& Shared();
-
     // Replaces any target of the same name. A null target or an empty name is refused.
     bool Register(const std::string& name, std::shared_ptr<RenderTarget> target);
     std::shared_ptr<RenderTarget> Get(const std::string& name) const;

@@ -8,15 +8,16 @@
 namespace eng {
 namespace {
 
-Preferences& SessionStore() {
-    static Preferences store;
-    return store;
-}
+constexpr const char* NoStore = "Prefs: no preferences store is installed (no engine runs)";
 
 }  // namespace
 
 bool Prefs::Open(const std::string& dataDir) {
-    Preferences& store = Store();
+    Preferences* store = Services::Require<Preferences>(NoStore);
+    return store && Open(*store, dataDir);
+}
+
+bool Prefs::Open(Preferences& store, const std::string& dataDir) {
     store.Close();
     if (dataDir.empty()) {
         Log::Error("Prefs: no data folder given; keeping preferences in memory for this session");
@@ -39,73 +40,81 @@ bool Prefs::Open(const std::string& dataDir) {
 }
 
 void Prefs::Close() {
-    Store().Close();
+    if (Preferences* store = Services::Get<Preferences>()) store->Close();
 }
 
 bool Prefs::IsPersistent() {
-    return Store().IsOpen() && !Store().IsInMemory();
+    const Preferences* store = Services::Get<Preferences>();
+    return store && store->IsOpen() && !store->IsInMemory();
 }
 
-Preferences& Prefs::Store() {
-    return SessionStore();
-}
-
-Preferences& Prefs::Active() {
-    if (Preferences* installed = Services::Get<Preferences>()) return *installed;
-    Preferences& store = Store();
-    if (!store.IsOpen()) {
+Preferences* Prefs::Active() {
+    Preferences* store = Services::Require<Preferences>(NoStore);
+    if (store && !store->IsOpen()) {
         Log::Warning("Prefs: no preferences store is open; keeping preferences in memory for this session");
-        store.OpenInMemory();
+        store->OpenInMemory();
     }
     return store;
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
-    return Active().GetInt(key, defaultValue);
+    Preferences* store = Active();
+    return store ? store->GetInt(key, defaultValue) : defaultValue;
 }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
-    return Active().GetFloat(key, defaultValue);
+    Preferences* store = Active();
+    return store ? store->GetFloat(key, defaultValue) : defaultValue;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-    return Active().GetString(key, defaultValue);
+    Preferences* store = Active();
+    return store ? store->GetString(key, defaultValue) : defaultValue;
 }
 
 bool Prefs::SetInt(const std::string& key, int value) {
-    return Active().SetInt(key, value);
+    Preferences* store = Active();
+    return store ? store->SetInt(key, value) : false;
 }
 
 bool Prefs::SetFloat(const std::string& key, float value) {
-    return Active().SetFloat(key, value);
+    Preferences* store = Active();
+    return store ? store->SetFloat(key, value) : false;
 }
 
 bool Prefs::SetString(const std::string& key, const std::string& value) {
-    return Active().SetString(key, value);
+    Preferences* store = Active();
+    return store ? store->SetString(key, value) : false;
 }
 
 Preferences::StoredValue Prefs::GetStored(const std::string& key) {
-    return Active().GetStored(key);
+    Preferences* store = Active();
+    return store ? store->GetStored(key) : Preferences::StoredValue{};
 }
 
 bool Prefs::CopyValue(const std::string& from, const std::string& to) {
-    return Active().CopyValue(from, to);
+    Preferences* store = Active();
+    return store ? store->CopyValue(from, to) : false;
 }
 
 std::vector<std::string> Prefs::KeysStartingWith(const std::string& prefix) {
-    return Active().KeysStartingWith(prefix);
+    Preferences* store = Active();
+    return store ? store->KeysStartingWith(prefix) : std::vector<std::string>{};
 }
 
 bool Prefs::HasKey(const std::string& key) {
-    return Active().HasKey(key);
+    Preferences* store = Active();
+    return store ? store->HasKey(key) : false;
 }
 
 bool Prefs::DeleteKey(const std::string& key) {
-    return Active().DeleteKey(key);
+    Preferences* store = Active();
+    return store ? store->DeleteKey(key) : false;
 }
 
 bool Prefs::DeleteAll() {
-    return Active().DeleteAll();
+    Preferences* store = Active();
+    return store ? store->DeleteAll() : false;
 }
 
 }  // namespace eng

@@ -6,19 +6,25 @@
 
 namespace eng {
 
-// The process-wide preferences store the game reads and writes. Until Open succeeds (or after
-// Close) the calls still work on a store kept in memory for the rest of the session, so a data
-// folder that cannot be written costs the session's saves, never the game. Main thread only.
+// The game's calls on the preferences store of the run: the one the engine owns and installs in
+// eng::Services (a test rig without an engine installs its own). Until Open succeeds (or after
+// Close) the calls still work on the store kept in memory for the rest of the session, so a data
+// folder that cannot be written costs the session's saves, never the game. With no store
+// installed at all (no engine runs) a call is a wiring error: reads answer the default, writes
+// and Open answer false, and nothing is kept. Main thread only.
 class Prefs {
   public:
     static constexpr const char* FileName = "prefs.sqlite";
 
-    // Opens "<dataDir>/prefs.sqlite" as the current store; values held in memory until now are
+    // Opens "<dataDir>/prefs.sqlite" as the installed store; values held in memory until now are
     // dropped. Answers false, keeping values in memory from then on, when no file store can be
     // used there; a store that can be read but not written is copied into memory first.
     static bool Open(const std::string& dataDir);
+    // The same for a given store: how the engine opens its own before it installs it.
+    static bool Open(Preferences& store, const std::string& dataDir);
+    // Closes the installed store, if there is one.
     static void Close();
-    // True while the current store is a file.
+    // True while the installed store is a file.
     static bool IsPersistent();
 
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -34,12 +40,10 @@ class Prefs {
     static bool DeleteKey(const std::string& key);
     static bool DeleteAll();
 
-    // The session's store, which the engine installs in eng::Services at start-up. The calls
-    // above go to the installed store, or to this one when no engine runs (tools, test rigs).
-    static Preferences& Store();
-
   private:
-    static Preferences& Active();
+    // The installed store, opened in memory when it is closed; none, with a wiring error, when
+    // no store is installed.
+    static Preferences* Active();
 };
 
 }  // namespace eng

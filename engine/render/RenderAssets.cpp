@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/MaterialLoader.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/gfx/TextFile.h"
@@ -26,7 +27,7 @@ std::optional<std::string> FindAtlasFile(const std::string& resourcePath) {
 std::shared_ptr<RenderTarget> RegisteredTarget(const std::string& resourcePath) {
     const std::string prefix = RegisteredTargetPrefix;
     if (resourcePath.rfind(prefix, 0) != 0) return nullptr;
-    return RenderTargetRegistry::Shared().Get(resourcePath.substr(prefix.size()));
+    return RenderTarget::GetNamed(resourcePath.substr(prefix.size()));
 }
 
 // A texture path in a material may name a render target instead; looking it up must not log,
@@ -151,7 +152,9 @@ std::shared_ptr<RenderTarget> AssetTraits<RenderTarget>::Load(const std::string&
             TargetProblem(*file, "depth", "expected true or false");
         }
     }
-    return RenderTargetRegistry::Shared().GetOrCreate(name, size[0], size[1], depth);
+    RenderTargetRegistry* registry = Services::Require<RenderTargetRegistry>(
+        "RenderAssets: no render target registry for " + resourcePath);
+    return registry ? registry->GetOrCreate(name, size[0], size[1], depth) : nullptr;
 }
 
 std::shared_ptr<Mesh> AssetTraits<Mesh>::Load(const std::string& resourcePath) {

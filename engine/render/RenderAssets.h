@@ -51,8 +51,8 @@ struct AssetTraits<Material> {
 };
 
 // "<path>.rt.json": {"name": "GlassMask", "width": 512, "height": 512, "depth": false}. The
-// target is registered by name in RenderTargetRegistry, so every camera and material that
-// names it shares one target. "RenderTargets/<name>" finds any registered target.
+// target is registered by name in the run's RenderTargetRegistry, so every camera and material
+// that names it shares one target. "RenderTargets/<name>" finds any registered target.
 template <>
 struct AssetTraits<RenderTarget> {
     static std::shared_ptr<RenderTarget> Load(const std::string& resourcePath);

@@ -61,6 +61,9 @@ class TypeBuilder {
 
 class TypeRegistry {
   public:
+    // One table for the process, not a service of a run: it describes the program's own
+    // component types (how scene files name, build and fill them), the same for every engine
+    // run. Start-up registers them, and registering a type again only replaces its entry.
     static TypeRegistry& Instance();
 
     template <class T>

@@ -1,13 +1,14 @@
 #include "game/boot/LoadingScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/core/quality/GraphicsPreset.h"
+#include "game/core/quality/GraphicsQuality.h"
 #include "game/data/logic/LogicMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
@@ -18,8 +19,10 @@ namespace game {
 
 void LoadingScene::SelectGraphicsPreset(int memoryMb) {
     const GraphicsPreset preset = GraphicsPreset::ForMemory(memoryMb);
-    GraphicsPreset::Select(preset);
-    eng::RenderTargetRegistry::Shared().SetMaxSize(preset.maskSize);
+    if (GraphicsQuality* quality = GraphicsQuality::Instance()) quality->Select(preset);
+    if (auto* targets =
+            eng::Services::Require<eng::RenderTargetRegistry>("LoadingScene: no render targets to size"))
+        targets->SetMaxSize(preset.maskSize);
     eng::Log::Info("LoadingScene: graphics preset " + preset.Describe());
 }
 

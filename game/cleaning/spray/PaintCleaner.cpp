@@ -13,7 +13,7 @@
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
-#include "game/core/quality/GraphicsPreset.h"
+#include "game/core/quality/GraphicsQuality.h"
 
 namespace game {
 
@@ -107,7 +107,8 @@ void PaintCleaner::RetireDrawnStamps() {
 }
 
 void PaintCleaner::TrimBubbles() {
-    const int32_t limit = GraphicsPreset::Current().maxFoamBubbles;
+    const GraphicsQuality* quality = GraphicsQuality::Instance();
+    const int32_t limit = quality ? quality->Preset().maxFoamBubbles : 0;
     std::erase_if(bubbles_, [](const eng::Ref<eng::SceneObject>& bubble) { return !bubble; });
     if (limit <= 0 || static_cast<int32_t>(bubbles_.size()) <= limit) return;
     size_t excess = bubbles_.size() - static_cast<size_t>(limit);

@@ -1,14 +1,6 @@
 #include "game/core/quality/GraphicsPreset.h"
 
 namespace game {
-namespace {
-
-GraphicsPreset& CurrentCell() {
-    static GraphicsPreset preset = GraphicsPreset::ForLevel(5);
-    return preset;
-}
-
-}  // namespace
 
 GraphicsPreset GraphicsPreset::ForMemory(int32_t memoryMb) {
     if (memoryMb <= LowMaxMemoryMb) return ForLevel(0);
@@ -30,14 +22,6 @@ GraphicsPreset GraphicsPreset::ForLevel(int32_t level) {
         preset.maxFoamBubbles = 0;
     }
     return preset;
-}
-
-const GraphicsPreset& GraphicsPreset::Current() {
-    return CurrentCell();
-}
-
-void GraphicsPreset::Select(const GraphicsPreset& preset) {
-    CurrentCell() = preset;
 }
 
 std::string GraphicsPreset::Describe() const {

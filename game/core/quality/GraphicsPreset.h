@@ -6,7 +6,7 @@ namespace game {
 
 // What the device's memory lets the renderer spend. Phones with little memory get smaller
 // cleaning masks (each mask is a render target the meters read back) and keep fewer foam
-// bubbles alive in the spray stage.
+// bubbles alive in the spray stage. The run's preset is kept by GraphicsQuality.
 struct GraphicsPreset {
     static constexpr int32_t LowMaxMemoryMb = 2048;
     static constexpr int32_t MiddleMaxMemoryMb = 3096;
@@ -21,10 +21,6 @@ struct GraphicsPreset {
     // 0 up to 2048 MB, 3 up to 3096 MB, 5 above.
     static GraphicsPreset ForMemory(int32_t memoryMb);
     static GraphicsPreset ForLevel(int32_t level);
-
-    // The preset of this run; the best one until start-up chooses.
-    static const GraphicsPreset& Current();
-    static void Select(const GraphicsPreset& preset);
 
     std::string Describe() const;
 };

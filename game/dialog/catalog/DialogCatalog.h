@@ -31,6 +31,8 @@ class DialogCatalog {
     static void Clear();
 
   private:
+    // One table for the process, not a service of a run: the openers are code (they open
+    // whatever the run's scene holds when called), the same for every engine run.
     static std::vector<Entry>& Store();
 };
 

@@ -4,7 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/DriverTime.h"
+#include "engine/core/Services.h"
+#include "engine/core/Wiring.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
@@ -85,6 +88,43 @@ TEST(EngineTest, DataFolderHoldsTheLogAndThePreferences) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("tavrin.log")));
     test::TestWorld again({.dataDir = dir.Path()});
     EXPECT_EQ(eng::Prefs::GetInt("level"), 7);
+}
+
+// Two runs in one process: each has its own preferences store and named render targets, and
+// between them there are none to reach.
+TEST(EngineTest, EachRunOwnsItsPreferencesStoreAndNamedTargets) {
+    const eng::Preferences* firstStore = nullptr;
+    {
+        test::TestWorld world;
+        firstStore = eng::Services::Get<eng::Preferences>();
+        ASSERT_NE(firstStore, nullptr);
+        EXPECT_EQ(firstStore->FilePath(),
+                  (std::filesystem::path(world.DataDir()) / eng::Prefs::FileName).string());
+        auto* targets = eng::Services::Get<eng::RenderTargetRegistry>();
+        ASSERT_NE(targets, nullptr);
+        targets->SetMaxSize(64);
+        ASSERT_TRUE(targets->GetOrCreate("GlassMask", 128, 128, false));
+        EXPECT_NE(eng::RenderTarget::GetNamed("GlassMask"), nullptr);
+        ASSERT_TRUE(eng::Prefs::SetInt("level", 7));
+    }
+    EXPECT_EQ(eng::Services::Get<eng::Preferences>(), nullptr);
+    EXPECT_EQ(eng::Services::Get<eng::RenderTargetRegistry>(), nullptr);
+    EXPECT_EQ(eng::RenderTarget::GetNamed("GlassMask"), nullptr);
+    {
+        eng::Wiring::Expect expect;
+        EXPECT_EQ(eng::Prefs::GetInt("level", -1), -1) << "no run, no store";
+        EXPECT_EQ(expect.Count(), 1);
+    }
+
+    test::TestWorld second;
+    ASSERT_NE(eng::Services::Get<eng::Preferences>(), nullptr);
+    EXPECT_EQ(eng::Services::Get<eng::Preferences>()->FilePath(),
+              (std::filesystem::path(second.DataDir()) / eng::Prefs::FileName).string());
+    EXPECT_FALSE(eng::Prefs::HasKey("level"));
+    auto* targets = eng::Services::Get<eng::RenderTargetRegistry>();
+    ASSERT_NE(targets, nullptr);
+    EXPECT_EQ(targets->MaxSize(), 0);
+    EXPECT_TRUE(targets->Names().empty());
 }
 
 TEST(CommandLineTest, FlagsAndTheirErrors) {

@@ -52,7 +52,6 @@ std::string GfxTest::TempPath(const std::string& fileName) {
 void GfxTest::TearDownTestSuite() {
     std::error_code ignored;
     std::filesystem::remove_all(TempFolder(), ignored);
-    RenderTargetRegistry::Shared().Clear();
     GfxDevice::Shutdown();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);

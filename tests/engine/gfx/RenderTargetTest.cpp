@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
 #include "engine/gfx/CommandList.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/Mesh.h"
@@ -104,7 +105,9 @@ TEST_F(RenderTargetTest, RefusesBadSizesAndLetsGoOfTheDeviceWhenDestroyed) {
 }
 
 TEST_F(RenderTargetTest, NamedTargetsAreSharedAndKeepTheirTextureAcrossResize) {
-    RenderTargetRegistry& registry = RenderTargetRegistry::Shared();
+    // Without an engine the test owns the registry a run would install.
+    RenderTargetRegistry registry;
+    ServiceScope<RenderTargetRegistry> installed(registry);
     auto glass = registry.GetOrCreate("GlassMask", 8, 8, false);
     ASSERT_TRUE(glass);
     EXPECT_EQ(RenderTarget::GetNamed("GlassMask"), glass);
@@ -133,8 +136,20 @@ TEST_F(RenderTargetTest, NamedTargetsAreSharedAndKeepTheirTextureAcrossResize) {
     EXPECT_EQ(RenderTarget::GetNamed("GlassMask"), nullptr);
 }
 
+TEST_F(RenderTargetTest, NoNamedTargetIsFoundWithoutAnInstalledRegistry) {
+    RenderTargetRegistry registry;
+    auto glass = registry.GetOrCreate("GlassMask", 8, 8, false);
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(RenderTarget::GetNamed("GlassMask"), nullptr) << "a registry nobody installed is nobody's";
+    {
+        ServiceScope<RenderTargetRegistry> installed(registry);
+        EXPECT_EQ(RenderTarget::GetNamed("GlassMask"), glass);
+    }
+    EXPECT_EQ(RenderTarget::GetNamed("GlassMask"), nullptr);
+}
+
 TEST_F(RenderTargetTest, ASizeLimitShrinksNamedTargetsKeepingTheirShapeUntilCleared) {
-    RenderTargetRegistry& registry = RenderTargetRegistry::Shared();
+    RenderTargetRegistry registry;
     registry.SetMaxSize(16);
     auto square = registry.GetOrCreate("GlassMask", 64, 64, false);
     ASSERT_TRUE(square);

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/core/Wiring.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -12,16 +14,16 @@ using test::TempDir;
 
 namespace {
 
-// The facade is process-wide: every test leaves it closed.
+// The facade works on the installed store: here the test's own, as an engine run installs its.
 class PrefsTest : public testing::Test {
   protected:
-    void SetUp() override { eng::Prefs::Close(); }
-    void TearDown() override { eng::Prefs::Close(); }
+    void SetUp() override { store.Make(); }
 
     TempDir dir;
+    test::InstalledService<eng::Preferences> store;
 };
 
-TEST_F(PrefsTest, WithoutAStoreTheSessionKeepsValuesInMemory) {
+TEST_F(PrefsTest, AStoreNotYetOpenedKeepsTheSessionsValuesInMemory) {
     LogCapture log;
     EXPECT_FALSE(eng::Prefs::HasKey("music_on"));
     EXPECT_TRUE(eng::Prefs::SetInt("music_on", 0));
@@ -59,6 +61,40 @@ TEST_F(PrefsTest, AnUnusableFolderFallsBackToMemory) {
     EXPECT_EQ(eng::Prefs::GetInt("level"), 4);
     EXPECT_EQ(log.Lines().size(), openLines);
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+}
+
+// No engine runs: nothing is kept, reads answer their default, and each kind of call is a wiring
+// error. Closing and asking whether the store is a file need no store.
+TEST_F(PrefsTest, WithoutAnInstalledStoreCallsAreWiringErrorsAndKeepNothing) {
+    store.reset();
+    eng::Wiring::Expect expect;
+    EXPECT_FALSE(eng::Prefs::Open(dir.Path()));
+    EXPECT_FALSE(std::filesystem::exists(dir.File(eng::Prefs::FileName)));
+    EXPECT_FALSE(eng::Prefs::SetInt("music_on", 0));
+    EXPECT_EQ(eng::Prefs::GetInt("music_on", 1), 1);
+    EXPECT_EQ(eng::Prefs::GetString("kestrel_loom_player_key", "none"), "none");
+    EXPECT_FALSE(eng::Prefs::HasKey("music_on"));
+    EXPECT_TRUE(eng::Prefs::KeysStartingWith("").empty());
+    EXPECT_EQ(expect.Count(), 6);
+    eng::Prefs::Close();
+    EXPECT_FALSE(eng::Prefs::IsPersistent());
+    EXPECT_EQ(expect.Count(), 6);
+}
+
+// Two stores, as two engine runs in one process have: the calls reach the one installed now.
+TEST_F(PrefsTest, TheCallsReachTheInstalledStore) {
+    ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
+    ASSERT_TRUE(eng::Prefs::SetInt("level", 4));
+    {
+        eng::Preferences other;
+        eng::ServiceScope<eng::Preferences> installed(other);
+        EXPECT_FALSE(eng::Prefs::IsPersistent()) << "the other store is not open yet";
+        EXPECT_FALSE(eng::Prefs::HasKey("level"));
+        EXPECT_TRUE(eng::Prefs::SetInt("level", 9));
+        EXPECT_TRUE(other.IsInMemory());
+    }
+    EXPECT_TRUE(eng::Prefs::IsPersistent());
+    EXPECT_EQ(eng::Prefs::GetInt("level"), 4);
 }
 
 TEST_F(PrefsTest, OpeningDropsWhatWasKeptInMemory) {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/prefs/Prefs.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -88,7 +89,7 @@ class PrefsUnwritableStoreTest : public testing::Test {
     static constexpr const char* Record = R"({"level":12})";
 
     void SetUp() override {
-        eng::Prefs::Close();
+        prefs.Make();
         ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
         ASSERT_TRUE(eng::Prefs::SetString("player", Record));
         eng::Prefs::Close();
@@ -115,6 +116,8 @@ class PrefsUnwritableStoreTest : public testing::Test {
     }
 
     test::TempDir dir;
+    // The store an engine run would install, the test's own.
+    test::InstalledService<eng::Preferences> prefs;
     std::string store;
     std::string before;
     test::LogCapture log;
@@ -178,8 +181,9 @@ TEST_F(PrefsUnwritableStoreTest, StoreLockedBeyondTheBusyTimeoutIsWaitedFor) {
 }
 
 TEST(PrefsFullDisk, FirstWriteOnAFullDiskSaysSo) {
-    eng::Prefs::Close();
     test::TempDir dir;
+    test::InstalledService<eng::Preferences> prefs;
+    prefs.Make();
     test::LogCapture log;
     {
         FullDisk full(0);

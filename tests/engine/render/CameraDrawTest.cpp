@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/GfxDevice.h"
-#include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -131,7 +130,7 @@ TEST_F(CameraDrawTest, NoCameraOnTheScreenLeavesItBlack) {
 }
 
 TEST_F(CameraDrawTest, TargetThatIsNotClearedKeepsEarlierFrames) {
-    auto paint = RenderTargetRegistry::Shared().GetOrCreate("Paint", 16, 16, false);
+    auto paint = Targets().GetOrCreate("Paint", 16, 16, false);
     ASSERT_NE(paint, nullptr);
     paint->Clear(glm::vec4(0.0f));
     Camera* camera = AddCamera("PaintCamera");
@@ -151,8 +150,8 @@ TEST_F(CameraDrawTest, TargetThatIsNotClearedKeepsEarlierFrames) {
 }
 
 TEST_F(CameraDrawTest, RenderDrawsADisabledCameraOnDemand) {
-    auto mask = RenderTargetRegistry::Shared().GetOrCreate("Mask", 16, 16, false);
-    auto other = RenderTargetRegistry::Shared().GetOrCreate("Other", 8, 8, false);
+    auto mask = Targets().GetOrCreate("Mask", 16, 16, false);
+    auto other = Targets().GetOrCreate("Other", 8, 8, false);
     mask->Clear(glm::vec4(0.0f));
     Camera* camera = AddCamera("MaskCamera");
     camera->targetTexture = mask;

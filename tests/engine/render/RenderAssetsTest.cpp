@@ -5,7 +5,6 @@
 
 #include "engine/gfx/GraphicsMemory.h"
 #include "engine/gfx/PngWriter.h"
-#include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
@@ -132,10 +131,10 @@ TEST_F(RenderAssetsTest, RenderTargetFileRegistersItsTargetByName) {
     EXPECT_EQ(mask->Width(), 8);
     EXPECT_EQ(mask->Height(), 4);
     EXPECT_FALSE(mask->HasDepth());
-    EXPECT_EQ(RenderTargetRegistry::Shared().Get("Mask"), mask);
+    EXPECT_EQ(Targets().Get("Mask"), mask);
     EXPECT_EQ(Resources::Load<RenderTarget>("RenderTargets/Mask"), mask);
 
-    auto runtime = RenderTargetRegistry::Shared().GetOrCreate("MadeInCode", 4, 4, false);
+    auto runtime = Targets().GetOrCreate("MadeInCode", 4, 4, false);
     EXPECT_EQ(Resources::Load<RenderTarget>("RenderTargets/MadeInCode"), runtime);
 }
 
@@ -145,7 +144,7 @@ TEST_F(RenderAssetsTest, MaterialFileResolvesShaderAndTargetsThroughResources) {
     EXPECT_EQ(material->GetShader(), Resources::Load<Shader>("Shaders/Color"));
     EXPECT_EQ(material->Blend(), BlendMode::Alpha);
     EXPECT_EQ(material->GetColor("_Color"), glm::vec4(1.0f)) << "an unset tint shows the texture as it is";
-    auto mask = RenderTargetRegistry::Shared().Get("Mask");
+    auto mask = Targets().Get("Mask");
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(material->GetTexture("_MainTex"), mask->ColorTexture());
     EXPECT_EQ(material->GetTexture("_SecondTex"), mask->ColorTexture());
@@ -195,7 +194,7 @@ TEST_F(RenderAssetsTest, TemplatesSetCameraAndRendererFieldsByName) {
     EXPECT_TRUE(camera->orthographic);
     EXPECT_EQ(camera->clearFlags, CameraClearFlags::Nothing);
     EXPECT_EQ(camera->cullingMask, 8u);
-    EXPECT_EQ(camera->targetTexture, RenderTargetRegistry::Shared().Get("Mask"));
+    EXPECT_EQ(camera->targetTexture, Targets().Get("Mask"));
     EXPECT_EQ(Camera::Main(), camera);
     auto* dirt = root->FindChild("Dirt")->GetComponent<SpriteRenderer>();
     ASSERT_NE(dirt, nullptr);
@@ -209,7 +208,7 @@ TEST_F(RenderAssetsTest, BadTargetFileNamesTheFileAndTheMember) {
     ::test::LogCapture log;
     EXPECT_EQ(Resources::Load<RenderTarget>("Test/Broken"), nullptr);
     EXPECT_TRUE(log.Contains("Broken.rt.json: width"));
-    EXPECT_EQ(RenderTargetRegistry::Shared().Get("Broken"), nullptr);
+    EXPECT_EQ(Targets().Get("Broken"), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
-#include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
@@ -23,13 +22,15 @@ void RenderFixture::TearDownTestSuite() {
 
 void RenderFixture::SetUp() {
     ASSERT_NE(eng::Services::Get<RenderSystem>(), nullptr) << "the engine installed no render system";
+    ASSERT_NE(eng::Services::Get<RenderTargetRegistry>(), nullptr)
+        << "the engine installed no render targets";
     ASSERT_TRUE(GfxDevice::IsReady());
 }
 
 void RenderFixture::TearDown() {
     GetScene().Clear();
     Resources::Clear();
-    RenderTargetRegistry::Shared().Clear();
+    Targets().Clear();
     GfxDevice::SetTarget(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Services.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,6 +33,8 @@ class RenderFixture : public ::testing::Test {
     static ::test::TestWorld& World() { return *world_; }
     static Scene& GetScene() { return world_->Scene(); }
     static RenderSystem& System() { return *eng::Services::Get<RenderSystem>(); }
+    // The run's named targets.
+    static RenderTargetRegistry& Targets() { return *eng::Services::Get<RenderTargetRegistry>(); }
 
     // An orthographic camera looking along +z from z = -10; with orthographicSize 4 the 64×64
     // screen shows x and y from -4 to 4 around its position, 8 pixels a unit.

@@ -15,6 +15,7 @@
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/GameSoundsRig.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
 
 using game::AudioPlayer;
@@ -27,7 +28,7 @@ class AudioPlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::Time::Reset();
-        eng::Prefs::DeleteAll();
+        prefs.Make().OpenInMemory();
         sounds = std::make_unique<test::GameSoundsRig>(scene);
         ASSERT_TRUE(sounds->IsOpen());
         game::AndroidUtils::SetSdk(sdk);
@@ -52,6 +53,7 @@ class AudioPlayerTest : public ::testing::Test {
 
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
+    test::InstalledService<eng::Preferences> prefs;
     std::unique_ptr<test::GameSoundsRig> sounds;
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
     AudioPlayer* audio = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/quality/GraphicsPreset.h"
+#include "game/core/quality/GraphicsQuality.h"
 
 #include "tests/game/cleaning/StageFixture.h"
 
@@ -83,12 +83,13 @@ TEST(SprayStage, AHeldFingerMakesABubbleEveryFifthOfASecondAndTheMeterRises) {
 // On a phone with little memory the spray keeps only the newest bubbles; the foam of the old
 // ones stays in the mask, so the reading does not drop.
 TEST(SprayStage, TheLowGraphicsPresetKeepsAFewBubblesAndAllTheirFoam) {
-    game::GraphicsPreset::Select(game::GraphicsPreset::ForLevel(0));
     StageWorld w(SprayLevel(1));
+    game::GraphicsQuality::Instance()->Select(game::GraphicsPreset::ForLevel(0));
     game::PaintCleaner* stage = game::PaintCleaner::Instance.Get();
     ASSERT_TRUE(stage);
     w.SlideIn();
-    const int32_t limit = game::GraphicsPreset::Current().maxFoamBubbles;
+    const int32_t limit = game::GraphicsQuality::Instance()->Preset().maxFoamBubbles;
+    ASSERT_GT(limit, 0);
     w.world.TouchDown(w.Pixel({0, 0, 0}));
     w.world.StepSeconds(0.25f);
     float reading = 0;
@@ -102,7 +103,6 @@ TEST(SprayStage, TheLowGraphicsPresetKeepsAFewBubblesAndAllTheirFoam) {
     EXPECT_GE(BubbleCount(*stage), static_cast<size_t>(limit) - 1);
     EXPECT_GE(w.cleanerProgress->currentProgress, reading - 1e-4f) << "old bubbles' foam stays in the mask";
     EXPECT_GT(reading, 0.0f);
-    game::GraphicsPreset::Select(game::GraphicsPreset::ForLevel(5));
 }
 
 TEST(SprayStage, ReportsAboveNinetySevenPercentThenAtAFullReading) {

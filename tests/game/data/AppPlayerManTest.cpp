@@ -13,6 +13,7 @@
 #include "game/data/backup/RecordBackup.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/data/reset/ClearPlayerPreb.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -21,7 +22,10 @@ namespace {
 
 class AppPlayerManTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(eng::Prefs::Open(dir.Path())); }
+    void SetUp() override {
+        prefs.Make();
+        ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
+    }
     void TearDown() override {
         sceneService.reset();
         scene.reset();
@@ -43,6 +47,8 @@ class AppPlayerManTest : public ::testing::Test {
     }
 
     TempDir dir;
+    // The store an engine run would install, the test's own; closed before the folder goes.
+    ::test::InstalledService<eng::Preferences> prefs;
     std::unique_ptr<eng::Scene> scene;
     std::unique_ptr<eng::ServiceScope<eng::Scene>> sceneService;
 };

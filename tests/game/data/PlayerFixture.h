@@ -15,6 +15,7 @@
 #include "game/core/events/TTEventDispatcher.h"
 #include "game/data/backup/RecordBackup.h"
 #include "game/data/player/PlayerMan.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -35,6 +36,7 @@ class PlayerFixture : public ::testing::Test {
         setenv("TZ", "UTC0", 1);
         tzset();
         game::Utils::SetClockForTests(Now);
+        prefs.Make();
         ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
         game::PlayerHooks hooks;
         hooks.trackEvent = [this](const std::string& name, const game::PlayerHooks::EventParams& parameters,
@@ -87,6 +89,8 @@ class PlayerFixture : public ::testing::Test {
     }
 
     TempDir dir;
+    // The store an engine run would install, the test's own; closed before the folder goes.
+    ::test::InstalledService<eng::Preferences> prefs;
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     LogCapture log;

@@ -2,8 +2,12 @@
 // background and back.
 #include <gtest/gtest.h>
 
+#include "engine/core/Services.h"
+#include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/prefs/Prefs.h"
+#include "game/boot/LoadingScene.h"
 #include "game/core/events/TTEventDispatcher.h"
+#include "game/core/quality/GraphicsQuality.h"
 #include "game/data/apps/AppPlayerMan.h"
 #include "platform/desktop/MakeDesktopSdk.h"
 #include "platform/sdk/ReminderStore.h"
@@ -52,6 +56,22 @@ TEST_F(AppStartTest, TheFirstSceneRunsEveryStartStepInOrderAndOpensTheGame) {
     EXPECT_EQ(CallsWith("trackEvent", "Common_EnterGame"), 1u);
     EXPECT_EQ(sdk->CallsTo("unscheduleNotification").size(), 1u);
     EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene");
+}
+
+// The loading screen's choice for a phone with little memory belongs to its run: the next engine
+// run in the process starts again from the best preset and masks of any size.
+TEST_F(AppStartTest, TheGraphicsPresetAndTheMaskLimitBelongToTheRun) {
+    game::LoadingScene::SelectGraphicsPreset(1024);
+    EXPECT_EQ(game::GraphicsQuality::Instance()->Preset().level, 0);
+    EXPECT_EQ(eng::Services::Get<eng::RenderTargetRegistry>()->MaxSize(), 256);
+    const auto mask =
+        eng::Services::Get<eng::RenderTargetRegistry>()->GetOrCreate("GlassMask", 512, 512, false);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->Width(), 256);
+    NewWorld();
+    EXPECT_EQ(game::GraphicsQuality::Instance()->Preset().level, 5);
+    EXPECT_EQ(eng::Services::Get<eng::RenderTargetRegistry>()->MaxSize(), 0);
+    EXPECT_EQ(eng::Services::Get<eng::RenderTargetRegistry>()->Get("GlassMask"), nullptr);
 }
 
 TEST_F(AppStartTest, EachRunCountsItsEntryInTheCrossAppRecord) {

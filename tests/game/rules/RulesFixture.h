@@ -16,6 +16,7 @@
 #include "game/services/analytics/AnalyseManager.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -46,6 +47,7 @@ class RulesFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::Random::Seed(20240611);
+        prefs.Make();
         ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
         game::AndroidUtils::SetSdk(sdk);
         game::PlayerHooks hooks;
@@ -91,6 +93,8 @@ class RulesFixture : public ::testing::Test {
     }
 
     TempDir dir;
+    // The store an engine run would install, the test's own; closed before the folder goes.
+    ::test::InstalledService<eng::Preferences> prefs;
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     LogCapture log;

@@ -16,6 +16,7 @@
 #include "game/services/ads/IAdListener.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "tests/support/InstalledService.h"
 
 namespace test {
 
@@ -35,8 +36,9 @@ class RecordingAdListener : public eng::Component, public game::IAdListener {
     std::vector<std::string> heard;
 };
 
-// A standalone scene, the scripted SDK with an interstitial always ready, and the game clock
-// pinned so a test moves it by hand. The ad policy starts at second 0 with the 30 s default.
+// A standalone scene, a fresh preferences store in memory, the scripted SDK with an interstitial always
+// ready, and the game clock pinned so a test moves it by hand. The ad policy starts at second 0 with the 30 s
+// default.
 class AdsTest : public ::testing::Test {
   protected:
     // 2024-01-15 10:00 UTC: far from any daylight-saving change, so the local clock moves evenly.
@@ -44,7 +46,7 @@ class AdsTest : public ::testing::Test {
 
     void SetUp() override {
         eng::Time::Reset();
-        eng::Prefs::DeleteAll();
+        prefs.Make().OpenInMemory();
         SetClock(0);
         game::AndroidUtils::SetSdk(sdk);
         sdk->SetIntResult("isInterstitialAdReady", 1);
@@ -68,6 +70,7 @@ class AdsTest : public ::testing::Test {
 
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
+    InstalledService<eng::Preferences> prefs;
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
     game::AdsManager* ads = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Services.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/services/ads/AdsManager.h"
@@ -12,6 +13,7 @@
 #include "game/services/remote/RemoteConfigManager.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
 
 using game::AdsManager;
@@ -24,6 +26,8 @@ class NativeCallBackTest : public ::testing::Test {
     void SetUp() override {
         eng::Time::Reset();
         eng::Time::SetFixedFrameTime(1.0f / 60.0f);
+        // The ads' audio reads the player's sound switches.
+        prefs.Make().OpenInMemory();
         game::AndroidUtils::SetSdk(sdk);
         eng::SceneObject* receiver = scene.CreateObject(game::NativeCallBack::ObjectName);
         scene.DontDestroyOnLoad(receiver);
@@ -36,6 +40,7 @@ class NativeCallBackTest : public ::testing::Test {
 
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
+    test::InstalledService<eng::Preferences> prefs;
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
 };
 
