@@ -2,8 +2,11 @@
 #include <string>
 
 #include "engine/gfx/GraphicsMemory.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/core/constants/ItemType.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace test {
@@ -27,6 +30,19 @@ std::map<std::string, std::vector<std::string>> LiveLevelPictures() {
     return live;
 }
 
+// The tool skin pages alive in the ledger: "SkinTools7" for skin 7's.
+std::vector<std::string> LiveToolSkinPages() {
+    std::vector<std::string> pages;
+    for (const eng::GraphicsAllocation& a : eng::GraphicsMemory::Live()) {
+        const size_t at = a.name.find("/Atlases/SkinTools");
+        if (a.kind == eng::GraphicsKind::Texture && at != std::string::npos) {
+            const std::string file = a.name.substr(at + std::string("/Atlases/").size());
+            pages.push_back(file.substr(0, file.find('.')));
+        }
+    }
+    return pages;
+}
+
 // A level's frame, mask and view pictures go as the next level comes in: only one level's are
 // ever alive after a level change, not the last one's as well until the level after.
 TEST_F(GameFlowTest, ALevelChangeLeavesOnlyTheNewLevelsPicturesAlive) {
@@ -45,6 +61,32 @@ TEST_F(GameFlowTest, ALevelChangeLeavesOnlyTheNewLevelsPicturesAlive) {
             EXPECT_EQ(live.at(kind), std::vector<std::string>{std::to_string(level)})
                 << kind << " pictures alive on level " << level;
         }
+    }
+}
+
+// Each tool skin's tools are a page of their own: a player pays for the skin being worn, and the
+// page of one taken off goes with the next level change. The classic skin needs none.
+TEST_F(GameFlowTest, OnlyTheWornToolSkinsPageIsAlive) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    SlideIn();
+    EXPECT_EQ(LiveToolSkinPages(), std::vector<std::string>{});
+    game::PlayerMan* player = game::PlayerMan::Instance();
+    for (const int32_t skin : {4, 7}) {
+        player->SetClaimedSkin(skin, game::ItemType::SKIN);
+        player->SetCurrentSkinId(skin, game::ItemType::SKIN, true);
+        world->Step();
+        const auto* renderer = view->scraper->FindChild("Sprite")->GetComponent<eng::SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->sprite);
+        EXPECT_EQ(renderer->sprite->Name(), "scraper_" + std::to_string(skin));
+        // The next level, dressed in the same skin.
+        const eng::Ref<game::TavrinGameView> before(view);
+        world->Scene().LoadScene(game::AppConstant::ScenePrefix + "GameScene");
+        ASSERT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
+        view = WaitForLevel();
+        ASSERT_TRUE(view);
+        SlideIn();
+        EXPECT_EQ(LiveToolSkinPages(), std::vector<std::string>{"SkinTools" + std::to_string(skin)});
     }
 }
 
