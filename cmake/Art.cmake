@@ -1,11 +1,16 @@
 # Build-time content: sprite atlases baked from the SVG art, and the game font.
 
-# tavrin_atlas(NAME SOURCE_DIR OUTPUT_DIR SCALE) bakes every SVG in SOURCE_DIR into
-# OUTPUT_DIR/NAME.png and OUTPUT_DIR/NAME.json, at SCALE pixels per SVG unit. The glob is
-# re-checked at build time, so adding or removing an SVG re-runs the bake without a manual
-# reconfigure; editing one re-runs it through DEPENDS. Target: atlas_NAME (part of ALL).
+# tavrin_atlas(NAME SOURCE_DIR OUTPUT_DIR SCALE [PATTERN GLOB]) bakes every SVG in SOURCE_DIR
+# (or those matching GLOB, "*.svg" unless given) into OUTPUT_DIR/NAME.png and
+# OUTPUT_DIR/NAME.json, at SCALE pixels per SVG unit. The glob is re-checked at build time, so
+# adding or removing an SVG re-runs the bake without a manual reconfigure; editing one re-runs
+# it through DEPENDS. Target: atlas_NAME (part of ALL).
 function(tavrin_atlas name sourceDir outputDir scale)
-  file(GLOB svgs CONFIGURE_DEPENDS ${sourceDir}/*.svg)
+  cmake_parse_arguments(A "" "PATTERN" "" ${ARGN})
+  if(NOT A_PATTERN)
+    set(A_PATTERN "*.svg")
+  endif()
+  file(GLOB svgs CONFIGURE_DEPENDS ${sourceDir}/${A_PATTERN})
   if(NOT svgs)
     message(FATAL_ERROR "tavrin_atlas(${name}): no SVG files in ${sourceDir}")
   endif()

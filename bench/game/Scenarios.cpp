@@ -455,8 +455,8 @@ json BotRun(int width, int height, int levels) {
 
     // The same level once more, after all the others: the same content at the same moment of
     // its play, so what differs from its first visit is what the run piled up, not what the
-    // levels draw. The level before it is played again too: the last level's pictures stay
-    // until the next level ends, so level 5 always carries level 4's.
+    // levels draw. The level before it is played again too, so that level 5 follows the same
+    // level and the same win as on its first visit.
     if (levels > ReplayedLevel) {
         const eng::Ref<game::TavrinGameView> last(BenchSession::View());
         // The bot moves on to the next level; the replay replaces that as a player's pick would.

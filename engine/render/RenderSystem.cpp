@@ -26,6 +26,12 @@ void RenderSystem::Release() {
     blended_.clear();
 }
 
+void RenderSystem::OnSceneUnloaded() {
+    batcher_.ForgetDrawn();
+    opaque_.clear();
+    blended_.clear();
+}
+
 void RenderSystem::EarlyUpdate() {
     if (GfxDevice::IsReady()) GfxDevice::ResetStats();
 }

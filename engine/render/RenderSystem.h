@@ -30,6 +30,8 @@ class RenderSystem : public FrameHook {
     void EarlyUpdate() override;
     void Render() override;
     void EndOfFrame() override;
+    // The last frame's batches hold the old scene's textures: they go before its assets are swept.
+    void OnSceneUnloaded() override;
 
     // Draws one camera now, whether it is enabled or not; the target and viewport that were
     // active come back afterwards.

@@ -46,6 +46,11 @@ std::shared_ptr<Mesh> SpriteBatcher::NextMesh() {
     return meshes_[nextMesh_++];
 }
 
+void SpriteBatcher::ForgetDrawn() {
+    Begin(glm::mat4(1.0f));
+    variants_.Clear();
+}
+
 void SpriteBatcher::Release() {
     Begin(glm::mat4(1.0f));
     meshes_.clear();

@@ -32,6 +32,9 @@ class SpriteBatcher {
     MaterialVariants& Variants() { return variants_; }
     // Frees the meshes and material copies (before the GL context goes).
     void Release();
+    // Lets go of the last batch's material and texture and of the material copies, keeping the
+    // meshes: what a scene drew may go with it.
+    void ForgetDrawn();
 
   private:
     std::shared_ptr<Mesh> NextMesh();

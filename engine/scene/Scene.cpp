@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/scene/TreeOrder.h"
@@ -176,13 +177,36 @@ std::vector<Ref<Component>> Scene::LiveComponents() const {
 // ---------------------------------------------------------------------------------------------
 // Scenes and the end of the frame
 
+void Scene::UnloadUnusedAssets() {
+    if (tearingDown_) {
+        unloadAfterTeardown_ = true;
+        return;
+    }
+    const int dropped = Resources::UnloadUnused();
+    Log::Info("Scene: " + std::to_string(dropped) + " unused assets unloaded");
+}
+
 void Scene::SwitchTo(const std::string& name, const Template& scene) {
     // Persistent roots stay, everything else goes.
+    tearingDown_ = true;
     for (size_t i = roots_.size(); i-- > 0;) {
         if (i < roots_.size() && !IsPersistentRoot(roots_[i].get())) DestroyObjectNow(roots_[i].get());
     }
+    tearingDown_ = false;
     std::erase_if(pendingDestroys_, [](const PendingDestroy& p) { return !p.target; });
+    // The frame hooks let go of what they kept of the old scene (the renderers' last batches)
+    // before its assets are swept.
     loop_.NotifySceneUnloaded();
+    if (unloadAfterTeardown_) {
+        unloadAfterTeardown_ = false;
+        // The next scene's own template is its caller's; the ones it nests may be held by the
+        // cache alone, prepared by a background load.
+        std::vector<std::shared_ptr<Template>> nested;
+        for (const std::string& path : scene.NestedTemplates()) {
+            if (Resources::IsCached<Template>(path)) nested.push_back(Resources::Load<Template>(path));
+        }
+        UnloadUnusedAssets();
+    }
     sceneName_ = name;
     TemplateBuilder::BuildScene(*this, scene);
     if (sceneLoaded_) sceneLoaded_(name);

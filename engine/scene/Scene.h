@@ -93,6 +93,11 @@ class Scene {
     void SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
         sceneLoaded_ = std::move(listener);
     }
+    // Drops every cached asset nothing holds any more (Resources::UnloadUnused). Asked for while
+    // a scene switch tears the old scene down, it runs once that scene's objects are all freed,
+    // before the next scene is built: what only the old scene used goes then, not one scene
+    // later, and the templates the next scene nests that a background load prepared stay.
+    void UnloadUnusedAssets();
 
     // ---- frame
     FrameLoop& Loop() { return loop_; }
@@ -152,6 +157,8 @@ class Scene {
     std::vector<PendingDestroy> pendingDestroys_;
     std::string sceneName_;
     std::function<void(const std::string&)> sceneLoaded_;
+    bool tearingDown_ = false;
+    bool unloadAfterTeardown_ = false;
 };
 
 }  // namespace eng

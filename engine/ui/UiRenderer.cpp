@@ -57,6 +57,14 @@ UiRenderer::~UiRenderer() {
     FontCache::Clear();
 }
 
+void UiRenderer::OnSceneUnloaded() {
+    elements_.clear();
+    inherited_.clear();
+    graphicsOf_.clear();
+    for (Batch& batch : batches_) batch.texture.reset();
+    if (material_) material_->SetTexture("_MainTex", nullptr);
+}
+
 bool UiRenderer::EnsureMaterial() {
     if (material_) return true;
     if (shaderFailed_) return false;

@@ -35,6 +35,8 @@ class UiRenderer : public FrameHook {
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     void Render() override;
+    // The last frame's batches hold the old scene's textures: they go before its assets are swept.
+    void OnSceneUnloaded() override;
 
     // What the last frame drew.
     int LastDrawCalls() const { return lastDrawCalls_; }

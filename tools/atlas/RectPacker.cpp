@@ -19,8 +19,19 @@ std::optional<PackLayout> TryPage(const std::vector<PackSize>& sizes, int width,
         rects[i].h = sizes[i].height;
     }
     if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) return std::nullopt;
-    PackLayout layout{width, height, std::vector<PackPosition>(sizes.size())};
-    for (const stbrp_rect& r : rects) layout.positions[static_cast<std::size_t>(r.id)] = {r.x, r.y};
+    PackLayout layout{0, 0, std::vector<PackPosition>(sizes.size())};
+    for (const stbrp_rect& r : rects) {
+        layout.positions[static_cast<std::size_t>(r.id)] = {r.x, r.y};
+        layout.width = std::max(layout.width, r.x + r.w);
+        layout.height = std::max(layout.height, r.y + r.h);
+    }
+    // The packer fills from the top left; what lies past the last rectangle is left off.
+    const auto roundUp = [](int side) {
+        return std::max(RectPacker::PageStep,
+                        (side + RectPacker::PageStep - 1) / RectPacker::PageStep * RectPacker::PageStep);
+    };
+    layout.width = std::min(width, roundUp(layout.width));
+    layout.height = std::min(height, roundUp(layout.height));
     return layout;
 }
 

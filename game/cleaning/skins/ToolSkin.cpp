@@ -14,7 +14,9 @@ namespace game {
 
 std::string ToolSkin::SpritePath(const std::string& toolName, int32_t skinId) {
     if (skinId <= 1) return AppConstant::GamePrefix + "Game/" + toolName;
-    return AppConstant::GamePrefix + "SkinTools/" + toolName + "_" + std::to_string(skinId);
+    // Each skin's tools have a page of their own: only the skin being worn is loaded.
+    const std::string id = std::to_string(skinId);
+    return AppConstant::GamePrefix + "SkinTools" + id + "/" + toolName + "_" + id;
 }
 
 void ToolSkin::Start() {

@@ -10,7 +10,8 @@ namespace game {
 
 // Dresses a cleaning tool's picture in the player's tool skin: on start, and at once whenever
 // the chosen skin changes. Sits on the object with the tool's sprite renderer; the classic skin
-// (1) is the game atlas's own art, every other skin the tool's picture in the "SkinTools" atlas.
+// (1) is the game atlas's own art, every other skin the tool's picture in its own atlas page
+// ("SkinTools7" for skin 7).
 class ToolSkin : public eng::Component {
     ENG_COMPONENT("ToolSkin")
   public:
@@ -19,7 +20,8 @@ class ToolSkin : public eng::Component {
     void Start() override;
     void OnDestroy() override;
 
-    // The picture's name for skin id: "scraper" for the classic one, "scraper_7" for skin 7.
+    // The picture's path for skin id: "Game/scraper" for the classic one, "SkinTools7/scraper_7"
+    // for skin 7 (under the game's prefix).
     static std::string SpritePath(const std::string& tool, int32_t skinId);
     // Shows the skin chosen now.
     void Apply();
