@@ -25,12 +25,34 @@ function(tavrin_precompile target)
   target_precompile_headers(${target} REUSE_FROM tavrin_pch)
 endfunction()
 
+option(TAVRIN_UNITY_LIBS "Compile the files of each library together, up to eight to a unit" ON)
+
+# A library's files are compiled together, up to eight to a unit, like the test programs' below:
+# the engine and game headers a file includes are parsed once per unit. A file listed under ALONE
+# (relative to the library's folder) is compiled on its own: one whose file-local helpers share a
+# name with another file's does.
+function(tavrin_unity target alone)
+  if(NOT TAVRIN_UNITY_LIBS)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  foreach(file IN LISTS alone)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "${target}: ALONE ${file} is not in ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 # tavrin_module(NAME SOURCES_DIR DEPS...) builds one static library from every .cpp below the
 # calling folder. Each concern of the engine, the platform layer and the game is one such library,
 # so a concern builds and tests on its own. A sub-folder with a CMakeLists.txt of its own is a
 # concern of its own (it may sit above this one): its sources are left to it.
 function(tavrin_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   file(GLOB_RECURSE ownLists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(list ${ownLists})
@@ -43,6 +65,7 @@ function(tavrin_module name)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     tavrin_warnings(${name})
     tavrin_precompile(${name})
+    tavrin_unity(${name} "${M_ALONE}")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
