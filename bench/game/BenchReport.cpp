@@ -157,6 +157,11 @@ std::string BenchReport::Table() const {
                           "meter reading, main-thread CPU, 512x512", Number(meter, {"cpu_ms", "median"}),
                           Number(meter, {"cpu_ms", "p99"}), Number(meter, {"user_ms"}),
                           Number(meter, {"system_ms"}));
+            // Drawn at once on an idle renderer (a reading the game waits for): every one of the
+            // renderer's threads is woken for the draw, which is why the meter draws at a frame's end.
+            if (meter.contains("idle_ms"))
+                out += Format("  %-46s %7.3f ms %7.3f ms\n", "  the same, drawn at once on an idle renderer",
+                              Number(meter, {"idle_ms", "median"}), Number(meter, {"idle_ms", "p99"}));
             if (meter.contains("instructions"))
                 out += Format("  %-46s %7.0f instructions (callgrind)\n", "  the same, main thread",
                               Number(meter, {"instructions"}));
