@@ -17,10 +17,15 @@
 
 #include "engine/gfx/CoverageReducer.h"
 #include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/GlState.h"
+#include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Texture.h"
 
 namespace {
+
+// The phone screen the frames between readings fill.
+constexpr int ScreenWidth = 720, ScreenHeight = 1280;
 
 struct GlContext {
     SDL_Window* window = nullptr;
@@ -31,7 +36,8 @@ struct GlContext {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        window =
+            SDL_CreateWindow("bench", 0, 0, ScreenWidth, ScreenHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         context = SDL_GL_CreateContext(window);
         eng::GfxDevice::Init();
     }
@@ -120,18 +126,26 @@ ThreadTimes ThreadTimesNow() {
     return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 
-// The meter as the game runs it: the reduction's draw, the grid queued for reading back, and
-// the one before collected.
+// The meter as the game runs it: the reduction's draw queued for the end of the frame and the
+// grid asked for, the frame drawn and sent on, the queued draw run behind it, the present, and
+// the grid's read queued and collected in the next frames. A frame here is the
+// painted mask stretched over the whole screen: like the game's frames it keeps the renderer's threads busy
+// for a while once sent.
 class Meter {
   public:
     explicit Meter(int size) : masks_(size), reducer_(eng::CoverageReducer::Create()) {}
     bool Ready() const { return reducer_ != nullptr; }
 
-    // One whole reading as the meter takes it over a few frames: the draw and the request in one
-    // frame, then one poll a frame until the grid is in. Answers the main thread's CPU seconds in
-    // the meter's own calls; the frames in between (glFinish here) are left out, and so is all
-    // but the meter's calls from callgrind's count.
-    double Read() {
+    // How a reading is taken: as the game's meter takes it (its draw at the end of a frame,
+    // behind the frame's drawing), or drawn at once while the renderer is idle (what a reading the game waits
+    // for, Progress::TakeReading, costs).
+    enum class Way { AtFrameEnd, Idle };
+
+    // One whole reading over a few frames: the draw and the request, then one poll a frame until
+    // the grid is in. Answers the main thread's CPU seconds in the meter's own calls (for
+    // AtFrameEnd, the queued draw run at the frame's end counts too); the frames in between
+    // are left out, and so is all but the meter's calls from callgrind's count.
+    double Read(Way way) {
         double spent = 0;
         auto timed = [&](auto&& call) {
             const ThreadTimes before = ThreadTimesNow();
@@ -144,13 +158,23 @@ class Meter {
             user_ += after.user - before.user;
             system_ += after.system - before.system;
         };
-        timed([&] {
-            reducer_->Reduce(*masks_.region, *masks_.mask->ColorTexture());
-            reducer_->RequestTotals();
-        });
+        if (way == Way::AtFrameEnd) {
+            timed([&] {
+                reducer_->ReduceAtFrameEnd(masks_.region, masks_.mask->ColorTexture());
+                reducer_->RequestTotals();
+            });
+            EndFrame(timed);
+        } else {
+            timed([&] {
+                reducer_->Reduce(*masks_.region, *masks_.mask->ColorTexture());
+                reducer_->RequestTotals();
+            });
+        }
         uint64_t covered = 0, total = 0;
         bool arrived = false;
         for (int frame = 0; frame < 10 && !arrived; ++frame) {
+            // The GPU catches up between frames, as the game's pacing lets it (the present waits
+            // for the frame on the software renderer).
             glFinish();
             ++frames_;
             timed([&] { arrived = reducer_->PollTotals(covered, total); });
@@ -172,6 +196,19 @@ class Meter {
     int Collected() const { return collected_; }
 
   private:
+    // The end of a frame: its drawing (the painted mask over the whole screen) sent on, the
+    // meter's work queued for the frame's end run behind it (timed), and the present.
+    template <class Timed>
+    void EndFrame(Timed& timed) {
+        eng::GfxDevice::SetTarget(nullptr);
+        eng::GlState::BindReadFramebuffer(masks_.mask->Framebuffer());
+        const int size = masks_.mask->Width();
+        glBlitFramebuffer(0, 0, size, size, 0, 0, ScreenWidth, ScreenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glFlush();
+        timed([] { eng::PresentQueue::Run(); });
+        SDL_GL_SwapWindow(Context().window);
+    }
+
     Masks masks_;
     std::unique_ptr<eng::CoverageReducer> reducer_;
     int collected_ = 0;
@@ -191,44 +228,59 @@ void BM_MeterReading(benchmark::State& state) {
         return;
     }
     // The iteration's time is the main thread's CPU time inside the reading alone.
-    for (auto _ : state) state.SetIterationTime(meter.Read());
+    for (auto _ : state) state.SetIterationTime(meter.Read(Meter::Way::AtFrameEnd));
     state.counters["reading"] = meter.Last();
     state.counters["collected"] = meter.Collected();
 }
 
-// `--count-readings N FILE`: N meter readings after a warm-up; writes to FILE (JSON) the main
-// thread's CPU time of each reading (median, 99th percentile, mean, and the mean user and kernel
-// split). Under `valgrind --tool=callgrind --collect-atstart=no` callgrind collects only the
-// readings themselves: the instructions one reading costs the main thread, whatever the load.
+struct Spread {
+    double median = 0, p99 = 0, mean = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    auto at = [&](double q) {
+        return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1))];
+    };
+    Spread s{at(0.5), at(0.99), 0};
+    for (double v : values) s.mean += v / static_cast<double>(values.size());
+    return s;
+}
+
+// `--count-readings N FILE`: N meter readings taken as the game takes them, after a warm-up;
+// writes to FILE (JSON) the main thread's CPU time of each reading (median, 99th percentile,
+// mean, and the mean user and kernel split), and beside it the median of N readings drawn at
+// once on an idle renderer ("idle_ms"). Under `valgrind --tool=callgrind --collect-atstart=no`
+// callgrind's count holds the game's readings alone (the idle ones and the warm-up are zeroed):
+// the instructions one reading costs the main thread, whatever the load.
 int CountReadings(int readings, const char* outPath) {
     Context();
     Meter meter(512);
     if (!meter.Ready() || readings < 1) return 1;
-    for (int i = 0; i < 20; ++i) meter.Read();
+    // Warm-up: the driver compiles its variants of the reduction on the first draws.
+    for (int i = 0; i < 20; ++i) meter.Read(Meter::Way::Idle);
+    std::vector<double> idle;
+    for (int i = 0; i < readings; ++i) idle.push_back(meter.Read(Meter::Way::Idle) * 1e3);
+    for (int i = 0; i < 20; ++i) meter.Read(Meter::Way::AtFrameEnd);
+    CALLGRIND_ZERO_STATS;
     const double user0 = meter.UserSeconds(), system0 = meter.SystemSeconds();
     const int frames0 = meter.Frames(), collected0 = meter.Collected();
     std::vector<double> cpu;
-    for (int i = 0; i < readings; ++i) cpu.push_back(meter.Read() * 1e3);
+    for (int i = 0; i < readings; ++i) cpu.push_back(meter.Read(Meter::Way::AtFrameEnd) * 1e3);
     const double user = meter.UserSeconds() - user0, system = meter.SystemSeconds() - system0;
     const int frames = meter.Frames() - frames0, collected = meter.Collected() - collected0;
     const float last = meter.Last();
-    std::vector<double> sorted = cpu;
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) {
-        return sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))];
-    };
-    double mean = 0;
-    for (double v : cpu) mean += v / static_cast<double>(cpu.size());
+    const Spread game = SpreadOf(cpu), drawnAtOnce = SpreadOf(idle);
     FILE* out = std::fopen(outPath, "w");
     if (!out) return 1;
-    // The kernel's share is mostly the software renderer waking and waiting for its threads.
+    // An idle renderer's kernel share is its threads woken for the draw, two calls a thread.
     std::fprintf(out,
                  "{\"ok\": %s, \"readings\": %d, \"reading\": %.6f, \"cpu_ms\": {\"median\": %.6f, "
                  "\"p99\": %.6f, \"mean\": %.6f}, \"user_ms\": %.6f, \"system_ms\": %.6f, "
-                 "\"frames_per_reading\": %.2f}\n",
-                 collected == readings ? "true" : "false", readings, static_cast<double>(last), at(0.5),
-                 at(0.99), mean, user * 1e3 / readings, system * 1e3 / readings,
-                 static_cast<double>(frames) / readings);
+                 "\"frames_per_reading\": %.2f, \"idle_ms\": {\"median\": %.6f, \"p99\": %.6f}}\n",
+                 collected == readings ? "true" : "false", readings, static_cast<double>(last), game.median,
+                 game.p99, game.mean, user * 1e3 / readings, system * 1e3 / readings,
+                 static_cast<double>(frames) / readings, drawnAtOnce.median, drawnAtOnce.p99);
     std::fclose(out);
     return 0;
 }

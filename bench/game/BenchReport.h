@@ -13,6 +13,9 @@ class BenchReport {
         std::string limit;
         std::string measured;
         bool met = false;
+        // A reported row is shown with the budgets but judges nothing (the run does not fail on it).
+        bool judged = true;
+        const char* Status() const { return !judged ? "reported" : met ? "met" : "MISSED"; }
     };
 
     explicit BenchReport(nlohmann::json results) : results_(std::move(results)) {}
@@ -33,7 +36,7 @@ class BenchReport {
     static constexpr double LevelLoadMs = 50.0;
     static constexpr double ColdStartMs = 500.0;
     static constexpr double SaveMedianMs = 1.0;
-    static constexpr double PeakMB = 150.0;
+    static constexpr double PeakMB = 150.0;        // reported only: mostly the software renderer's own
     static constexpr double GraphicsMB = 32.0;     // textures, targets, meshes we allocate
     static constexpr double HeapMB = 24.0;         // heap outside the GL driver
     static constexpr double GrowthMB = 2.0;        // either, level 5 won again after level 40 vs first

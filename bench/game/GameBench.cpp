@@ -159,8 +159,8 @@ class Runner {
         coverage["meter"] = meter.result;
         // And its instructions, which the load on the machine does not change (when valgrind is here).
         if (std::system("command -v valgrind >/dev/null 2>&1") == 0) {
-            const int readings =
-                200;  // enough that a shader variant the driver compiles on the way is diluted
+            // The warm-up (where the driver compiles its variants of the draw) is left out of the count.
+            const int readings = 200;
             const fs::path counted = work_ / "meter-counted.json";
             ChildRun::Run("valgrind",
                           {"--tool=callgrind", "--collect-atstart=no", "--separate-threads=yes",

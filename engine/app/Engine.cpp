@@ -9,6 +9,7 @@
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/gfx/ScreenColumn.h"
 #include "engine/http/HttpService.h"
@@ -397,6 +398,8 @@ void Engine::Frame() {
     scene_->Step(real);
     {
         DriverTime::Scope driver;
+        // Our own small draws go in behind the frame's, which is on its way by then.
+        PresentQueue::Run();
         SDL_GL_SwapWindow(window_);
     }
     pacer_.EndFrame();

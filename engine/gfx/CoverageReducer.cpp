@@ -8,6 +8,7 @@
 #include "engine/gfx/CoverageShaders.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shader.h"
 
@@ -69,6 +70,7 @@ std::unique_ptr<CoverageReducer> CoverageReducer::Create() {
 
 CoverageReducer::~CoverageReducer() {
     DriverTime::Scope driver;
+    PresentQueue::Cancel(this);
     ReleaseLevels();
     if (GfxDevice::IsReady()) ForgetDraw();
     readback_.Release();
@@ -94,7 +96,11 @@ bool CoverageReducer::AddLevel(int width, int height) {
     Level level;
     level.width = width;
     level.height = height;
-    level.texture = Texture::CreateStorage(width, height, GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT,
+    // Four channels though two are used: RGBA_INTEGER is the one way every GLES 3 device reads an
+    // integer target back, and a target in another format is converted on the way by a draw of
+    // the driver's own (on the software renderer a pass that wakes all its threads, twice the
+    // cost of the reading's own draw). 4 KB for the largest grid.
+    level.texture = Texture::CreateStorage(width, height, GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT,
                                            "CoverageSums" + std::to_string(levels_.size()));
     if (!level.texture) return false;
     glGenFramebuffers(1, &level.framebuffer);
@@ -122,6 +128,15 @@ bool CoverageReducer::BuildLevels(int regionWidth, int regionHeight) {
 }
 
 bool CoverageReducer::Reduce(const Texture& region, const Texture& mask, int cleanFrom) {
+    // A draw now supersedes one waiting for the end of the frame, and its grid is read when asked.
+    PresentQueue::Cancel(this);
+    queued_ = false;
+    queuedRegion_.reset();
+    queuedMask_.reset();
+    return Draw(region, mask, cleanFrom);
+}
+
+bool CoverageReducer::Draw(const Texture& region, const Texture& mask, int cleanFrom) {
     DriverTime::Scope driver;
     RenderTarget* previousTarget = GfxDevice::Target();
     glm::ivec4 previousViewport = GfxDevice::Viewport();
@@ -158,8 +173,35 @@ bool CoverageReducer::Reduce(const Texture& region, const Texture& mask, int cle
     return ok;
 }
 
+bool CoverageReducer::ReduceAtFrameEnd(std::shared_ptr<Texture> region, std::shared_ptr<Texture> mask,
+                                       int cleanFrom) {
+    if (queued_ || !region || !mask) return false;
+    // The grid about to be drawn supersedes the last one.
+    PresentQueue::Cancel(this);
+    ForgetDraw();
+    queued_ = true;
+    queuedRegion_ = std::move(region);
+    queuedMask_ = std::move(mask);
+    queuedCleanFrom_ = cleanFrom;
+    PresentQueue::Add(this, [this] { RunQueued(); });
+    return true;
+}
+
+void CoverageReducer::RunQueued() {
+    if (!queued_) return;
+    PresentQueue::Cancel(this);
+    queued_ = false;
+    const bool wanted = wanted_;
+    const bool drew = Draw(*queuedRegion_, *queuedMask_, queuedCleanFrom_);
+    queuedRegion_.reset();
+    queuedMask_.reset();
+    // Drawing forgets any request for the grid before; the one for this grid stands, unless
+    // there is no grid to read.
+    wanted_ = wanted && drew;
+}
+
 bool CoverageReducer::RequestTotals() {
-    if (levels_.empty() || TotalsPending() || !drawn_) return false;
+    if (TotalsPending() || (!queued_ && (levels_.empty() || !drawn_))) return false;
     wanted_ = true;
     Advance(false);
     return true;
@@ -168,6 +210,12 @@ bool CoverageReducer::RequestTotals() {
 void CoverageReducer::Advance(bool wait) {
     DriverTime::Scope driver;
     if (!wanted_ || readback_.Pending()) return;
+    if (queued_) {
+        // Still waiting for the end of the frame; a reading that needs its value now draws it here.
+        if (!wait) return;
+        RunQueued();
+        if (!wanted_) return;
+    }
     if (drawn_) {
         // Reading the grid before the GPU has drawn it would make the read wait for the draw,
         // which on a software renderer costs the main thread more than the draw itself.

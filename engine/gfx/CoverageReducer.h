@@ -17,7 +17,7 @@ class Shader;
 // pixel is covered, sampled at the same place (both textures span the same area, at any two
 // sizes). A mask value from `cleanFrom` up covers its pixel fully, a lower one covers
 // value * 255 / cleanFrom of it (in integers): a picture that shows a pixel as fully covered
-// from some value on is measured the way it looks. A reading is one draw into an RG32UI grid of at
+// from some value on is measured the way it looks. A reading is one draw into an RGBA32UI grid of at
 // most 16 x 16 cells, each the sums of a square block of region pixels (covered amount, 255 per
 // region pixel); the grid (4 KB at most) comes back through a fenced pixel buffer without a stall
 // and its cells are added up on the CPU. Integer arithmetic keeps the result exact whatever the
@@ -33,6 +33,12 @@ class CoverageReducer {
 
     // Draws the sums of the masks into the grid. Leaves the active target and viewport as they were.
     bool Reduce(const Texture& region, const Texture& mask, int cleanFrom = 255);
+    // The same draw at the end of the frame, right behind the frame's own drawing and before
+    // the present (PresentQueue), with the masks as the frame left them: there it wakes none of
+    // the software renderer's threads for itself. RequestTotals may follow at once; false while
+    // one is already queued.
+    bool ReduceAtFrameEnd(std::shared_ptr<Texture> region, std::shared_ptr<Texture> mask,
+                          int cleanFrom = 255);
 
     // Asks for the grid the last Reduce drew; false while one is still on its way or nothing was
     // drawn. The read itself is queued once the GPU has drawn the grid (by PollTotals, a frame or
@@ -73,6 +79,9 @@ class CoverageReducer {
     // Queues the grid's read once the draw is done (waiting for it only when `wait`).
     void Advance(bool wait);
     void ForgetDraw();
+    bool Draw(const Texture& region, const Texture& mask, int cleanFrom);
+    // Draws the queued reduction now, keeping a request for its grid.
+    void RunQueued();
     static size_t GridBytes(const Level& grid);
     void ReleaseLevels();
 
@@ -87,6 +96,9 @@ class CoverageReducer {
     PixelReadback readback_;
     GLsync drawn_ = nullptr;  // the last Reduce's draw
     bool wanted_ = false;     // the grid is asked for, its read not yet queued
+    bool queued_ = false;     // a reduction waits for the end of the frame (PresentQueue)
+    std::shared_ptr<Texture> queuedRegion_, queuedMask_;
+    int queuedCleanFrom_ = 255;
     std::vector<uint8_t> gridBytes_;
 };
 

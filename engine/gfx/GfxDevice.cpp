@@ -12,6 +12,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MaterialBinder.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/ScreenColumn.h"
 
@@ -38,6 +39,7 @@ void GfxDevice::Init() {
 
 void GfxDevice::Shutdown() {
     white_.reset();
+    PresentQueue::Clear();
 
     target_ = nullptr;
     ready_ = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include "engine/core/Services.h"
 
@@ -182,23 +183,69 @@ void UiRenderer::DrawCanvas(const glm::mat4& viewProj) {
             layer[i] = std::max(layer[i], needed);
         }
     }
-    // Within a layer, textures in the order they first appear.
-    std::vector<size_t> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<size_t> firstSeen(count);
-    for (size_t i = 0; i < count; ++i) {
-        firstSeen[i] = i;
-        for (size_t j = 0; j < i; ++j) {
-            if (layer[j] == layer[i] && elements_[j].texture == elements_[i].texture) {
-                firstSeen[i] = firstSeen[j];
-                break;
+    // An element may also go higher, up to just below the first later element that overlaps it
+    // with another texture. Later elements settle first: each joins the highest layer within its
+    // reach where a later element of its texture draws already, or else goes as high as it can
+    // and leaves room below for the earlier ones (a row of buttons under a dialog's dimmer draws
+    // with the dimmer). Every move keeps each overlap in order; the raised layering is used when
+    // it makes no more draws than the lowest one.
+    std::vector<int> raised = layer;
+    for (size_t k = count; k-- > 0;) {
+        int highest = std::numeric_limits<int>::max();
+        for (size_t j = k + 1; j < count; ++j) {
+            if (!Overlaps(elements_[k].bounds, elements_[j].bounds)) continue;
+            highest = std::min(highest, raised[j] - (elements_[j].texture == elements_[k].texture ? 0 : 1));
+        }
+        if (highest == std::numeric_limits<int>::max()) continue;  // nothing later overlaps it
+        int join = -1;
+        for (size_t j = k + 1; j < count; ++j) {
+            if (elements_[j].texture == elements_[k].texture && raised[j] >= layer[k] && raised[j] <= highest)
+                join = std::max(join, raised[j]);
+        }
+        raised[k] = join >= 0 ? join : std::max(layer[k], highest);
+    }
+    // Within a layer, textures in the order they first appear, except that the texture the
+    // layer below ended with goes first and continues its draw.
+    auto orderOf = [&](const std::vector<int>& layers) {
+        std::vector<size_t> firstSeen(count);
+        for (size_t i = 0; i < count; ++i) {
+            firstSeen[i] = i;
+            for (size_t j = 0; j < i; ++j) {
+                if (layers[j] == layers[i] && elements_[j].texture == elements_[i].texture) {
+                    firstSeen[i] = firstSeen[j];
+                    break;
+                }
             }
         }
-    }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (layer[a] != layer[b]) return layer[a] < layer[b];
-        return firstSeen[a] < firstSeen[b];
-    });
+        std::vector<size_t> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            if (layers[a] != layers[b]) return layers[a] < layers[b];
+            return firstSeen[a] < firstSeen[b];
+        });
+        for (size_t begin = 0; begin < count;) {
+            size_t end = begin;
+            while (end < count && layers[order[end]] == layers[order[begin]]) ++end;
+            if (begin > 0) {
+                const Texture* below = elements_[order[begin - 1]].texture.get();
+                std::stable_partition(order.begin() + static_cast<long>(begin),
+                                      order.begin() + static_cast<long>(end),
+                                      [&](size_t e) { return elements_[e].texture.get() == below; });
+            }
+            begin = end;
+        }
+        return order;
+    };
+    // A draw for each change of texture along the order.
+    auto draws = [&](const std::vector<size_t>& order) {
+        size_t n = 0;
+        for (size_t i = 0; i < count; ++i)
+            n += i == 0 || elements_[order[i]].texture != elements_[order[i - 1]].texture;
+        return n;
+    };
+    std::vector<size_t> order = orderOf(layer);
+    std::vector<size_t> raisedOrder = orderOf(raised);
+    if (draws(raisedOrder) <= draws(order)) order = std::move(raisedOrder);
 
     std::vector<Vertex> batchVertices;
     std::vector<uint32_t> batchIndices;

@@ -31,14 +31,15 @@ void Progress::Update() {
     elpasedTime += eng::Time::DeltaTime();
     if (elpasedTime - lastUpdateTime < ReadInterval || (reducer_ && reducer_->TotalsPending())) return;
     lastUpdateTime = elpasedTime;
-    if (Measure() && reducer_->RequestTotals()) pendingWork_ = work_;
+    // The reading's draw goes in at the end of this frame, behind the frame's own drawing.
+    if (Measure(true) && reducer_->RequestTotals()) pendingWork_ = work_;
 }
 
 float Progress::TakeReading() {
     uint64_t covered = 0, total = 0;
     // An older reading still on its way is superseded by this one.
     if (reducer_ && reducer_->TotalsPending()) reducer_->WaitTotals(covered, total);
-    if (!Measure() || !reducer_->RequestTotals() || !reducer_->WaitTotals(covered, total))
+    if (!Measure(false) || !reducer_->RequestTotals() || !reducer_->WaitTotals(covered, total))
         return currentProgress;
     const float reading = Reading(covered, total);
     Deliver(reading);
@@ -52,11 +53,14 @@ int Progress::CleanFrom() const {
     return std::clamp(static_cast<int>(std::ceil(from * 255.0f - 1e-3f)), 1, 255);
 }
 
-bool Progress::Measure() {
+bool Progress::Measure(bool atFrameEnd) {
     if (!progress) return false;
     auto source = progress->GetTexture("_SourceTex");
     auto mask = progress->GetTexture("_MaskTex");
-    if (!source || !mask || !reducer_ || !reducer_->Reduce(*source, *mask, CleanFrom())) {
+    const bool drawing = source && mask && reducer_ &&
+                         (atFrameEnd ? reducer_->ReduceAtFrameEnd(source, mask, CleanFrom())
+                                     : reducer_->Reduce(*source, *mask, CleanFrom()));
+    if (!drawing) {
         if (!warnedNoMasks_)
             eng::Log::Warning("Progress: the meter has no level mask or stage mask to measure");
         warnedNoMasks_ = true;

@@ -15,11 +15,12 @@ namespace game {
 // The material `progress` holds the level's mask as "_SourceTex" (glass where red >= 0.5) and
 // the stage's mask as "_MaskTex" (usually a named render target, e.g. "RenderTargets/GlassMask");
 // both span the mask cameras' frame. A reading first sums both over the glass with a
-// CoverageReducer (one draw into a small grid of exact integer sums; a stage-mask value from
-// CleanFrom() up counts as fully covered, so what looks clean is clean). The grid comes back
-// without stalling the frame: it lands a frame or two after the reading was taken, and is used
-// only while the meter still runs the work it was taken for. The reading is the covered fraction
-// in steps of 1/255, 1 only when every glass pixel is covered (CoverageReducer::ReadingStep).
+// CoverageReducer (one draw into a small grid of exact integer sums, made at the end of the
+// frame right behind its own drawing; a stage-mask value from CleanFrom() up counts as fully covered, so what
+// looks clean is clean). The grid comes back without stalling the frame: it lands a frame or two after the
+// reading was taken, and is used only while the meter still runs the work it was taken for. The reading is
+// the covered fraction in steps of 1/255, 1 only when every glass pixel is covered
+// (CoverageReducer::ReadingStep).
 class Progress : public eng::Component {
     ENG_COMPONENT("Progress")
   public:
@@ -58,8 +59,9 @@ class Progress : public eng::Component {
     int CleanFrom() const;
 
   private:
-    // Draws the sums of the masks into the reducer's grid; false without masks.
-    bool Measure();
+    // Draws the sums of the masks into the reducer's grid, now or at the end of the frame;
+    // false without masks.
+    bool Measure(bool atFrameEnd);
     static float Reading(uint64_t covered, uint64_t total);
     void Deliver(float reading);
 

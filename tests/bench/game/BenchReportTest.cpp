@@ -102,6 +102,9 @@ std::vector<bool> Verdicts(const BenchReport& report) {
     return met;
 }
 
+// The peak resident memory's place in the order below.
+constexpr size_t PeakResident = 7;
+
 TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
     const BenchReport good(Results(0.5, 1.5, 22, 30, 300, 0.2, 90));
     EXPECT_TRUE(good.AllMet()) << good.Table();
@@ -133,8 +136,13 @@ TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
         std::vector<bool> expected(Budgets, true);
         expected[c.missed] = false;
         EXPECT_EQ(Verdicts(report), expected) << "budget " << c.missed << "\n" << report.Table();
-        EXPECT_FALSE(report.AllMet());
-        EXPECT_NE(report.Table().find("MISSED"), std::string::npos);
+        // Peak resident memory is over its line but only reported: the run does not fail on it.
+        const bool reportedOnly = c.missed == PeakResident;
+        EXPECT_EQ(report.AllMet(), reportedOnly) << "budget " << c.missed;
+        EXPECT_EQ(report.Table().find("MISSED") == std::string::npos, reportedOnly) << report.Table();
+        if (reportedOnly) {
+            EXPECT_NE(report.Table().find("reported"), std::string::npos);
+        }
     }
 }
 

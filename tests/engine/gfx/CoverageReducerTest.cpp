@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/gfx/PresentQueue.h"
+
 #include "tests/engine/gfx/GfxTest.h"
 
 namespace eng::test {
@@ -102,6 +104,39 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverageCase{"all", 1024, 1024, 512, 512, 500, 400, 1024, 1024, 1.0},
                       CoverageCase{"nothing", 64, 48, 32, 24, 30, 20, 64, 64, 0.0}),
     [](const ::testing::TestParamInfo<CoverageCase>& p) { return std::string(p.param.name); });
+
+// The meter's reading waits for the end of the frame: nothing is drawn before, the masks are
+// measured as the frame left them, and a reducer that goes first leaves nothing behind.
+TEST_F(GfxTest, AReadingAtTheFrameEndMeasuresTheMasksAsTheFrameLeftThem) {
+    Image region = EllipseRegion(128, 128, 64, 64, 60, 60);
+    auto regionTex = Texture::FromImage(region, {TextureFilter::Nearest});
+    auto maskTex = Texture::FromImage(MaskCovering(region, 0.0, 128, 128), {TextureFilter::Nearest});
+    auto reducer = CoverageReducer::Create();
+    ASSERT_TRUE(reducer && regionTex && maskTex);
+    ASSERT_TRUE(reducer->ReduceAtFrameEnd(regionTex, maskTex));
+    EXPECT_FALSE(reducer->ReduceAtFrameEnd(regionTex, maskTex)) << "one reading queued at a time";
+    ASSERT_TRUE(reducer->RequestTotals());
+    uint64_t covered = 0, total = 0;
+    EXPECT_FALSE(reducer->PollTotals(covered, total)) << "nothing is drawn before the frame ends";
+    // The frame paints the mask after the reading was asked for; the reading sees the paint.
+    const Image painted = MaskCovering(region, 0.5, 128, 128);
+    ASSERT_TRUE(maskTex->Update(painted));
+    PresentQueue::Run();
+    ASSERT_TRUE(reducer->WaitTotals(covered, total));
+    EXPECT_DOUBLE_EQ(static_cast<double>(covered) / static_cast<double>(total),
+                     CoverageReducer::CpuFraction(region, painted));
+
+    // A reading the game waits for draws a queued one at once.
+    ASSERT_TRUE(reducer->ReduceAtFrameEnd(regionTex, maskTex));
+    ASSERT_TRUE(reducer->RequestTotals());
+    ASSERT_TRUE(reducer->WaitTotals(covered, total));
+    EXPECT_GT(covered, 0u);
+
+    // A reducer destroyed with a draw queued takes it along.
+    ASSERT_TRUE(reducer->ReduceAtFrameEnd(regionTex, maskTex));
+    reducer.reset();
+    PresentQueue::Run();
+}
 
 TEST(CoverageReadingStep, OnlyFullCoverageReadsOne) {
     struct Row {

@@ -176,6 +176,26 @@ TEST_F(UiTest, BatchesByTextureWithoutChangingWhatIsOnTop) {
     EXPECT_EQ(renderer->LastDrawCalls(), 3);
 }
 
+// A layer goes on with the texture the layer below ended with: two images of one atlas, each
+// over a label, draw once, and each still covers its label.
+TEST_F(UiTest, ALayerGoesOnWithTheTextureTheLayerBelowEndedWith) {
+    auto atlas = MakeSprite(1, 1, {Green});
+    auto label = [&](const char* name, glm::vec2 at) {
+        MakeRect(canvas, name, at, {200, 100})->AddComponent<eng::Label>()->text = "Play";
+    };
+    label("Left", {-200, 300});
+    MakeImage(canvas, "Right", {200, 300}, {200, 100})->sprite = atlas;
+    label("OverRight", {200, 300});
+    MakeImage(canvas, "OverLeft", {-200, 300}, {200, 100})->sprite = atlas;
+    const eng::Image& screen = Frame();
+    const auto* renderer = eng::Services::Get<eng::UiRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->LastDrawCalls(), 3) << "both images in one draw, between the two labels";
+    const glm::vec2 left = Screen({-200, 300});
+    EXPECT_TRUE(Is(screen.Pixel(static_cast<int>(left.x), static_cast<int>(left.y)), Green))
+        << "the image still covers the label under it";
+}
+
 // A mask hides what lies outside it; a group fades its subtree.
 TEST_F(UiTest, MasksClipAndGroupsFade) {
     eng::UiImage* view = MakeImage(canvas, "View", {0, 0}, {100, 100}, eng::Color(0, 0, 0, 0));
