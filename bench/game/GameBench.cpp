@@ -1,5 +1,6 @@
 // The game's benchmark run: every measurement in a process of its own, then one table with the
 // budgets met or missed. `bench_game --help` lists the options; scripts/bench builds and runs it.
+#include <sched.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,20 @@
 #include "bench/game/Scenarios.h"
 
 namespace {
+
+// The first two cores this run may use, as taskset spells them: a bench started on a share of the
+// machine pins its two-core rows inside that share.
+std::string FirstTwoCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    std::vector<int> cores;
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE && cores.size() < 2; ++cpu)
+            if (CPU_ISSET(cpu, &allowed)) cores.push_back(cpu);
+    }
+    if (cores.size() < 2) return "0,1";
+    return std::to_string(cores[0]) + "," + std::to_string(cores[1]);
+}
 
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -112,13 +127,13 @@ class Runner {
     Runner(std::string self, fs::path work, int steps)
         : self_(std::move(self)), work_(std::move(work)), steps_(steps) {}
 
-    // `pinned`: the child runs on the first two cores only (taskset), as on a two-core phone.
+    // `pinned`: the child runs on two cores only (taskset), as on a two-core phone.
     json Scenario(const std::string& label, std::vector<std::string> args, bool pinned = false) {
         Announce(label);
         const fs::path out = work_ / ("result-" + std::to_string(step_) + ".json");
         std::string program = self_;
         if (pinned) {
-            args.insert(args.begin(), {"-c", "0,1", self_});
+            args.insert(args.begin(), {"-c", FirstTwoCores(), self_});
             program = "taskset";
         }
         ChildRun run = ChildRun::Run(program, std::move(args), Log(), out.string());
