@@ -27,15 +27,14 @@ endfunction()
 
 option(TAVRIN_UNITY_LIBS "Compile the files of each library together, up to eight to a unit" ON)
 
-# A library's files are compiled together, up to eight to a unit, like the test programs' below:
-# the engine and game headers a file includes are parsed once per unit. A file listed under ALONE
-# (relative to the library's folder) is compiled on its own: one whose file-local helpers share a
-# name with another file's does.
+# A target's files are compiled together, up to eight to a unit (libraries, and the test programs
+# below): the engine and game headers a file includes are parsed once per unit. A file listed under
+# ALONE (relative to the calling folder) is compiled on its own: one whose file-local helpers share
+# a name with another file's of the same target does.
 function(tavrin_unity target alone)
-  if(NOT TAVRIN_UNITY_LIBS)
-    return()
-  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Included into a unit, a file counts to GCC as a header, and its file-local types (in anonymous
+  # namespaces, as they should be) would be reported as a header's types with internal linkage.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
@@ -65,7 +64,9 @@ function(tavrin_module name)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     tavrin_warnings(${name})
     tavrin_precompile(${name})
-    tavrin_unity(${name} "${M_ALONE}")
+    if(TAVRIN_UNITY_LIBS)
+      tavrin_unity(${name} "${M_ALONE}")
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -110,18 +111,7 @@ function(tavrin_test name)
   endif()
   add_executable(${name} ${srcs})
   if(TAVRIN_UNITY_TESTS)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    # Included into a unit, a test file counts to GCC as a header, and its fixtures (in anonymous
-    # namespaces, as they should be) would be reported as a header's types with internal linkage.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-    endif()
-    foreach(file IN LISTS T_ALONE)
-      if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
-        message(FATAL_ERROR "tavrin_test(${name}): ALONE ${file} is not in ${CMAKE_CURRENT_SOURCE_DIR}")
-      endif()
-      set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endforeach()
+    tavrin_unity(${name} "${T_ALONE}")
   endif()
   tavrin_pin_gl_driver(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
