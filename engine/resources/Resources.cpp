@@ -60,6 +60,13 @@ std::optional<std::string> Resources::ReadText(const std::string& resourcePath,
     return buffer.str();
 }
 
+std::vector<std::shared_ptr<void>> Resources::CachedAt(const std::string& resourcePath) {
+    std::vector<std::shared_ptr<void>> found;
+    for (const auto& [key, asset] : Cache())
+        if (key.second == resourcePath) found.push_back(asset);
+    return found;
+}
+
 int Resources::UnloadUnused() {
     int dropped = 0;
     auto& cache = Cache();

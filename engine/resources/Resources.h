@@ -60,6 +60,9 @@ class Resources {
         return Cache().count(Key{std::type_index(typeid(T)), resourcePath}) > 0;
     }
 
+    // Every asset cached under a path, whatever its kind (a shader and a material may share one).
+    static std::vector<std::shared_ptr<void>> CachedAt(const std::string& resourcePath);
+
     // Drops every cached asset that nothing else holds; answers how many went.
     static int UnloadUnused();
     static void Clear();

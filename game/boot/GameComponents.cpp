@@ -7,7 +7,7 @@
 #include "game/boot/FPS.h"
 #include "game/boot/GamePrepare.h"
 #include "game/boot/LoadingScene.h"
-#include "game/boot/ResidentAtlases.h"
+#include "game/boot/ResidentAssets.h"
 #include "game/cleaning/CleaningComponents.h"
 #include "game/core/managers/GCManager.h"
 #include "game/core/managers/StorageManager.h"
@@ -34,7 +34,7 @@ void RegisterGameComponents() {
     registry.Register<GamePrepare>();
     registry.Register<LoadingScene>();
     registry.Register<FPS>();
-    registry.Register<ResidentAtlases>();
+    registry.Register<ResidentAssets>();
     registry.Register<ClearPlayerPreb>();
     registry.Register<GCManager>();
     registry.Register<StorageManager>();

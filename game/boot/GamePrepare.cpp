@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/boot/ResidentAtlases.h"
+#include "game/boot/ResidentAssets.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/events/TTEventDispatcher.h"
 #include "game/data/apps/AppPlayerMan.h"
@@ -76,7 +76,7 @@ void GamePrepare::SetUp() {
     eng::Scene* scene = GetSceneObject().GetScene();
     scene->DontDestroyOnLoad(&GetSceneObject());
     // The atlases every screen draws from are held from their first use for the whole run.
-    GetSceneObject().AddComponent<ResidentAtlases>();
+    GetSceneObject().AddComponent<ResidentAssets>();
 
     eng::SceneObject* receiver = scene->CreateObject(NativeCallBack::ObjectName);
     scene->DontDestroyOnLoad(receiver);

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/boot/ResidentAssets.h"
 #include "game/core/constants/ItemType.h"
 #include "tests/game/flow/FlowFixture.h"
 
@@ -62,6 +63,23 @@ TEST_F(GameFlowTest, ALevelChangeLeavesOnlyTheNewLevelsPicturesAlive) {
                 << kind << " pictures alive on level " << level;
         }
     }
+}
+
+// What every level uses (atlases, the glass's shaders and dirt) is the same object
+// after a level change: a level loads only its own pictures, and compiles and decodes nothing twice.
+TEST_F(GameFlowTest, ALevelChangeKeepsWhatEveryLevelUses) {
+    ASSERT_TRUE(Boot());
+    world->Step();
+    std::vector<std::pair<std::string, std::weak_ptr<void>>> shared;
+    for (const char* path : game::ResidentAssets::Paths)
+        for (const auto& asset : eng::Resources::CachedAt(path)) shared.emplace_back(path, asset);
+    ASSERT_GE(shared.size(), 10u) << "the first level uses most of them";
+    game::PlayerMan::Instance()->ForceSetLevel(2);
+    const eng::Ref<game::TavrinGameView> before(game::TavrinGameView::instance.Get());
+    world->Scene().LoadScene(game::AppConstant::ScenePrefix + "GameScene");
+    ASSERT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
+    ASSERT_TRUE(WaitForLevel());
+    for (const auto& [path, asset] : shared) EXPECT_FALSE(asset.expired()) << path << " was made again";
 }
 
 // Each tool skin's tools are a page of their own: a player pays for the skin being worn, and the
