@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/cleaning/obstacles/LevelRunning.h"
+#include "game/cleaning/obstacles/TurnAboutUp.h"
 
 namespace game {
 
@@ -16,12 +17,7 @@ void TavrinRotateAndWaitComponent::FixedUpdate() {
 
 void TavrinRotateAndWaitComponent::Advance(float step) {
     rotation += rotateSpeed * step;
-    const glm::vec3 angles{0, rotation, 0};
-    if (eng::Rigidbody* body = rb.Get()) {
-        body->MoveRotation(eng::Transform::QuatFromEuler(angles));
-    } else {
-        GetTransform().SetLocalEulerAngles(angles);
-    }
+    TurnAboutUp(GetTransform(), rb.Get(), rotation);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/cleaning/obstacles/LevelRunning.h"
+#include "game/cleaning/obstacles/TurnAboutUp.h"
 
 namespace game {
 
@@ -33,12 +34,7 @@ void TavrinRotateAroundComponent::Advance(float step) {
         rotateSpeed = std::fabs(rotateSpeed);
         curWaitTime = waitTime;
     }
-    const glm::vec3 angles{0, rotation, 0};
-    if (eng::Rigidbody* body = rb.Get()) {
-        body->MoveRotation(eng::Transform::QuatFromEuler(angles));
-    } else {
-        GetTransform().SetLocalEulerAngles(angles);
-    }
+    TurnAboutUp(GetTransform(), rb.Get(), rotation);
 }
 
 }  // namespace game

@@ -8,10 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/time/Random.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
-#include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/rules/GameMan.h"
 #include "game/rules/store/StoreMan.h"
@@ -19,11 +17,7 @@
 #include "game/screens/result/TavrinMultiAnim.h"
 #include "game/screens/result/TavrinResultComponent.h"
 #include "game/screens/skinreward/TavrinGetSkinComponent.h"
-#include "game/services/ads/AdsManager.h"
-#include "game/services/analytics/AnalyseManager.h"
-#include "game/services/apps/AppsMan.h"
-#include "game/services/callback/NativeCallBack.h"
-#include "tests/game/screens/ScreenFixture.h"
+#include "tests/game/screens/RewardScreenFixture.h"
 
 using game::TavrinMultiAnim;
 using game::TavrinResultComponent;
@@ -33,21 +27,8 @@ namespace {
 
 // The result view opened over a level screen with the shipped tables, a fresh player record,
 // the rules wired as at start-up and a rewarded video ready unless a test says otherwise.
-class TavrinResultTest : public ScreenTest {
+class TavrinResultTest : public RewardScreenTest {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        eng::Random::Seed(11);
-        Player().InitData();
-        game::ConfigMan::Instance()->Reload();
-        world->Scene().CreateObject(game::NativeCallBack::ObjectName)->AddComponent<game::NativeCallBack>();
-        game::AdsManager::Instance()->Init(30);
-        game::AppsMan::Instance()->SelectApp(game::AppName::Tavrin);
-        game::StoreMan::Instance()->Init();
-        sdk->SetIntResult("isRewardVideoReady", 1);
-    }
-    static game::PlayerMan& Player() { return *game::PlayerMan::Instance(); }
-
     struct Opening {
         bool success = true;
         int32_t level = 3;
@@ -77,14 +58,6 @@ class TavrinResultTest : public ScreenTest {
         world->Step();
     }
     void Tap(const std::string& path) { world->Tap(Centre(*view, path)); }
-    // The SDK reports a rewarded video watched to its end (or skipped); the answer comes 0.5 s
-    // after it closes.
-    void FinishVideo(bool watched) {
-        sdk->Fire("onShowVideoAdBegin");
-        sdk->Fire("onVideoAdFinished", watched ? R"({"isSkipped":false})" : R"({"isSkipped":true})");
-        sdk->Fire("onShowVideoAdEnd");
-        world->StepSeconds(0.6f);
-    }
     static std::string Text(const eng::Ref<eng::Label>& label) { return label ? label->text : "<none>"; }
 
     // Icons of the diamond flight under the interface root, live or landed.
