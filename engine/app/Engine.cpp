@@ -393,6 +393,10 @@ void Engine::Frame() {
         // Through the device, so its cache of the bound framebuffer stays true.
         GfxDevice::SetTarget(nullptr);
     }
+    // The first frame draws the screen, and then every screenEvery-th; a hook may ask for one
+    // in between (a screenshot).
+    GfxDevice::SetScreenDrawn(config_.screenEvery <= 1 || frames_ % config_.screenEvery == 0);
+    ++frames_;
     const int64_t cpuBeforeStep = DriverTime::ThreadCpuNanoseconds();
     const int64_t driverBeforeStep = DriverTime::TotalNanoseconds();
     scene_->Step(real);

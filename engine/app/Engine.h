@@ -117,6 +117,7 @@ class Engine {
     bool paused_ = false;
     bool mouseDown_ = false;
     uint64_t lastCounter_ = 0;
+    int64_t frames_ = 0;
     FrameTimes lastFrameTimes_;
     FramePacer pacer_;
     Input input_;

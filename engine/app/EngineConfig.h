@@ -23,6 +23,9 @@ struct EngineConfig {
     // The game is laid out for portrait screens: a window wider than 3:4 plays it in a 9:16
     // column in its middle (ScreenColumn). Off, the whole window is the screen.
     bool portraitColumn = false;
+    // Draws the screen every this many frames only (1: every frame); for headless runs that look
+    // at the screen now and then (tests). A screenshot's frame is always drawn.
+    int screenEvery = 1;
     // Searched in order; empty means the build's generated assets, then the source assets.
     std::vector<std::string> assetRoots;
 };

@@ -19,6 +19,7 @@
 namespace eng {
 
 bool GfxDevice::ready_ = false;
+bool GfxDevice::screenDrawn_ = true;
 RenderTarget* GfxDevice::target_ = nullptr;
 glm::ivec4 GfxDevice::viewport_{0, 0, 0, 0};
 std::shared_ptr<Texture> GfxDevice::white_;
@@ -32,6 +33,7 @@ void GfxDevice::Init() {
     options.filter = TextureFilter::Nearest;
     white_ = Texture::FromPixels(1, 1, white, options, "White");
     target_ = nullptr;
+    screenDrawn_ = true;
     ready_ = true;
     SetTarget(nullptr);
     ResetStats();

@@ -49,6 +49,14 @@ class GfxDevice {
     static bool DrawMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
                          const glm::mat4& viewProj);
 
+    // Whether this frame draws the screen. A headless run whose pictures are looked at only now
+    // and then (the tests) leaves most frames' screen undrawn: the screen pass is nearly all of a
+    // frame's cost on the software renderer, and nothing of the game's state depends on it. The
+    // offscreen targets (the stages' masks, the meter) are drawn every frame regardless. Init()
+    // turns it on.
+    static void SetScreenDrawn(bool drawn) { screenDrawn_ = drawn; }
+    static bool ScreenDrawn() { return screenDrawn_; }
+
     // The whole window's pixels (side bars included), rows bottom first.
     static Image ReadScreen();
     // In a window wider than the game's screen, fills the side bars in shades of the scene's
@@ -69,6 +77,7 @@ class GfxDevice {
     static void ClearBound(bool colour, const glm::vec4& value, bool depth, float depthValue);
 
     static bool ready_;
+    static bool screenDrawn_;
     static RenderTarget* target_;  // cleared by the target's destructor, so never dangling
     static glm::ivec4 viewport_;
     static std::shared_ptr<Texture> white_;

@@ -34,6 +34,7 @@ void RenderSystem::OnSceneUnloaded() {
 
 void RenderSystem::EarlyUpdate() {
     if (GfxDevice::IsReady()) GfxDevice::ResetStats();
+    if (!screenshotPath_.empty()) GfxDevice::SetScreenDrawn(true);
 }
 
 void RenderSystem::Render() {
@@ -43,11 +44,12 @@ void RenderSystem::Render() {
 void RenderSystem::EndOfFrame() {
     if (GfxDevice::IsReady()) {
         // Everything of the frame is drawn by now; the side bars echo it.
-        GfxDevice::FillSides(backdrop_);
+        if (GfxDevice::ScreenDrawn()) GfxDevice::FillSides(backdrop_);
         lastFrame_ = GfxDevice::Stats();
     }
     batcher_.Variants().Prune();
-    if (!screenshotPath_.empty()) {
+    // A screenshot asked for in a frame that leaves the screen undrawn is taken in the next.
+    if (!screenshotPath_.empty() && GfxDevice::ScreenDrawn()) {
         screenshotResult_ = ScreenCapture::WritePng(screenshotPath_);
         screenshotPath_.clear();
     }
@@ -68,13 +70,15 @@ bool RenderSystem::RenderCameras() {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     bool drewScreen = false;
     for (Camera* camera : cameras) {
+        // A frame that leaves the screen undrawn still draws the cameras of offscreen targets.
+        if (!camera->targetTexture && !GfxDevice::ScreenDrawn()) continue;
         if (!drewScreen && !camera->targetTexture) backdrop_ = camera->backgroundColor.ToVec4();
         drewScreen = drewScreen || !camera->targetTexture;
         RenderCamera(*camera);
     }
     GfxDevice::SetTarget(nullptr);
     // Without a camera on the screen, what was left there from the last frame would show.
-    if (!drewScreen) GfxDevice::Clear(ClearFlags::ColorAndDepth, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    if (!drewScreen && GfxDevice::ScreenDrawn()) GfxDevice::Clear(ClearFlags::ColorAndDepth, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     return drewScreen;
 }
 

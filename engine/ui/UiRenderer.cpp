@@ -92,7 +92,9 @@ void UiRenderer::Render() {
     lastDrawCalls_ = 0;
     lastElements_ = 0;
     if (!GfxDevice::IsReady()) return;
+    // Layouts are the interface's state (where a tap lands): they follow every frame.
     Canvas::UpdateAllLayouts();
+    if (!GfxDevice::ScreenDrawn()) return;
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
     Scene* scene = Services::Get<Scene>();
     if (canvases.empty() || !scene || !EnsureMaterial()) return;

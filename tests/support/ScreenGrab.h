@@ -10,6 +10,10 @@ namespace test {
 // scene.AddHook(&grab, 100000), then set wanted and step a frame.
 class ScreenGrab : public eng::FrameHook {
   public:
+    // The frame read must draw the screen, whatever the world's screenEvery.
+    void EarlyUpdate() override {
+        if (wanted) eng::GfxDevice::SetScreenDrawn(true);
+    }
     void Render() override {
         if (!wanted) return;
         image = eng::GfxDevice::ReadScreen();

@@ -27,6 +27,7 @@ TestWorld::TestWorld(TestWorldOptions options) : options_(std::move(options)) {
     config.fixedFrameTime = options_.frameTime;
     config.vsync = false;
     config.portraitColumn = options_.portraitColumn;
+    config.screenEvery = options_.screenEvery;
     engine_ = std::make_unique<eng::Engine>();
     if (!engine_->Init(config)) ADD_FAILURE() << "the engine did not start headless";
 }

@@ -18,7 +18,14 @@ struct TestWorldOptions {
     std::string dataDir;
     // Play wide windows in a portrait column, as the game does.
     bool portraitColumn = false;
+    // The screen is drawn every this many frames (the engine's screenEvery).
+    int screenEvery = 1;
 };
+
+// What the game-flow fixtures draw the screen at: their checks are the game's state, and their
+// pictures are taken through hooks that ask for their frame. Every screen they pass through is
+// still drawn, at an eighth of the cost.
+inline constexpr int FlowScreenEvery = 8;
 
 // The engine booted headless: offscreen GL, dummy audio, a fresh data folder, a seeded
 // generator and a fixed frame time. Tests step frames and touch the screen through it.

@@ -60,6 +60,7 @@ class AutoPlayerTest : public ::testing::Test {
         options.width = 360;
         options.height = 640;
         options.frameTime = Frame;
+        options.screenEvery = test::FlowScreenEvery;
         world = std::make_unique<test::TestWorld>(options);
         game::RegisterGameComponents();
     }

@@ -46,7 +46,7 @@ struct MonkeyRun {
 };
 
 MonkeyRun RunMonkey(uint64_t seed, int frames) {
-    test::TestWorld world;
+    test::TestWorld world({.screenEvery = test::FlowScreenEvery});
     MonkeyRun run;
     game::ScreenOpeners::ClearForTests();
     game::ScreenOpeners::Register("Counted", [&run] { ++run.opened; });

@@ -25,7 +25,7 @@ namespace test {
 class CommonDialogsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        world = std::make_unique<TestWorld>();
+        world = std::make_unique<TestWorld>(TestWorldOptions{.screenEvery = FlowScreenEvery});
         game::AndroidUtils::SetSdk(sdk);
         game::RegisterDialogStackComponents();
         eng::Canvas::RefreshScreen();

@@ -19,7 +19,7 @@ namespace test {
 // stack's events.
 class DialogTest : public ::testing::Test {
   protected:
-    void SetUp() override { Boot({}); }
+    void SetUp() override { Boot({.screenEvery = FlowScreenEvery}); }
     void TearDown() override { world.reset(); }
 
     void Boot(TestWorldOptions options) {

@@ -44,6 +44,7 @@ class FirstTimeFeelTest : public GameFlowTest {
         options.height = ShotsDir() ? 1280 : 640;
         options.frameTime = Frame;
         options.dataDir = dataDir;
+        options.screenEvery = FlowScreenEvery;
         world = std::make_unique<TestWorld>(options);
         world->Scene().AddHook(&shots, 1 << 20);
         game::RegisterGameComponents();

@@ -37,6 +37,9 @@ namespace test {
 // (one extra frame each), for looking at the game; without it they only check.
 struct ScreenshotHook : eng::FrameHook {
     std::string path;
+    void EarlyUpdate() override {
+        if (!path.empty()) eng::GfxDevice::SetScreenDrawn(true);
+    }
     void Render() override {
         if (path.empty()) return;
         eng::PngWriter::Write(eng::GfxDevice::ReadScreen(), path);
@@ -65,6 +68,7 @@ class GameFlowTest : public ::testing::Test {
         options.portraitColumn = true;
         options.frameTime = Frame;
         options.dataDir = dataDir;
+        options.screenEvery = FlowScreenEvery;
         world = std::make_unique<TestWorld>(options);
         // Nothing listens there: the server configuration is refused at once, off the network.
         game::AppConstant::SetUnionAdsUrl("http://127.0.0.1:9/union_ads.json");

@@ -29,7 +29,7 @@ class ScreenTest : public ::testing::Test {
     static constexpr eng::Color Backdrop{0.45f, 0.75f, 0.95f, 1.0f};
 
     void SetUp() override {
-        world = std::make_unique<TestWorld>();
+        world = std::make_unique<TestWorld>(TestWorldOptions{.screenEvery = FlowScreenEvery});
         game::AndroidUtils::SetSdk(sdk);
         game::RegisterScreenComponents();
         eng::Canvas::RefreshScreen();
