@@ -78,7 +78,8 @@ bool RenderSystem::RenderCameras() {
     }
     GfxDevice::SetTarget(nullptr);
     // Without a camera on the screen, what was left there from the last frame would show.
-    if (!drewScreen && GfxDevice::ScreenDrawn()) GfxDevice::Clear(ClearFlags::ColorAndDepth, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    if (!drewScreen && GfxDevice::ScreenDrawn())
+        GfxDevice::Clear(ClearFlags::ColorAndDepth, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     return drewScreen;
 }
 

@@ -27,8 +27,8 @@ eng::Camera* AddCameraWithSprite(eng::Scene& scene, const std::string& name, int
     object->SetLayer(layer);
     auto* renderer = object->AddComponent<eng::SpriteRenderer>();
     const eng::Image white(4, 4, {255, 255, 255, 255});
-    renderer->sprite = eng::Sprite::FromTexture(eng::Texture::FromImage(white, {}, name + "White"),
-                                                {0.5f, 0.5f}, 4.0f);
+    renderer->sprite =
+        eng::Sprite::FromTexture(eng::Texture::FromImage(white, {}, name + "White"), {0.5f, 0.5f}, 4.0f);
     return camera;
 }
 
