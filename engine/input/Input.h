@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -36,6 +37,9 @@ class Input : public FrameHook {
     // last frame, seen for exactly one frame.
     void BackKey() { backQueued_ = true; }
     bool BackPressed() const { return backPressed_; }
+    // Answers this frame's press once: whoever takes it acts on it, and the others of the frame
+    // see no press.
+    bool TakeBackPress() { return std::exchange(backPressed_, false); }
 
     // Builds this frame's touches; the engine calls it first thing each frame.
     void EarlyUpdate() override;

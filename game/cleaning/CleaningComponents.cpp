@@ -44,7 +44,6 @@
 #include "game/cleaning/skins/FrameDecoration.h"
 #include "game/cleaning/skins/ToolSkin.h"
 #include "game/cleaning/spray/PaintCleaner.h"
-#include "game/cleaning/view/BackKeyPress.h"
 #include "game/cleaning/view/TapToStart.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
@@ -69,7 +68,6 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinPlayerFlow>();
     registry.Register<TavrinGameView>();
     registry.Register<TapToStart>();
-    registry.Register<BackKeyPress>();
     // The first-time hint and the feel of a stage's progress, beside the view they watch.
     registry.Register<FirstStrokeHint>();
     registry.Register<MilestoneFeel>();

@@ -94,6 +94,15 @@ bool DialogManager::IsTopestDialog(const eng::SceneObject* view) {
     return view && !dialogStack.empty() && dialogStack.back().Get() == view;
 }
 
+const eng::SceneObject* DialogManager::DialogOf(const eng::SceneObject& object) const {
+    for (const eng::SceneObject* o = &object; o; o = o->Parent()) {
+        for (const eng::Ref<eng::SceneObject>& shown : dialogStack) {
+            if (shown.Get() == o) return o;
+        }
+    }
+    return nullptr;
+}
+
 void DialogManager::AttachScene(eng::SceneObject& view) {
     eng::Scene* scene = view.GetScene() ? view.GetScene() : eng::Services::Get<eng::Scene>();
     eng::SceneObject* canvas = scene ? scene->Find(CanvasName) : nullptr;

@@ -1,6 +1,7 @@
 #include "game/dialog/DialogStackComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/dialog/BackKeyPress.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/LocalizedText.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
@@ -19,6 +20,7 @@ namespace game {
 void RegisterDialogStackComponents() {
     auto& registry = eng::TypeRegistry::Instance();
     registry.Register<DialogManager>();
+    registry.Register<BackKeyPress>();
     registry.Register<LocalizedText>();
     registry.Register<SettingComponent>();
     registry.Register<PauseComponent>();

@@ -7,6 +7,7 @@
 #include "game/screens/back/BackComponent.h"
 #include "game/screens/chest/TavrinBoxComponent.h"
 #include "game/screens/chest/TavrinBoxItemComponent.h"
+#include "game/screens/home/LeaveGamePrompt.h"
 #include "game/screens/home/TavrinMainHome.h"
 #include "game/screens/loading/LoadingResourcesScene.h"
 #include "game/screens/result/TavrinMultiAnim.h"
@@ -42,6 +43,7 @@ void RegisterScreenComponents() {
     // The store counts diamonds and pages with the shared effects.
     RegisterEffectComponents();
     registry.Register<TavrinMainHome>();
+    registry.Register<LeaveGamePrompt>();
     registry.Register<SelectAppComponent>();
     registry.Register<LoadingResourcesScene>();
 }

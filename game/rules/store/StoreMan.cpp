@@ -44,6 +44,7 @@ void StoreMan::CheckAndShowRewardVideo(const std::string& rewardName, ResultActi
             replaced(false);
         }
         eng::Log::Info("StoreMan CheckAndShowRewardVideo " + rewardName);
+        videoUnderWay_ = true;
         ads->ShowRewardVideoAd(GetSceneObject().Name());
         return;
     }
@@ -75,6 +76,7 @@ void StoreMan::OnShowVideoAdEnd() {
 }
 
 void StoreMan::JudgeVideo() {
+    videoUnderWay_ = false;
     if (isRewarded) {
         PayRewardedVideo();
         return;

@@ -46,6 +46,8 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     // the answer is false at once. A request made while another is pending takes its place; the
     // replaced caller hears false then, so no button waits forever.
     void CheckAndShowRewardVideo(const std::string& rewardName, ResultAction resultAction);
+    // A video was started and its answer has not been given yet.
+    bool IsVideoUnderWay() const { return videoUnderWay_; }
 
     // Grants a skin: owned, put on at once, reported.
     void ClaimSkin(const SkinConfig& skinCfg, ItemType itemType);
@@ -77,6 +79,8 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     static void ShowRewardPopup(const std::string& spritePath, const std::string& text,
                                 ResultAction endAction);
     static RewardPopup& Popup();
+
+    bool videoUnderWay_ = false;
 };
 
 }  // namespace game

@@ -1,17 +1,15 @@
 #include "game/screens/back/BackComponent.h"
 
-#include "engine/core/Services.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/dialog/BackKey.h"
 
 namespace game {
 
 void BackComponent::Update() {
     // Runs only while the button is active in the scene.
-    const eng::Input* input = eng::Services::Get<eng::Input>();
-    if (input && input->BackPressed()) OnBackClicked();
+    if (BackKey::Take(GetSceneObject())) OnBackClicked();
 }
 
 void BackComponent::OnBackClicked() {

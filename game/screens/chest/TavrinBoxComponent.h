@@ -81,6 +81,8 @@ class TavrinBoxComponent : public DialogComponent {
     // Listens to the chests from its creation on, so chests opened in its first frame count.
     void Awake() override;
     void OnDestroy() override;
+    // The closing payout is flying.
+    bool IsBusy() const override { return isClaiming; }
 
     // Set in the template.
     eng::Ref<eng::SceneObject> ndContainer;

@@ -118,6 +118,8 @@ class TavrinResultComponent : public DialogComponent {
 
     // After the pointer has moved, so the texts read the slot it is drawn in.
     void LateUpdate() override;
+    // The diamonds are flying.
+    bool IsBusy() const override { return isClaiming; }
 
     // ---- success face
     void ClaimClicked();

@@ -1,0 +1,30 @@
+#include "game/screens/home/LeaveGamePrompt.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/text/Loc.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/dialog/BackKey.h"
+#include "game/dialog/confirm/TavrinConfirmComponent.h"
+
+namespace game {
+
+void LeaveGamePrompt::Update() {
+    if (BackKey::Take(GetSceneObject())) Ask();
+}
+
+void LeaveGamePrompt::Ask() {
+    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    eng::Log::Info("LeaveGamePrompt: asking whether to leave the game");
+    TavrinConfirmComponent::CreateAndPop(eng::Loc::Text("leave_game_title"), eng::Loc::Text("leave_game_info"),
+                                         eng::Loc::Text("leave_game_yes"), &LeaveGamePrompt::Leave);
+}
+
+void LeaveGamePrompt::Leave() {
+    // Every change of the record was committed when it was made: there is nothing left to save.
+    eng::Log::Info("LeaveGamePrompt: the player leaves the game");
+    if (eng::Engine* engine = eng::Services::Get<eng::Engine>()) engine->RequestQuit();
+}
+
+}  // namespace game
