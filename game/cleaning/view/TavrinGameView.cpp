@@ -120,6 +120,9 @@ bool TavrinGameView::InitLevel() {
     // Any other value keeps the stage the view has.
     if (levelComp->startStep >= 1 && levelComp->startStep <= static_cast<int>(stages_.size()))
         cleanStep = static_cast<CleanStep>(levelComp->startStep - 1);
+    // The stages before the level's first are not played here.
+    for (size_t i = 0; i < stages_.size(); ++i)
+        stageRecord.present[i] = stages_[i] && i >= StageRecord::Index(cleanStep);
     StartStage(cleanStep);
     return true;
 }
@@ -310,6 +313,7 @@ void TavrinGameView::ClickNext() {
         "TavrinGameView stage done level:" + std::to_string(levelId) + " step:" + eng::EnumName(cleanStep) +
         (gameStep == GameStep::StageWin ? " perfect" : " next") +
         " reading:" + std::to_string(static_cast<int>(std::lround(GetLevelProgress() * 255.0f))) + "/255");
+    stageRecord.perfect[StageRecord::Index(cleanStep)] = gameStep == GameStep::StageWin;
     if (CleaningStage* stage = CurrentStage()) stage->StopWork();
     if (cleanStep == CleanStep::Step3) {
         OnLevelStagesDone();
@@ -368,7 +372,12 @@ void TavrinGameView::ShowWinDialog() {
         if (TavrinGameView* view = self.Get()) view->LeaveForNextLevel();
     };
     WipeResultComponent* dialog = WipeResultComponent::CreateAndPop(true, levelId, leave, leave);
+    const int32_t stars = stageRecord.Stars();
+    eng::Log::Info("TavrinGameView level " + std::to_string(levelId) + " stars:" + std::to_string(stars) + " (" +
+                   std::to_string(stageRecord.PerfectCount()) + " of " + std::to_string(stageRecord.StageCount()) +
+                   " stages spotless)");
     if (dialog) {
+        dialog->ShowStars(stars);
         dialog->SetCloseAction([self] {
             if (TavrinGameView* view = self.Get()) view->OnWinDialogClosed();
         });

@@ -16,6 +16,7 @@
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/stage/CleaningStage.h"
+#include "game/cleaning/view/StageRecord.h"
 #include "game/core/constants/CleanStep.h"
 #include "game/core/constants/GameStep.h"
 
@@ -93,6 +94,8 @@ class TavrinGameView : public eng::Component {
     // Set when the Next button is due (3 s after a threshold report), whether or not the scene
     // has a button to show.
     bool nextShown = false;
+    // The stages this level plays and how each was left: the stage marks and the win's stars.
+    StageRecord stageRecord;
 
     static void Reflect(auto& t) {
         t.Field("manager", &TavrinGameView::manager);

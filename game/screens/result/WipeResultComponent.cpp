@@ -36,6 +36,14 @@ void WipeResultComponent::InitWith(bool /*success*/, int32_t level, Action next,
     PlayEntrance();
 }
 
+void WipeResultComponent::ShowStars(int32_t earned) {
+    // The drop of every star keeps its time, so the dialog's rhythm is the same for one star
+    // as for three; an unearned one simply is not there to see.
+    for (size_t i = 0; i < stars.size(); ++i) {
+        if (eng::SceneObject* star = stars[i].Get()) star->SetActive(static_cast<int32_t>(i) < earned);
+    }
+}
+
 void WipeResultComponent::ClaimClicked() {
     PlayButtonSound();
     RunAndClose(nextAction);
