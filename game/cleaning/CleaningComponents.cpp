@@ -44,6 +44,7 @@
 #include "game/cleaning/skins/FrameDecoration.h"
 #include "game/cleaning/skins/ToolSkin.h"
 #include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/view/StageMarks.h"
 #include "game/cleaning/view/TapToStart.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
@@ -68,6 +69,7 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinPlayerFlow>();
     registry.Register<TavrinGameView>();
     registry.Register<TapToStart>();
+    registry.Register<StageMarks>();
     // The first-time hint and the feel of a stage's progress, beside the view they watch.
     registry.Register<FirstStrokeHint>();
     registry.Register<MilestoneFeel>();

@@ -373,9 +373,9 @@ void TavrinGameView::ShowWinDialog() {
     };
     WipeResultComponent* dialog = WipeResultComponent::CreateAndPop(true, levelId, leave, leave);
     const int32_t stars = stageRecord.Stars();
-    eng::Log::Info("TavrinGameView level " + std::to_string(levelId) + " stars:" + std::to_string(stars) + " (" +
-                   std::to_string(stageRecord.PerfectCount()) + " of " + std::to_string(stageRecord.StageCount()) +
-                   " stages spotless)");
+    eng::Log::Info("TavrinGameView level " + std::to_string(levelId) + " stars:" + std::to_string(stars) +
+                   " (" + std::to_string(stageRecord.PerfectCount()) + " of " +
+                   std::to_string(stageRecord.StageCount()) + " stages spotless)");
     if (dialog) {
         dialog->ShowStars(stars);
         dialog->SetCloseAction([self] {

@@ -17,8 +17,9 @@ void LeaveGamePrompt::Update() {
 void LeaveGamePrompt::Ask() {
     if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
     eng::Log::Info("LeaveGamePrompt: asking whether to leave the game");
-    TavrinConfirmComponent::CreateAndPop(eng::Loc::Text("leave_game_title"), eng::Loc::Text("leave_game_info"),
-                                         eng::Loc::Text("leave_game_yes"), &LeaveGamePrompt::Leave);
+    TavrinConfirmComponent::CreateAndPop(eng::Loc::Text("leave_game_title"),
+                                         eng::Loc::Text("leave_game_info"), eng::Loc::Text("leave_game_yes"),
+                                         &LeaveGamePrompt::Leave);
 }
 
 void LeaveGamePrompt::Leave() {

@@ -52,10 +52,8 @@ TEST_F(BackKeyTest, OnePressClosesTheTopDialogThroughItsCloseButton) {
         // The opener's close action sets `closed`.
         bool reportsClose = false;
     } cases[] = {
-        {"settings",
-         [](game::TavrinGameView& view, bool&) { view.OnSettingClicked(); }, 0.1f, nullptr},
-        {"skin store",
-         [](game::TavrinGameView& view, bool&) { view.OnSkinClicked(); }, 0.1f, nullptr},
+        {"settings", [](game::TavrinGameView& view, bool&) { view.OnSettingClicked(); }, 0.1f, nullptr},
+        {"skin store", [](game::TavrinGameView& view, bool&) { view.OnSkinClicked(); }, 0.1f, nullptr},
         {"item reward",
          [](game::TavrinGameView&, bool& closed) {
              game::GetItemComponent::CreateAndPop("Tavrin/UI/diamond_2", "+500",
@@ -65,7 +63,8 @@ TEST_F(BackKeyTest, OnePressClosesTheTopDialogThroughItsCloseButton) {
         {"win dialog",
          [this](game::TavrinGameView& view, bool&) {
              view.SwitchWin();
-             ASSERT_TRUE(world->StepUntil([this] { return Find<game::WipeResultComponent>() != nullptr; }, 2.0f));
+             ASSERT_TRUE(
+                 world->StepUntil([this] { return Find<game::WipeResultComponent>() != nullptr; }, 2.0f));
          },
          0.1f,
          // Closed without a choice: the Next button leads on, the level is not left.
@@ -73,7 +72,8 @@ TEST_F(BackKeyTest, OnePressClosesTheTopDialogThroughItsCloseButton) {
         {"result view, fail face",
          [this](game::TavrinGameView& view, bool&) {
              view.SwitchLose();
-             ASSERT_TRUE(world->StepUntil([this] { return Find<game::TavrinResultComponent>() != nullptr; }, 2.5f));
+             ASSERT_TRUE(
+                 world->StepUntil([this] { return Find<game::TavrinResultComponent>() != nullptr; }, 2.5f));
          },
          0.1f, nullptr},
         {"chest room",
