@@ -5,19 +5,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
 #include "game/core/constants/ItemType.h"
+#include "game/data/config/SkinArt.h"
 #include "game/data/player/PlayerMan.h"
 
 namespace game {
-
-std::string ToolSkin::SpritePath(const std::string& toolName, int32_t skinId) {
-    if (skinId <= 1) return AppConstant::GamePrefix + "Game/" + toolName;
-    // Each skin's tools have a page of their own: only the skin being worn is loaded.
-    const std::string id = std::to_string(skinId);
-    return AppConstant::GamePrefix + "SkinTools" + id + "/" + toolName + "_" + id;
-}
 
 void ToolSkin::Start() {
     Apply();
@@ -44,9 +37,10 @@ void ToolSkin::Apply() {
     if (!player || !renderer || tool.empty()) return;
     const int32_t skinId = player->GetCurrentSkinId(ItemType::SKIN);
     if (skinId == shownSkinId) return;
-    std::shared_ptr<eng::Sprite> sprite = eng::Resources::Load<eng::Sprite>(SpritePath(tool, skinId));
+    std::shared_ptr<eng::Sprite> sprite =
+        eng::Resources::Load<eng::Sprite>(SkinArt::ToolSprite(tool, skinId));
     // A skin without art for this tool keeps the classic look rather than no tool at all.
-    if (!sprite) sprite = eng::Resources::Load<eng::Sprite>(SpritePath(tool, 1));
+    if (!sprite) sprite = eng::Resources::Load<eng::Sprite>(SkinArt::ToolSprite(tool, SkinArt::ClassicSkin));
     if (!sprite) return;
     renderer->sprite = std::move(sprite);
     shownSkinId = skinId;

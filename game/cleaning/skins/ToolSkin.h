@@ -20,9 +20,6 @@ class ToolSkin : public eng::Component {
     void Start() override;
     void OnDestroy() override;
 
-    // The picture's path for skin id: "Game/scraper" for the classic one, "SkinTools7/scraper_7"
-    // for skin 7 (under the game's prefix).
-    static std::string SpritePath(const std::string& tool, int32_t skinId);
     // Shows the skin chosen now.
     void Apply();
 

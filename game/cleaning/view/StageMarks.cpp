@@ -94,7 +94,8 @@ void StageMarks::Show(size_t index, MarkState state) {
     eng::Tweens::KillTweensOf(*mark);
     // The first look of a level is set at once; later changes are what the player should notice.
     if (before == MarkState::Absent) {
-        transform.SetLocalScale(glm::vec3(playing ? PlayingScale : 1.0f, playing ? PlayingScale : 1.0f, 1.0f));
+        transform.SetLocalScale(
+            glm::vec3(playing ? PlayingScale : 1.0f, playing ? PlayingScale : 1.0f, 1.0f));
         return;
     }
     if (done) {

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/events/TTEvent.h"
+#include "game/core/events/TTEventDispatcher.h"
+
+namespace game {
+
+// Dresses an interface picture in the tool skin the player wears, on start and at once whenever
+// the chosen skin changes (the store open over the screen): a tool's picture (the home screen's
+// bottle and brush), or with no tool the skin's card of its three tools (the level screen's skin
+// button). A skin without the picture keeps the classic one.
+class WornSkinImage : public eng::Component {
+    ENG_COMPONENT("WornSkinImage")
+  public:
+    static void Reflect(auto& t) { t.Field("tool", &WornSkinImage::tool); }
+
+    void Start() override;
+    void OnDestroy() override;
+    // Shows the skin chosen now.
+    void Apply();
+
+    // The tool's picture name in the game atlas ("spray_bottle", "brush"); empty for the card.
+    std::string tool;
+    int32_t shownSkinId = 0;
+
+  private:
+    void OnUpdateSkin(const TTEvent& e);
+    std::string PathFor(int32_t skinId) const;
+
+    eng::Ref<TTEventDispatcher> bus_;
+};
+
+}  // namespace game
