@@ -15,6 +15,7 @@
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/catalog/DialogCatalog.h"
+#include "game/screens/home/LeaveGamePrompt.h"
 #include "game/screens/result/WipeResultComponent.h"
 
 namespace game {
@@ -45,6 +46,13 @@ void Monkey::Configure(double seconds, uint64_t seed) {
     random_.seed(seed);
     startTicks_ = SDL_GetTicks64();
     configured_ = true;
+    // A tap on the home screen's "leave" would end the run early: the monkey starts the game
+    // again instead, as a player reopening it would.
+    LeaveGamePrompt::SetLeaveAction([] {
+        eng::Log::Info("Monkey: the game was left from the home screen, starting it again");
+        if (eng::Engine* engine = eng::Services::Get<eng::Engine>())
+            engine->GetScene().LoadScene(AppConstant::ScenePrefix + "GameScene");
+    });
     eng::Log::Info("Monkey: " + std::to_string(seconds) + " s of random input, seed " + std::to_string(seed));
 }
 
@@ -147,6 +155,7 @@ void Monkey::StepFingers() {
 
 void Monkey::Finish() {
     finished_ = true;
+    LeaveGamePrompt::SetLeaveAction(nullptr);
     for (const Finger& finger : fingers_) PushFinger(SDL_FINGERUP, finger, finger.to);
     fingers_.clear();
     if (paused_) {

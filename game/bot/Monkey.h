@@ -16,8 +16,9 @@ namespace game {
 // several fingers, back presses and trips to the background and back, for a given time. Every
 // action is an SDL event pushed into the engine's own event queue, so the game sees exactly what
 // a device would send. Now and then it opens a screen or dialog from ScreenOpeners, so screens
-// that no tap reaches are stressed too. The run is the same for the same seed; when the time is
-// up it lifts every finger, comes back to the foreground, logs what it did and quits.
+// that no tap reaches are stressed too. The run is the same for the same seed; a leave confirmed
+// on the home screen starts the game again rather than end the run; when the time is up it lifts
+// every finger, comes back to the foreground, logs what it did and quits.
 class Monkey : public eng::Component {
     ENG_COMPONENT("Monkey")
   public:

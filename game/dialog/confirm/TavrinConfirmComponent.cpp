@@ -1,6 +1,8 @@
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "game/audio/AudioPlayer.h"
 
 namespace game {
@@ -24,6 +26,13 @@ void TavrinConfirmComponent::InitWith(const std::string& title, const std::strin
     if (eng::Label* label = lblConfirm.Get()) label->text = confirmText;
     confirmAction_ = std::move(confirmAction);
     cancelAction_ = std::move(cancelAction);
+}
+
+void TavrinConfirmComponent::ShowGlyph(const std::string& spritePath, const eng::Color& badge) {
+    if (eng::UiImage* image = imgBadge.Get()) image->color = badge;
+    eng::UiImage* glyph = imgGlyph.Get();
+    if (!glyph) return;
+    if (auto sprite = eng::Resources::Load<eng::Sprite>(spritePath)) glyph->sprite = std::move(sprite);
 }
 
 void TavrinConfirmComponent::ConfirmClicked() {

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -11,12 +14,21 @@ class LeaveGamePrompt : public eng::Component {
   public:
     static void Reflect(auto& /*t*/) {}
 
+    // The question's glyph (under the game prefix) on a friendly blue, not the clear's red.
+    static constexpr const char* GlyphSprite = "UI/icon_leave";
+    static constexpr eng::Color BadgeColor{0.49f, 0.72f, 1.0f, 1.0f};
+
     void Update() override;
     // Opens the question.
     void Ask();
 
+    // What yes does instead of quitting, while set: a long unattended run (the monkey) starts
+    // the game again as a player would, rather than end early. None quits.
+    static void SetLeaveAction(std::function<void()> action);
+
   private:
     static void Leave();
+    static std::function<void()>& LeaveAction();
 };
 
 }  // namespace game

@@ -30,7 +30,9 @@ const std::vector<std::string> GameTerms{
     // the result view's payout and fail faces
     "result_success_title", "skin_progress_title", "skip_title",
     // the level screen's tap-to-start prompt
-    "tap_to_start"};
+    "tap_to_start",
+    // the home screen's question before the game is left
+    "leave_game_title", "leave_game_info", "leave_game_yes"};
 
 class ShippedTablesTest : public testing::Test {
   protected:

@@ -7,6 +7,7 @@
 #include "game/boot/GameComponents.h"
 #include "game/boot/GamePrepare.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/bot/Monkey.h"
 #include "game/bot/StrokePlanner.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
@@ -15,6 +16,8 @@
 #include "game/core/Utils.h"
 #include "game/core/constants/GameStep.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/dialog/confirm/TavrinConfirmComponent.h"
+#include "game/screens/home/LeaveGamePrompt.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/LogCapture.h"
@@ -163,6 +166,29 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
         // The bot outlives the scene's reload.
         EXPECT_EQ(world->Scene().FindObjectOfType<game::AutoPlayer>(), bot);
     }
+}
+
+// A monkey's random tap on "leave" in the home screen's question would end a long run early: while
+// it runs the game starts again instead, as a player reopening it would.
+TEST_F(AutoPlayerTest, AMonkeyRunOutlivesALeaveFromTheHomeScreen) {
+    ASSERT_TRUE(world->Scene().LoadSceneNow("Boot"));
+    eng::SceneObject* holder = world->Scene().CreateObject(game::Monkey::ObjectName);
+    world->Scene().DontDestroyOnLoad(holder);
+    holder->AddComponent<game::Monkey>()->Configure(3600, 1);
+    // Configured but held still: its own touches would land anywhere.
+    holder->SetActive(false);
+    ASSERT_TRUE(world->Scene().LoadSceneNow("Tavrin_MenuScene"));
+    world->Step();
+    auto* prompt = world->Scene().FindObjectOfType<game::LeaveGamePrompt>();
+    ASSERT_TRUE(prompt);
+    prompt->Ask();
+    world->Step();
+    auto* question = world->Scene().FindObjectOfType<game::TavrinConfirmComponent>();
+    ASSERT_TRUE(question);
+    question->ConfirmClicked();
+    world->Step(2);
+    EXPECT_FALSE(world->Engine().QuitRequested());
+    EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene");
 }
 
 }  // namespace

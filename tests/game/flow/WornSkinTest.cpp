@@ -29,7 +29,8 @@ class WornSkinTest : public GameFlowTest {
     }
     static bool SkinIconsAlive() {
         for (const eng::GraphicsAllocation& a : eng::GraphicsMemory::Live())
-            if (a.kind == eng::GraphicsKind::Texture && a.name.find("/Atlases/SkinIcons") != std::string::npos)
+            if (a.kind == eng::GraphicsKind::Texture &&
+                a.name.find("/Atlases/SkinIcons") != std::string::npos)
                 return true;
         return false;
     }
@@ -64,7 +65,8 @@ TEST_F(WornSkinTest, TheHomeScreensToolsAreTheSkinWorn) {
     ASSERT_TRUE(Boot());
     Wear(16);
     world->Scene().LoadScene("Tavrin_MenuScene");
-    ASSERT_TRUE(world->StepUntil([this] { return world->Scene().FindObjectOfType<game::TavrinMainHome>(); }, 1.0f));
+    ASSERT_TRUE(
+        world->StepUntil([this] { return world->Scene().FindObjectOfType<game::TavrinMainHome>(); }, 1.0f));
     world->StepSeconds(0.3f);
     EXPECT_EQ(Picture("Canvas/Bg/Scene/Spray"), "spray_bottle_16");
     EXPECT_EQ(Picture("Canvas/Bg/Scene/Brush"), "brush_16");
