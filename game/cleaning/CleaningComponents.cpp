@@ -42,7 +42,6 @@
 #include "game/cleaning/scrape/Scraper.h"
 #include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/skins/FrameDecoration.h"
-#include "game/cleaning/skins/ToolSkin.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/StageMarks.h"
 #include "game/cleaning/view/TapToStart.h"
@@ -76,7 +75,6 @@ void RegisterCleaningComponents() {
     registry.Register<NextButtonBounce>();
     registry.Register<KnockOffScatter>();
     registry.Register<FireworksShow>();
-    registry.Register<ToolSkin>();
     registry.Register<FrameDecoration>();
     registry.Register<DirtHint>();
     registry.Register<TavrinFlipComponent>();

@@ -19,7 +19,7 @@
 #include "game/screens/store/TavrinSkinItemComponent.h"
 #include "game/screens/store/TavrinSkinPageComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
-#include "game/screens/store/WornSkinImage.h"
+#include "game/screens/store/WornSkin.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void RegisterScreenComponents() {
     registry.Register<TavrinStoreComponent>();
     registry.Register<TavrinSkinPageComponent>();
     registry.Register<TavrinSkinItemComponent>();
-    registry.Register<WornSkinImage>();
+    registry.Register<WornSkin>();
     // The chest room's and the skin reward's captions are localization terms.
     registry.Register<LocalizedText>();
     registry.Register<TavrinGetSkinComponent>();

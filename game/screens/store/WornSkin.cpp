@@ -1,6 +1,7 @@
-#include "game/screens/store/WornSkinImage.h"
+#include "game/screens/store/WornSkin.h"
 
 #include "engine/gfx/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
@@ -11,39 +12,42 @@
 
 namespace game {
 
-void WornSkinImage::Start() {
+void WornSkin::Start() {
     Apply();
     if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
         bus->AddEventListener(Tavrin::Constant::UpdateSkin,
-                              TTListenerSelector(this, &WornSkinImage::OnUpdateSkin));
+                              TTListenerSelector(this, &WornSkin::OnUpdateSkin));
         bus_.Reset(bus);
     }
 }
 
-void WornSkinImage::OnDestroy() {
+void WornSkin::OnDestroy() {
     if (TTEventDispatcher* bus = bus_.Get())
         bus->RemoveEventListener(Tavrin::Constant::UpdateSkin,
-                                 TTListenerSelector(this, &WornSkinImage::OnUpdateSkin));
+                                 TTListenerSelector(this, &WornSkin::OnUpdateSkin));
 }
 
-void WornSkinImage::OnUpdateSkin(const TTEvent& /*e*/) {
+void WornSkin::OnUpdateSkin(const TTEvent& /*e*/) {
     Apply();
 }
 
-std::string WornSkinImage::PathFor(int32_t skinId) const {
+std::string WornSkin::PathFor(int32_t skinId) const {
     return tool.empty() ? SkinArt::Card(skinId) : SkinArt::ToolSprite(tool, skinId);
 }
 
-void WornSkinImage::Apply() {
+void WornSkin::Apply() {
     const PlayerMan* player = PlayerMan::Instance();
+    auto* renderer = GetSceneObject().GetComponent<eng::SpriteRenderer>();
     auto* image = GetSceneObject().GetComponent<eng::UiImage>();
-    if (!player || !image) return;
+    if (!player || (!renderer && !image)) return;
     const int32_t skinId = player->GetCurrentSkinId(ItemType::SKIN);
     if (skinId == shownSkinId) return;
     std::shared_ptr<eng::Sprite> sprite = eng::Resources::Load<eng::Sprite>(PathFor(skinId));
+    // A skin without art for this picture keeps the classic look rather than none at all.
     if (!sprite) sprite = eng::Resources::Load<eng::Sprite>(PathFor(SkinArt::ClassicSkin));
     if (!sprite) return;
-    image->sprite = std::move(sprite);
+    if (renderer) renderer->sprite = sprite;
+    if (image) image->sprite = sprite;
     shownSkinId = skinId;
 }
 
