@@ -227,11 +227,12 @@ TEST_F(TavrinResultTest, ADeclinedMultiplierVideoLeavesThePointerFrozenAndBothCl
     PutPointerAt(-120);  // x3
     Pointer().stopped = false;
 
-    // No video ready: the answer is no at once.
+    // No video ready: the answer is no at once, and the player is told.
     sdk->SetIntResult("isRewardVideoReady", 0);
     Tap("SuccessView/WatchAdsClaim");
     EXPECT_TRUE(Pointer().stopped);
     EXPECT_FALSE(result->isClaiming);
+    EXPECT_TRUE(DismissNotice());
     const float frozen = Pointer().indicator->GetTransform().LocalPosition().x;
     world->StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(Pointer().indicator->GetTransform().LocalPosition().x, frozen);
@@ -256,6 +257,7 @@ TEST_F(TavrinResultTest, AfterADeclinedVideoThePlainClaimStillPays) {
     const int32_t before = Player().GetDiamonds();
     sdk->SetIntResult("isRewardVideoReady", 0);
     Tap("SuccessView/WatchAdsClaim");
+    EXPECT_TRUE(DismissNotice());
     Tap("SuccessView/Claim");
     ASSERT_TRUE(world->StepUntil([&] { return !view; }, 5.0f));
     EXPECT_EQ(Player().GetDiamonds(), before + 100);
