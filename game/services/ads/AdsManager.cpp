@@ -110,6 +110,27 @@ bool AdsManager::IsShowBannerAds(const std::string& placement) {
     return sdk && sdk->IsShowBannerAd(placement);
 }
 
+void AdsManager::KeepBannerForScreen(const std::string& placement, eng::Component& screen) {
+    bannerHolds_.HoldForScreen(placement, screen);
+    ShowBannerAd(placement);
+}
+
+void AdsManager::ReleaseBannerForScreen(const std::string& placement, const eng::Component& screen) {
+    bannerHolds_.ReleaseScreen(placement, screen);
+}
+
+void AdsManager::ShowBannerForDialog(const std::string& placement, eng::Component& dialog) {
+    bannerHolds_.HoldForDialog(placement, dialog);
+    ShowBannerAd(placement);
+}
+
+void AdsManager::RemoveBannerForDialog(const std::string& placement, const eng::Component& dialog) {
+    RemoveBannerAd(placement);
+    if (!bannerHolds_.ReleaseDialog(placement, dialog)) return;
+    eng::Log::Info("AdsManager banner " + placement + " back for the screen under the dialogs");
+    ShowBannerAd(placement);
+}
+
 void AdsManager::ShowNativeAd(const std::string& placement, float /*x*/, float /*y*/) {
     IsShowNativeAd(placement);
 }
