@@ -30,7 +30,8 @@ class NoVideoNoticeTest : public RewardScreenTest {
     static std::vector<NoticeComponent*> Notices() {
         std::vector<NoticeComponent*> notices;
         for (const auto& shown : game::DialogManager::Instance()->dialogStack) {
-            if (auto* notice = shown ? shown->GetComponent<NoticeComponent>() : nullptr) notices.push_back(notice);
+            if (auto* notice = shown ? shown->GetComponent<NoticeComponent>() : nullptr)
+                notices.push_back(notice);
         }
         return notices;
     }
@@ -49,19 +50,22 @@ TEST_F(NoVideoNoticeTest, EveryVideoButtonTellsThePlayerThatNoVideoIsAvailable) 
          "Bottom/WatchAds"},
         {"multiplied claim",
          [] {
-             return &game::TavrinResultComponent::CreateAndPop(true, 3, 50, 1, 0, false, false, nullptr, nullptr)
+             return &game::TavrinResultComponent::CreateAndPop(true, 3, 50, 1, 0, false, false, nullptr,
+                                                               nullptr)
                          ->GetSceneObject();
          },
          "SuccessView/WatchAdsClaim"},
         {"skip",
          [] {
-             return &game::TavrinResultComponent::CreateAndPop(false, 3, 0, 0, 0, false, false, nullptr, nullptr)
+             return &game::TavrinResultComponent::CreateAndPop(false, 3, 0, 0, 0, false, false, nullptr,
+                                                               nullptr)
                          ->GetSceneObject();
          },
          "FailView/Skip"},
         {"revive on the fail face",
          [] {
-             return &game::TavrinResultComponent::CreateAndPop(false, 3, 0, 0, 0, false, false, nullptr, nullptr)
+             return &game::TavrinResultComponent::CreateAndPop(false, 3, 0, 0, 0, false, false, nullptr,
+                                                               nullptr)
                          ->GetSceneObject();
          },
          "FailView/Revive"},
