@@ -84,7 +84,8 @@ int GlassPixels(const eng::Image& mask) {
 class AuthoredLevels : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        world = std::make_unique<test::TestWorld>();
+        // Only the wheels' test steps frames, and it looks at none of them.
+        world = std::make_unique<test::TestWorld>(test::TestWorldOptions{.screenEvery = 1 << 20});
         game::RegisterCleaningComponents();
         eng::Scene& scene = world->Scene();
         eng::SceneObject* holder = scene.CreateObject("View");
