@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/PngWriter.h"
 #include "engine/text/Loc.h"
 #include "game/dialog/RewardDialogs.h"
 #include "game/dialog/notice/NoticeComponent.h"
@@ -95,6 +96,12 @@ TEST_F(NoVideoNoticeTest, EveryVideoButtonTellsThePlayerThatNoVideoIsAvailable) 
         ASSERT_EQ(Notices().size(), 1u) << "one notice";
         EXPECT_EQ(Notices()[0]->lbInfo->text, eng::Loc::Text(game::NoVideoTerm));
         EXPECT_TRUE(sdk->CallsTo("showRewardVideoAd").empty());
+        if (&c == &cases.front()) {
+            world->StepSeconds(0.4f);
+            grab.wanted = true;
+            world->Step();
+            EXPECT_TRUE(eng::PngWriter::Write(grab.image, ::testing::TempDir() + "tavrin_no_video_notice.png"));
+        }
         // Its button takes the notice away and leaves the screen as it was.
         EXPECT_TRUE(DismissNotice());
         EXPECT_EQ(TopDialog(), screen);
