@@ -46,16 +46,6 @@ class HomeFlowTest : public GameFlowTest {
         TapElement(*element);
     }
     static size_t OpenDialogs() { return game::DialogManager::Instance()->dialogStack.size(); }
-    // The SDK's last word on the bottom banner: "showBannerAd" or "removeBannerAd".
-    std::string LastBannerCall() const {
-        std::string last;
-        for (const plat::SdkCall& call : sdk->Calls()) {
-            if ((call.method == "showBannerAd" || call.method == "removeBannerAd") && !call.args.empty() &&
-                call.args[0].Text() == "bottom")
-                last = call.method;
-        }
-        return last;
-    }
 };
 
 TEST_F(HomeFlowTest, TheHomeScreenShowsTheRecordAndTheBannerAndStartOpensTheGame) {

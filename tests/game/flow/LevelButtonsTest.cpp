@@ -50,17 +50,6 @@ class LevelButtonsTest : public GameFlowTest {
         world->StepSeconds(0.6f);
     }
 
-    // The SDK's last word on the bottom banner: "showBannerAd" or "removeBannerAd".
-    std::string LastBannerCall() const {
-        std::string last;
-        for (const plat::SdkCall& call : sdk->Calls()) {
-            if ((call.method == "showBannerAd" || call.method == "removeBannerAd") && !call.args.empty() &&
-                call.args[0].Text() == "bottom")
-                last = call.method;
-        }
-        return last;
-    }
-
     // The analytics events the SDK received under the name, each as its parameter text.
     std::vector<std::string> TrackedParams(const std::string& name) const {
         std::vector<std::string> params;

@@ -100,7 +100,8 @@ TEST_F(NoVideoNoticeTest, EveryVideoButtonTellsThePlayerThatNoVideoIsAvailable) 
             world->StepSeconds(0.4f);
             grab.wanted = true;
             world->Step();
-            EXPECT_TRUE(eng::PngWriter::Write(grab.image, ::testing::TempDir() + "tavrin_no_video_notice.png"));
+            EXPECT_TRUE(
+                eng::PngWriter::Write(grab.image, ::testing::TempDir() + "tavrin_no_video_notice.png"));
         }
         // Its button takes the notice away and leaves the screen as it was.
         EXPECT_TRUE(DismissNotice());
