@@ -30,11 +30,6 @@ void AdsManager::SetAdInterval(int32_t interval) {
     for (auto& [place, info] : adPlaceMap) info.interval = interval * 1000;
 }
 
-void AdsManager::ClearAdListener() {
-    adListenerLife_.Reset();
-    adListener = nullptr;
-}
-
 bool AdsManager::ShowInterstitial(AdsPlace place, std::function<void()> endCallback) {
     // Every interstitial is paced and reported as the one after a level.
     place = AdsPlace::Pass;

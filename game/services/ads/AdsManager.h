@@ -48,7 +48,6 @@ class AdsManager : public SceneSingleton<AdsManager> {
         adListenerLife_.Reset(listener);
         adListener = listener;
     }
-    void ClearAdListener();
 
     // True when an interstitial was started; endCallback (may be none) then runs once, when it
     // finishes, and never when this answers false.
