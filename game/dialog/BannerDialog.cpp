@@ -5,11 +5,11 @@
 namespace game {
 
 void BannerDialog::Awake() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(BannerPlacement);
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerForDialog(BannerPlacement, *this);
 }
 
 void BannerDialog::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(BannerPlacement);
+    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerForDialog(BannerPlacement, *this);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/dialog/notice/NoticeComponent.h"
 #include "game/dialog/pause/PauseComponent.h"
 #include "game/dialog/revive/ReviveComponent.h"
-#include "game/dialog/revive/RewardVideoRelay.h"
 #include "game/dialog/settings/SettingComponent.h"
 #include "game/dialog/tips/TipsComponent.h"
 
@@ -26,7 +25,6 @@ void RegisterDialogStackComponents() {
     registry.Register<PauseComponent>();
     registry.Register<FailComponent>();
     registry.Register<ReviveComponent>();
-    registry.Register<RewardVideoRelay>();
     registry.Register<NoticeComponent>();
     registry.Register<TipsComponent>();
     registry.Register<NewbieComponent>();

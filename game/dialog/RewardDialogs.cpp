@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/text/Loc.h"
+#include "game/dialog/notice/NoticeComponent.h"
 #include "game/dialog/promo/ImportComponent.h"
 #include "game/dialog/promo/PlayerOtherComponent.h"
 #include "game/dialog/reward/GetItem3DComponent.h"
@@ -12,6 +15,17 @@
 #include "game/rules/store/StoreMan.h"
 
 namespace game {
+namespace {
+
+// One notice at a time: a player tapping a video button again while it is up gets no second one.
+void ShowNoVideoNotice(const std::string& rewardName) {
+    static eng::Ref<NoticeComponent> shown;
+    if (shown) return;
+    eng::Log::Info("no video for \"" + rewardName + "\": the player is told");
+    shown.Reset(NoticeComponent::CreateAndPopYes(eng::Loc::Text(NoVideoTerm), nullptr));
+}
+
+}  // namespace
 
 void InstallRewardDialogs() {
     auto& registry = eng::TypeRegistry::Instance();
@@ -21,10 +35,12 @@ void InstallRewardDialogs() {
     registry.Register<NativeAdsComponent>();
     registry.Register<ImportComponent>();
     registry.Register<PlayerOtherComponent>();
+    registry.Register<NoticeComponent>();
     StoreMan::SetRewardPopup(
         [](const std::string& spritePath, const std::string& text, StoreMan::ResultAction endAction) {
             if (!GetItemComponent::CreateAndPop(spritePath, text, endAction) && endAction) endAction(false);
         });
+    StoreMan::SetNoVideoNotice(ShowNoVideoNotice);
 }
 
 }  // namespace game

@@ -17,10 +17,11 @@ void DiamondsComponent::Start() {
         NumberAnimation* animation = labelObject.GetComponent<NumberAnimation>();
         if (!animation) animation = labelObject.AddComponent<NumberAnimation>();
         animation->Init("", "");
+        animation->commaNum = commaNum;
         numberAnimation_.Reset(animation);
         // The counter serves this game only, so the balance shown is the player record's.
         const PlayerMan* player = PlayerMan::Instance();
-        label->text = std::to_string(player ? player->GetDiamonds() : 0);
+        label->text = animation->Format(player ? player->GetDiamonds() : 0);
     } else {
         eng::Log::Warning("DiamondsComponent on \"" + GetSceneObject().Name() + "\" has no label");
     }

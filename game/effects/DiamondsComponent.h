@@ -13,13 +13,18 @@ namespace game {
 class DiamondsComponent : public eng::Component {
     ENG_COMPONENT("DiamondsComponent")
   public:
-    static void Reflect(auto& t) { t.Field("lblDiamond", &DiamondsComponent::lblDiamond); }
+    static void Reflect(auto& t) {
+        t.Field("lblDiamond", &DiamondsComponent::lblDiamond);
+        t.Field("commaNum", &DiamondsComponent::commaNum);
+    }
 
     void Start() override;
     void OnDestroy() override;
 
     // Set in the template.
     eng::Ref<eng::Label> lblDiamond;
+    // Writes the balance with thousands commas (NumberAnimation::commaNum).
+    bool commaNum = false;
 
   private:
     void OnUpdateDiamonds(const TTEvent& e);

@@ -203,11 +203,16 @@ void GameMan::OnRandomSkinOwned(const SkinConfig& skinCfg, ItemType itemType) {
     PlayerMan* player = PlayerMan::Instance();
     StoreMan* store = StoreMan::Instance();
     if (!player || !store) return;
-    player->SetClaimedSkin(skinCfg.id, itemType);
-    player->SetCurrentSkinId(skinCfg.id, itemType, true);
-    player->AddDiamonds(-store->GetRandomCostDiamonds(), "random_skin", "skin", 1, true);
-    Track("RandomGetSkin", {{"skinId", std::to_string(skinCfg.id)}});
-    player->AddRandomSkinCount();
+    // The skin and its price are one purchase: saved apart, a kill between them gave a free skin.
+    player->SaveTogether([&] {
+        player->SetClaimedSkin(skinCfg.id, itemType);
+        player->SetCurrentSkinId(skinCfg.id, itemType, true);
+        player->AddDiamonds(-store->GetRandomCostDiamonds(), "random_skin", "skin", 1, true);
+        Track("RandomGetSkin", {{"skinId", std::to_string(skinCfg.id)}});
+        player->AddRandomSkinCount();
+    });
+    eng::Log::Info("GameMan random skin " + std::to_string(skinCfg.id) + " bought for " +
+                   std::to_string(store->GetRandomCostDiamonds()) + " diamonds");
 }
 
 void GameMan::OnWatchAdsSkinOwned(const SkinConfig& skinCfg) {

@@ -105,10 +105,11 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
     }
     const bool rolls = std::any_of(level->movers.begin(), level->movers.end(),
                                    [](const Mover& m) { return m.kind == "wheel"; });
-    if (rolls && !game->Find(LevelTemplate::TrackSprite)) {
-        error = name + ": movers: no frame \"" + std::string(LevelTemplate::TrackSprite) + "\" in " +
-                game->ResourcePath();
-        return false;
+    for (const char* frame : {LevelTemplate::TrackSprite, LevelTemplate::TrackStopSprite}) {
+        if (rolls && !game->Find(frame)) {
+            error = name + ": movers: no frame \"" + std::string(frame) + "\" in " + game->ResourcePath();
+            return false;
+        }
     }
     const bool lifts = std::any_of(level->movers.begin(), level->movers.end(),
                                    [](const Mover& m) { return m.kind == "lift"; });

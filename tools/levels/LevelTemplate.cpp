@@ -235,8 +235,10 @@ OJson Door(const Mover& m, const std::string& name) {
                 m.size / Mover::DoorHeight);
 }
 
-// The wheel at its start and the plank under it, running downhill from there.
-OJson Wheel(const Mover& m, const SpriteCatalog::Frame& track, const std::string& name) {
+// The wheel at its start and the plank under it, running downhill from there to a block across
+// its lower end, against which the wheel comes to rest: it never leaves its plank.
+OJson Wheel(const Mover& m, const SpriteCatalog::Frame& track, const SpriteCatalog::Frame& stop,
+            const std::string& name) {
     const float radians = m.tilt * 3.14159265f / 180.0f;
     const glm::vec2 along(std::cos(radians), std::sin(radians));
     const glm::vec2 downhill = m.tilt < 0 ? along : -along;
@@ -251,10 +253,20 @@ OJson Wheel(const Mover& m, const SpriteCatalog::Frame& track, const std::string
         Sprite(track.resourcePath),
         {{"type", "BoxCollider"}, {"size", Vec(track.size.x, LevelTemplate::TrackThickness, 1)}},
     });
+    // Standing on the plank's top at its lower end, leaning with it.
+    const glm::vec2 stopCentre = centre + downhill * (m.length * 0.5f - stop.size.x * 0.5f) +
+                                 up * (LevelTemplate::TrackThickness * 0.5f + stop.size.y * 0.5f);
+    OJson block{{"name", "stop"}, {"layer", LevelTemplate::MoverContactLayer}};
+    block["transform"] = Transform(stopCentre, 0, Round(m.tilt), glm::vec3(1));
+    block["components"] = OJson::array({
+        Sprite(stop.resourcePath),
+        {{"type", "BoxCollider"}, {"size", Vec(stop.size.x, stop.size.y, 1)}},
+    });
     OJson rig{{"name", name}};
     rig["transform"] = Transform({m.position[0], m.position[1]}, LevelTemplate::BodiesDepth, 0, glm::vec3(1));
-    rig["children"] = OJson::array(
-        {plank, Item(LevelTemplate::WheelTemplate, "wheel", {0, 0}, 0, m.size / Mover::WheelDiameter)});
+    rig["children"] =
+        OJson::array({plank, block,
+                      Item(LevelTemplate::WheelTemplate, "wheel", {0, 0}, 0, m.size / Mover::WheelDiameter)});
     return rig;
 }
 
@@ -409,8 +421,9 @@ OJson LevelTemplate::Build(const LevelDescription& level, const std::vector<Dirt
             if (m.kind == "hammer") parts.push_back(Hammer(m, name));
             if (m.kind == "door") parts.push_back(Door(m, name));
             if (m.kind == "wheel") {
-                if (const SpriteCatalog::Frame* track = game->Find(TrackSprite))
-                    parts.push_back(Wheel(m, *track, name));
+                const SpriteCatalog::Frame* track = game->Find(TrackSprite);
+                const SpriteCatalog::Frame* stop = game->Find(TrackStopSprite);
+                if (track && stop) parts.push_back(Wheel(m, *track, *stop, name));
             }
             if (m.HasOwnArt()) continue;
             const SpriteCatalog::Frame* art = game->Find(m.sprite);

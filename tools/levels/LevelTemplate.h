@@ -63,8 +63,9 @@ class LevelTemplate {
     static constexpr float KnockReach = 0.6f;
     // The shaft a lift runs in, the slider's rail stood on end.
     static constexpr const char* ShaftSprite = "rail";
-    // The plank a wheel rolls on.
+    // The plank a wheel rolls on, and the block across its lower end that keeps the wheel on it.
     static constexpr const char* TrackSprite = "track";
+    static constexpr const char* TrackStopSprite = "track_stop";
     // The level items with bodies (hammers, doors, wheels and their planks) meet in a plane of
     // their own, this far in front of the other movers, where they touch neither the glass nor
     // its dirt.

@@ -35,8 +35,16 @@ void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
     if (eng::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
-void ShowBanner() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(TavrinGameView::BannerPlacement);
+// The screen keeps it until the first touch, and again on its win and fail: a reward dialog
+// closing over it gives it back.
+void ShowBanner(TavrinGameView& view) {
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->KeepBannerForScreen(TavrinGameView::BannerPlacement, view);
+}
+
+// A reading as the log shows it: the meter's own steps of 1/255.
+std::string ReadingText(float reading) {
+    return std::to_string(static_cast<int>(std::lround(reading * 255.0f))) + "/255";
 }
 
 void ReloadGameScene() {
@@ -52,7 +60,7 @@ void TavrinGameView::Start() {
         if (PlayerMan* player = PlayerMan::Instance()) levelId = player->GetLevel();
     }
     Init();
-    ShowBanner();
+    ShowBanner(*this);
     if (!GetSceneObject().GetComponent<DirtHint>()) GetSceneObject().AddComponent<DirtHint>();
 }
 
@@ -169,6 +177,8 @@ void TavrinGameView::Update() {
 void TavrinGameView::OnDestroy() {
     if (instance == this) instance.Reset();
     leaving_ = true;  // a dialog closed by the teardown must not start anything
+    // Nor bring the banner back for a screen that is going.
+    if (AdsManager* ads = AdsManager::Existing()) ads->ReleaseBannerForScreen(BannerPlacement, *this);
     // Existing, not Instance: while the scene is torn down no object may be added.
     if (AudioPlayer* audio = AudioPlayer::Existing()) audio->ClearAll();
     // The dialogs hang under this scene's interface; none may outlive it on the stack.
@@ -213,10 +223,27 @@ void TavrinGameView::SwitchLose() {
 eng::Routine TavrinGameView::DelayShowFail() {
     gameStep = GameStep::End;
     co_await eng::Wait(FailDialogDelay);
-    ShowBanner();
-    // The level was not advanced: a restart from here plays it again.
+    ShowBanner(*this);
+    // The level was not advanced: a restart from here plays it again. A watched revive plays on.
+    const eng::Ref<TavrinGameView> self(this);
     TavrinResultComponent::CreateAndPop(
-        false, levelId, 0, 0, 0, false, false, [](bool) {}, [] { ReloadGameScene(); });
+        false, levelId, 0, 0, 0, false, false,
+        [self](bool revived) {
+            TavrinGameView* view = self.Get();
+            if (view && revived) view->Revive();
+        },
+        [] { ReloadGameScene(); });
+}
+
+void TavrinGameView::Revive() {
+    if (gameStep != GameStep::End || leaving_) return;
+    gameStep = GameStep::Start;
+    HideBanner();
+    UpdateLevelProgress();
+    eng::Log::Info("TavrinGameView level revived:" + std::to_string(levelId) +
+                   " step:" + eng::EnumName(cleanStep) + " reading:" + ReadingText(GetLevelProgress()));
+    // A stage that came clean while the level stood lost reported it to no one: it moves on now.
+    if (CleaningStage* stage = CurrentStage(); stage && stage->stopCheck) OnPerfect();
 }
 
 void TavrinGameView::OnCollectDiamond() {
@@ -309,10 +336,9 @@ void TavrinGameView::ClickNext() {
     SetActive(nextButton, false);
     nextShown = false;
     // A perfect stage waits in StageWin for this advance; any other was left by Next.
-    eng::Log::Info(
-        "TavrinGameView stage done level:" + std::to_string(levelId) + " step:" + eng::EnumName(cleanStep) +
-        (gameStep == GameStep::StageWin ? " perfect" : " next") +
-        " reading:" + std::to_string(static_cast<int>(std::lround(GetLevelProgress() * 255.0f))) + "/255");
+    eng::Log::Info("TavrinGameView stage done level:" + std::to_string(levelId) + " step:" +
+                   eng::EnumName(cleanStep) + (gameStep == GameStep::StageWin ? " perfect" : " next") +
+                   " reading:" + ReadingText(GetLevelProgress()));
     stageRecord.perfect[StageRecord::Index(cleanStep)] = gameStep == GameStep::StageWin;
     if (CleaningStage* stage = CurrentStage()) stage->StopWork();
     if (cleanStep == CleanStep::Step3) {
@@ -365,7 +391,7 @@ eng::Routine TavrinGameView::DelayShowWin() {
 void TavrinGameView::ShowWinDialog() {
     StageSounds::Play("level_win");
     StageSounds::VibrateShort();
-    ShowBanner();
+    ShowBanner(*this);
     const eng::Ref<TavrinGameView> self(this);
     // Both start the level the player's counter now names.
     auto leave = [self] {

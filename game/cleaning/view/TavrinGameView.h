@@ -155,6 +155,9 @@ class TavrinGameView : public eng::Component {
     void SwitchWin();
     // Loses the level; only while a stage is being played.
     void SwitchLose();
+    // A lost level whose revive video was watched goes on where it was lost: the stage it was on,
+    // with its reading as it was.
+    void Revive();
     void OnCollectDiamond();
 
     // ---- flow
@@ -209,6 +212,8 @@ class TavrinGameView : public eng::Component {
     void DelayShowNext();
     void ShowNext();
     void KillTimer(eng::RoutineHandle& timer);
+    // The level is being played again: the screen lets its banner go.
+    void HideBanner();
     eng::Routine DelayShowAds();
     // Starts the win dialog routine the first time it is asked; the ad's end and the wait cap
     // both ask.

@@ -60,7 +60,14 @@ void TavrinGameView::BindButtons() {
 }
 
 void TavrinGameView::OnStartClicked() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(BannerPlacement);
+    HideBanner();
+}
+
+void TavrinGameView::HideBanner() {
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->ReleaseBannerForScreen(BannerPlacement, *this);
+        ads->RemoveBannerAd(BannerPlacement);
+    }
 }
 
 void TavrinGameView::OnSettingClicked() {

@@ -107,9 +107,25 @@ void PlayerMan::InitData() {
 }
 
 void PlayerMan::FlushToStorage() {
+    if (heldSaves_ > 0) {
+        saveWaiting_ = true;
+        return;
+    }
+    WriteRecord();
+}
+
+void PlayerMan::WriteRecord() {
     if (!eng::Prefs::SetString(PLAYER_KEY, PlayerInfoJson::ToText(player))) {
         eng::Log::Error("PlayerMan: the player record could not be saved");
     }
+}
+
+void PlayerMan::SaveTogether(const std::function<void()>& changes) {
+    ++heldSaves_;
+    if (changes) changes();
+    if (--heldSaves_ > 0 || !saveWaiting_) return;
+    saveWaiting_ = false;
+    WriteRecord();
 }
 
 void PlayerMan::SetLevel(int32_t level) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class PlayerMan : public SceneSingleton<PlayerMan> {
     // Loads the stored record, or starts a new one; later calls do nothing.
     void InitData();
     void FlushToStorage();
+    // Runs changes that belong together as one: the record is written once, after the last of
+    // them (and not at all when none asked for a save), so the app killed between two of them
+    // keeps either all or none. Nested calls write at the end of the outermost one.
+    void SaveTogether(const std::function<void()>& changes);
 
     int32_t GetLevel() const { return player.level; }
     // Only ever raises the level; a lower one changes nothing and is not saved.
@@ -96,8 +101,13 @@ class PlayerMan : public SceneSingleton<PlayerMan> {
 
   private:
     void Dispatch(const char* eventName);
+    void WriteRecord();
     static void Track(const std::string& name, const PlayerHooks::EventParams& parameters, bool ignorePrefix);
     static PlayerHooks& Hooks();
+
+    // Saves asked for inside SaveTogether wait for its end.
+    int32_t heldSaves_ = 0;
+    bool saveWaiting_ = false;
 };
 
 }  // namespace game

@@ -4,7 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "game/dialog/revive/RewardVideoRelay.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/apps/AppsMan.h"
 
 namespace game {
 
@@ -40,15 +41,19 @@ void ReviveComponent::Update() {
 
 void ReviveComponent::ContinueClicked() {
     PlayButtonSound();
+    // Without a ready video the countdown goes on; the request still tells the player why.
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->IsRewardVideoReady()) stopped = true;
+    AppsMan* apps = AppsMan::Instance();
+    if (!apps) return;
     const eng::Ref<ReviveComponent> self(this);
-    const bool shown = RewardVideoRelay::Show(GetSceneObject(), RewardName, [self](bool rewarded) {
+    apps->CheckAndShowRewardVideo(RewardName, [self](bool rewarded) {
         ReviveComponent* live = self.Get();
         if (!live || !rewarded) return;
+        eng::Log::Info("ReviveComponent revive video watched");
         live->revived = true;
         live->Close();
     });
-    // Without a ready video the countdown goes on.
-    if (shown) stopped = true;
 }
 
 void ReviveComponent::CloseClicked() {

@@ -34,7 +34,8 @@ GetItem3DComponent* GetItem3DComponent::CreateAndPop(std::shared_ptr<eng::Materi
 }
 
 void GetItem3DComponent::Awake() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(GetItemComponent::BannerPlacement);
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowBannerForDialog(GetItemComponent::BannerPlacement, *this);
     BuildStage();
 }
 
@@ -87,7 +88,8 @@ void GetItem3DComponent::Update() {
 }
 
 void GetItem3DComponent::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(GetItemComponent::BannerPlacement);
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->RemoveBannerForDialog(GetItemComponent::BannerPlacement, *this);
     if (eng::SceneObject* stage = stage_.Get()) {
         if (eng::Scene* scene = stage->GetScene()) scene->Destroy(stage);
     }

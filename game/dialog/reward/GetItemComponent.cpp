@@ -40,11 +40,11 @@ GetItemComponent* GetItemComponent::CreateAndPopWatchAds(const std::string& spri
 }
 
 void GetItemComponent::Awake() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(BannerPlacement);
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerForDialog(BannerPlacement, *this);
 }
 
 void GetItemComponent::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(BannerPlacement);
+    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerForDialog(BannerPlacement, *this);
 }
 
 void GetItemComponent::InitWith(const std::string& sprite, const std::string& desc, EndAction action,

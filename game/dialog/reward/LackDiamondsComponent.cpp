@@ -26,11 +26,13 @@ LackDiamondsComponent* LackDiamondsComponent::CreateAndPop(EndAction action) {
 }
 
 void LackDiamondsComponent::Awake() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(GetItemComponent::BannerPlacement);
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowBannerForDialog(GetItemComponent::BannerPlacement, *this);
 }
 
 void LackDiamondsComponent::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(GetItemComponent::BannerPlacement);
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->RemoveBannerForDialog(GetItemComponent::BannerPlacement, *this);
 }
 
 void LackDiamondsComponent::InitWith(EndAction action) {

@@ -22,6 +22,15 @@ void StoreMan::SetRewardPopup(RewardPopup popup) {
     Popup() = std::move(popup);
 }
 
+StoreMan::NoVideoNotice& StoreMan::Notice() {
+    static NoVideoNotice notice;
+    return notice;
+}
+
+void StoreMan::SetNoVideoNotice(NoVideoNotice notice) {
+    Notice() = std::move(notice);
+}
+
 void StoreMan::Init() {
     if (AdsManager* ads = AdsManager::Instance()) ads->SetAdListener(this);
     // The shared screens ask for videos through the app selection, which passes them here.
@@ -49,6 +58,8 @@ void StoreMan::CheckAndShowRewardVideo(const std::string& rewardName, ResultActi
         return;
     }
     eng::Log::Info("StoreMan CheckAndShowRewardVideo " + rewardName + " not ready");
+    // A button that does nothing visible looks broken: the player hears why.
+    if (const NoVideoNotice& notice = Notice()) notice(rewardName);
     if (resultAction) resultAction(false);
 }
 
@@ -99,13 +110,13 @@ void StoreMan::PayRewardedVideo() {
         action(true);
         return;
     }
+    // Paid and saved now: the video is already counted as rewarded, so an app killed while the
+    // pop-up is up must not lose what it paid for.
     const int32_t diamonds = GetWatchAdsDiamonds();
-    const std::string reason = "reward_video_" + rewardVideoName;
-    ShowRewardPopup(AppConstant::GamePrefix + DiamondSprite, "+" + std::to_string(diamonds),
-                    [diamonds, reason](bool) {
-                        if (PlayerMan* player = PlayerMan::Instance())
-                            player->AddDiamonds(diamonds, reason, "none", 0, true);
-                    });
+    if (PlayerMan* player = PlayerMan::Instance())
+        player->AddDiamonds(diamonds, "reward_video_" + rewardVideoName, "none", 0, true);
+    eng::Log::Info("StoreMan video " + rewardVideoName + " paid " + std::to_string(diamonds) + " diamonds");
+    ShowRewardPopup(AppConstant::GamePrefix + DiamondSprite, "+" + std::to_string(diamonds), nullptr);
 }
 
 void StoreMan::ClaimSkin(const SkinConfig& skinCfg, ItemType itemType) {
@@ -170,7 +181,7 @@ void StoreMan::ShowRewardPopup(const std::string& spritePath, const std::string&
         return;
     }
     // Without a pop-up the reward is still the player's.
-    eng::Log::Warning("StoreMan: no reward pop-up installed; paying " + text + " at once");
+    eng::Log::Warning("StoreMan: no reward pop-up installed; " + text + " goes without one");
     if (endAction) endAction(false);
 }
 

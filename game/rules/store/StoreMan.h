@@ -29,6 +29,8 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     // pop-up is handed in at start-up.
     using RewardPopup =
         std::function<void(const std::string& spritePath, const std::string& text, ResultAction endAction)>;
+    // Tells the player that no video can be shown right now (the dialogs hand it in at start-up).
+    using NoVideoNotice = std::function<void(const std::string& rewardName)>;
 
     // Diamonds charged by the store's random unlock.
     static constexpr int32_t RandomCostDiamonds = 1000;
@@ -38,13 +40,16 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     static constexpr const char* DiamondSprite = "UI/diamond_2";
 
     static void SetRewardPopup(RewardPopup popup);
+    static void SetNoVideoNotice(NoVideoNotice notice);
 
     // Becomes the ad policy's listener and the app selection's video request.
     void Init();
 
     // Shows a rewarded video and answers resultAction once (may be none). With no video ready
-    // the answer is false at once. A request made while another is pending takes its place; the
-    // replaced caller hears false then, so no button waits forever.
+    // the player is told so and the answer is false at once. A request made while another is
+    // pending takes its place; the replaced caller hears false then, so no button waits forever.
+    // A video watched without a result action pays its diamonds as soon as it is judged; the
+    // pop-up that follows only shows them.
     void CheckAndShowRewardVideo(const std::string& rewardName, ResultAction resultAction);
     // A video was started and its answer has not been given yet.
     bool IsVideoUnderWay() const { return videoUnderWay_; }
@@ -79,6 +84,7 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     static void ShowRewardPopup(const std::string& spritePath, const std::string& text,
                                 ResultAction endAction);
     static RewardPopup& Popup();
+    static NoVideoNotice& Notice();
 
     bool videoUnderWay_ = false;
 };

@@ -82,8 +82,14 @@ void TavrinBoxComponent::ShowTopReward() {
     const BoxConfig& top = configs.front();
     image->sprite = eng::Resources::Load<eng::Sprite>(top.GetSprite());
     image->SetNativeSize();
-    const float scale = top.type == ItemType::DIAMOND ? TopDiamondScale : TopSkinScale;
+    const bool diamonds = top.type == ItemType::DIAMOND;
+    const float scale = diamonds ? TopDiamondScale : TopSkinScale;
     image->GetTransform().SetLocalScale({scale, scale, 1});
+    // A skin is its own prize; diamonds say how many.
+    if (eng::Label* amount = lbTopCount.Get()) {
+        amount->text = TavrinBoxItemComponent::CountText(top.count);
+        amount->GetSceneObject().SetActive(diamonds);
+    }
 }
 
 void TavrinBoxComponent::ShowTableView() {

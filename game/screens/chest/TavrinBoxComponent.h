@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/events/TTEvent.h"
 #include "game/core/events/TTEventDispatcher.h"
@@ -49,6 +50,7 @@ class TavrinBoxComponent : public DialogComponent {
         t.Field("ndContainer", &TavrinBoxComponent::ndContainer);
         t.Field("ndWatchAds", &TavrinBoxComponent::ndWatchAds);
         t.Field("spTopReward", &TavrinBoxComponent::spTopReward);
+        t.Field("lbTopCount", &TavrinBoxComponent::lbTopCount);
         t.Field("ndAllCompleted", &TavrinBoxComponent::ndAllCompleted);
         t.Field("endEffect", &TavrinBoxComponent::endEffect);
         t.Field("keyIcons", &TavrinBoxComponent::keyIcons);
@@ -88,6 +90,8 @@ class TavrinBoxComponent : public DialogComponent {
     eng::Ref<eng::SceneObject> ndContainer;
     eng::Ref<eng::SceneObject> ndWatchAds;
     eng::Ref<eng::UiImage> spTopReward;
+    // The top prize's amount, shown when it is diamonds.
+    eng::Ref<eng::Label> lbTopCount;
     eng::Ref<eng::SceneObject> ndAllCompleted;
     eng::Ref<eng::SceneObject> endEffect;
     // The keys-left indicator, one icon a key.

@@ -60,7 +60,7 @@ void TavrinBoxItemComponent::ShowReward(const BoxConfig& reward) {
         picture->sprite = eng::Resources::Load<eng::Sprite>(reward.GetSprite());
         picture->SetNativeSize();
     }
-    if (count) count->text = "X" + std::to_string(reward.count);
+    if (count) count->text = CountText(reward.count);
     if (reward.type == ItemType::DIAMOND) {
         if (picture) picture->GetTransform().SetLocalScale({1, 1, 1});
         if (GameMan* rules = GameMan::Instance()) rules->giftDiamonds += reward.count;

@@ -38,13 +38,17 @@ void TavrinMainHome::Start() {
         if (eng::SceneObject* background = bg.Get())
             background->GetTransform().SetLocalScale(glm::vec3(PadBackgroundScale));
     }
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(BannerPlacement);
+    if (AdsManager* ads = AdsManager::Instance()) ads->KeepBannerForScreen(BannerPlacement, *this);
     ShowRecord();
     Animate();
 }
 
 void TavrinMainHome::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(BannerPlacement);
+    // Let go first: the dialogs closed below must not bring the banner back.
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->ReleaseBannerForScreen(BannerPlacement, *this);
+        ads->RemoveBannerAd(BannerPlacement);
+    }
     if (AudioPlayer* audio = AudioPlayer::Instance()) audio->ClearAll();
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseAll();
 }

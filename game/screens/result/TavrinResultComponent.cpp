@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Loc.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/ItemType.h"
@@ -136,6 +138,7 @@ void TavrinResultComponent::ShowAwaitedSkin(float percent) {
     const int32_t skinId = rules ? rules->GetOrGenerateSkinId() : 0;
     if (skinId <= 0) {
         SetActive(ndSkin, false);
+        CloseSkinGap();
         return;
     }
     std::optional<SkinConfig> skin;
@@ -147,6 +150,44 @@ void TavrinResultComponent::ShowAwaitedSkin(float percent) {
         }
     }
     UpdateSkinProgress(percent * SkinProgressShare);
+}
+
+void TavrinResultComponent::CloseSkinGap() {
+    eng::SceneObject* face = successView.Get();
+    eng::SceneObject* skin = ndSkin.Get();
+    auto* skinRect = skin ? skin->GetComponent<eng::RectTransform>() : nullptr;
+    if (!face || !skinRect) return;
+    // The face's column: what is centred on it. The wallet keeps to the top of the screen, and the
+    // panel behind the column is resized rather than moved.
+    const float skinY = skinRect->AnchoredPosition().y;
+    eng::RectTransform* backdrop = nullptr;
+    std::vector<eng::RectTransform*> column;
+    for (const auto& child : face->Children()) {
+        auto* rect = child->GetComponent<eng::RectTransform>();
+        if (!rect || child.get() == skin || rect->AnchorMin() != glm::vec2(0.5f) ||
+            rect->AnchorMax() != glm::vec2(0.5f))
+            continue;
+        if (child->Name() == PanelName) {
+            backdrop = rect;
+        } else {
+            column.push_back(rect);
+        }
+    }
+    // The gap is from the skin panel down to the next element below it.
+    std::optional<float> nextBelow;
+    for (eng::RectTransform* rect : column) {
+        const float y = rect->AnchoredPosition().y;
+        if (y < skinY && (!nextBelow || y > *nextBelow)) nextBelow = y;
+    }
+    if (!nextBelow) return;
+    const float gap = skinY - *nextBelow;
+    for (eng::RectTransform* rect : column) {
+        const glm::vec2 at = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({at.x, at.y + (at.y > skinY ? -gap : gap) * 0.5f});
+    }
+    if (backdrop) backdrop->SetSizeDelta(backdrop->SizeDelta() - glm::vec2(0, gap));
+    eng::Log::Info("TavrinResultComponent every skin owned: the skin panel's " +
+                   std::to_string(WholePart(gap)) + " units closed up");
 }
 
 void TavrinResultComponent::UpdateSkinProgress(float gain) {
@@ -294,6 +335,11 @@ void TavrinResultComponent::AfterClaim() {
 void TavrinResultComponent::AfterGetSkin() {
     if (currentLevel % ChestLevelInterval != 0 || hasPassed) return CloseAndEnterNext();
     eng::Log::Info("TavrinResultComponent chest room opened level:" + std::to_string(currentLevel));
+    // The chest room brings its own counter: two of them, one just above the other, would read
+    // as two balances. The view closes when the room does.
+    if (eng::SceneObject* face = successView.Get()) {
+        if (eng::SceneObject* wallet = face->FindChild(WalletName)) wallet->SetActive(false);
+    }
     const eng::Ref<TavrinResultComponent> self(this);
     TavrinBoxComponent::CreateAndPop([self] {
         if (TavrinResultComponent* view = self.Get()) view->CloseAndEnterNext();

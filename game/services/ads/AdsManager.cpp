@@ -30,11 +30,6 @@ void AdsManager::SetAdInterval(int32_t interval) {
     for (auto& [place, info] : adPlaceMap) info.interval = interval * 1000;
 }
 
-void AdsManager::ClearAdListener() {
-    adListenerLife_.Reset();
-    adListener = nullptr;
-}
-
 bool AdsManager::ShowInterstitial(AdsPlace place, std::function<void()> endCallback) {
     // Every interstitial is paced and reported as the one after a level.
     place = AdsPlace::Pass;
@@ -108,6 +103,27 @@ void AdsManager::RemoveBannerAd(const std::string& placement) {
 bool AdsManager::IsShowBannerAds(const std::string& placement) {
     AndroidUtils* sdk = AndroidUtils::Instance();
     return sdk && sdk->IsShowBannerAd(placement);
+}
+
+void AdsManager::KeepBannerForScreen(const std::string& placement, eng::Component& screen) {
+    bannerHolds_.HoldForScreen(placement, screen);
+    ShowBannerAd(placement);
+}
+
+void AdsManager::ReleaseBannerForScreen(const std::string& placement, const eng::Component& screen) {
+    bannerHolds_.ReleaseScreen(placement, screen);
+}
+
+void AdsManager::ShowBannerForDialog(const std::string& placement, eng::Component& dialog) {
+    bannerHolds_.HoldForDialog(placement, dialog);
+    ShowBannerAd(placement);
+}
+
+void AdsManager::RemoveBannerForDialog(const std::string& placement, const eng::Component& dialog) {
+    RemoveBannerAd(placement);
+    if (!bannerHolds_.ReleaseDialog(placement, dialog)) return;
+    eng::Log::Info("AdsManager banner " + placement + " back for the screen under the dialogs");
+    ShowBannerAd(placement);
 }
 
 void AdsManager::ShowNativeAd(const std::string& placement, float /*x*/, float /*y*/) {

@@ -10,6 +10,7 @@
 #include "game/core/singleton/SceneSingleton.h"
 #include "game/services/ads/AdPlaceInfo.h"
 #include "game/services/ads/AdsPlace.h"
+#include "game/services/ads/BannerHolds.h"
 #include "game/services/ads/IAdListener.h"
 
 namespace game {
@@ -47,7 +48,6 @@ class AdsManager : public SceneSingleton<AdsManager> {
         adListenerLife_.Reset(listener);
         adListener = listener;
     }
-    void ClearAdListener();
 
     // True when an interstitial was started; endCallback (may be none) then runs once, when it
     // finishes, and never when this answers false.
@@ -61,6 +61,14 @@ class AdsManager : public SceneSingleton<AdsManager> {
     void ShowBannerAd(const std::string& placement);
     void RemoveBannerAd(const std::string& placement);
     bool IsShowBannerAds(const std::string& placement);
+    // A screen that shows the banner for as long as it wants it: a dialog closing over it takes
+    // the banner away, and the screen gets it back once no dialog that showed it is open.
+    void KeepBannerForScreen(const std::string& placement, eng::Component& screen);
+    // The screen no longer wants the banner; it is not removed (the screen does that if it must).
+    void ReleaseBannerForScreen(const std::string& placement, const eng::Component& screen);
+    // A dialog that shows the banner while it is open, and removes it when it is torn down.
+    void ShowBannerForDialog(const std::string& placement, eng::Component& dialog);
+    void RemoveBannerForDialog(const std::string& placement, const eng::Component& dialog);
     // Native ads are not shown by this game; only the SDK is asked.
     void ShowNativeAd(const std::string& placement, float x, float y);
     void RemoveNativeAd(const std::string& placement);
@@ -104,6 +112,7 @@ class AdsManager : public SceneSingleton<AdsManager> {
 
     eng::Ref<eng::Component> adListenerLife_;
     std::vector<Received> received_;
+    BannerHolds bannerHolds_;
 };
 
 }  // namespace game

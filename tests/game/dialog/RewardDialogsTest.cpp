@@ -7,8 +7,10 @@
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/PngWriter.h"
 #include "engine/scene/FrameHook.h"
+#include "engine/text/Loc.h"
 #include "engine/ui/Label.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/dialog/DialogStackComponents.h"
 #include "game/dialog/RewardDialogs.h"
 #include "game/dialog/promo/ImportComponent.h"
 #include "game/dialog/reward/GetItem3DComponent.h"
@@ -80,6 +82,28 @@ TEST_F(RewardDialogsTest, TheItemDialogShowsItsRewardAndReportsFalseOnOk) {
     EXPECT_FALSE(dialogs->HasDialog());
     ASSERT_EQ(sdk->CallsTo("removeBannerAd").size(), 1u);
     EXPECT_EQ(sdk->CallsTo("removeBannerAd")[0].args.at(0).Text(), "bottom");
+}
+
+// Both item dialogs head the reward with a proper title, in the player's language.
+TEST_F(RewardDialogsTest, TheItemDialogsTitleReadsInThePlayersLanguage) {
+    game::RegisterDialogStackComponents();
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        ASSERT_TRUE(eng::Loc::SetLanguage(language));
+        const std::string title = eng::Loc::Text("reward_title");
+        EXPECT_NE(title, "reward_title") << language;
+        for (GetItemComponent* dialog :
+             {GetItemComponent::CreateAndPop("Tavrin/UI/diamond_2", "+500", nullptr),
+              GetItemComponent::CreateAndPopWatchAds("Tavrin/UI/diamond_2", "+1", "x2", 1, "watch_get_skins",
+                                                     nullptr, "get_items")}) {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetSceneObject().FindChild("Ribbon/Title")->GetComponent<eng::Label>()->text,
+                      title)
+                << language << " " << dialog->GetSceneObject().Name();
+        }
+        dialogs->CloseAll();
+        world->Step();
+    }
+    ASSERT_TRUE(eng::Loc::SetLanguage("English"));
 }
 
 TEST_F(RewardDialogsTest, TheVideoVariantClosesReportingTrueOnlyAfterAWatchedVideo) {

@@ -207,6 +207,17 @@ class GameFlowTest : public ::testing::Test {
         return record;
     }
 
+    // The SDK's last word on the bottom banner: "showBannerAd" or "removeBannerAd".
+    std::string LastBannerCall() const {
+        std::string last;
+        for (const plat::SdkCall& call : sdk->Calls()) {
+            if ((call.method == "showBannerAd" || call.method == "removeBannerAd") && !call.args.empty() &&
+                call.args[0].Text() == "bottom")
+                last = call.method;
+        }
+        return last;
+    }
+
     // The SDK calls of a method whose first argument is the text.
     size_t CallsWith(const std::string& method, const std::string& first) const {
         size_t count = 0;

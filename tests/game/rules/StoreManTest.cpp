@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/prefs/Prefs.h"
 #include "game/core/constants/Constant.h"
 #include "game/core/events/DiamondsUpdate.h"
 #include "game/core/events/TTEventDispatcher.h"
@@ -124,7 +125,10 @@ class StoreManTest : public ::testing::Test {
     std::vector<Popup> popups;
 };
 
-TEST_F(StoreManTest, AStoreVideoWithoutCallbackPaysFiveHundredThroughThePopupOnceItCloses) {
+// The pop-up only shows what was paid: an app killed while it is up has the diamonds saved.
+TEST_F(StoreManTest, AStoreVideoWithoutCallbackPaysFiveHundredWhenJudgedAndThePopupShowsIt) {
+    auto* probe = world->Scene().CreateObject("Probe")->AddComponent<EventProbe>();
+    probe->Listen();
     store().CheckAndShowRewardVideo("skin_store", nullptr);
     ASSERT_EQ(sdk->CallsTo("showRewardVideoAd").size(), 1u);
     EXPECT_EQ(sdk->CallsTo("showRewardVideoAd")[0].args.at(0).Text(), "StoreMan");
@@ -133,14 +137,16 @@ TEST_F(StoreManTest, AStoreVideoWithoutCallbackPaysFiveHundredThroughThePopupOnc
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].text, "+500");
     EXPECT_EQ(popups[0].sprite, "Tavrin/UI/diamond_2");
-    EXPECT_EQ(player().GetDiamonds(), 0) << "paid when the pop-up closes";
-
-    auto* probe = world->Scene().CreateObject("Probe")->AddComponent<EventProbe>();
-    probe->Listen();
-    popups[0].end(false);
     EXPECT_EQ(player().GetDiamonds(), 500);
     EXPECT_EQ(probe->delta, 500);
+    EXPECT_NE(eng::Prefs::GetString(game::PlayerMan::PLAYER_KEY).find(R"("diamonds":500)"), std::string::npos)
+        << "saved while the pop-up is still up";
     EXPECT_EQ(player().player.rewardedAdCount, 1);
+
+    probe->delta = 0;
+    if (popups[0].end) popups[0].end(false);
+    EXPECT_EQ(player().GetDiamonds(), 500) << "closing it pays nothing more";
+    EXPECT_EQ(probe->delta, 0);
 }
 
 TEST_F(StoreManTest, AWatchedVideoReportsWatchRVSourceTwiceCountsOnceAndAnswersTrueOnce) {
@@ -185,12 +191,16 @@ TEST_F(StoreManTest, ASkippedVideoOrOneClosedEarlyPaysNothingAndAnswersFalse) {
     EXPECT_EQ(player().GetDiamonds(), 0);
 }
 
-TEST_F(StoreManTest, NoVideoReadyAnswersFalseAtOnceAndDropsARequestWithoutCallback) {
+TEST_F(StoreManTest, NoVideoReadyTellsThePlayerAndAnswersFalseAtOnce) {
     sdk->SetIntResult("isRewardVideoReady", 0);
+    std::vector<std::string> told;
+    StoreMan::SetNoVideoNotice([&](const std::string& rewardName) { told.push_back(rewardName); });
     std::vector<bool> answers;
     store().CheckAndShowRewardVideo("skip", [&](bool watched) { answers.push_back(watched); });
     EXPECT_EQ(answers, std::vector<bool>{false});
     store().CheckAndShowRewardVideo("skin_store", nullptr);
+    StoreMan::SetNoVideoNotice(nullptr);
+    EXPECT_EQ(told, (std::vector<std::string>{"skip", "skin_store"}));
     EXPECT_TRUE(sdk->CallsTo("showRewardVideoAd").empty());
     EXPECT_EQ(store().rewardVideoName, "skin_store") << "the name is taken even when no video follows";
     world->StepSeconds(1.0f);

@@ -8,6 +8,7 @@
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
+#include "game/dialog/notice/NoticeComponent.h"
 #include "game/dialog/reward/GetItemComponent.h"
 #include "game/rules/store/StoreMan.h"
 #include "game/services/ads/AdsManager.h"
@@ -74,6 +75,19 @@ class RewardScreenTest : public ScreenTest {
     static game::GetItemComponent* TopItemDialog() {
         eng::SceneObject* top = TopDialog();
         return top ? top->GetComponent<game::GetItemComponent>() : nullptr;
+    }
+    static game::NoticeComponent* TopNotice() {
+        eng::SceneObject* top = TopDialog();
+        return top ? top->GetComponent<game::NoticeComponent>() : nullptr;
+    }
+    // Presses the OK of the notice on top, as a player who read it; false when there is none.
+    bool DismissNotice() {
+        game::NoticeComponent* notice = TopNotice();
+        if (!notice) return false;
+        world->StepSeconds(0.3f);
+        world->Tap(CentreOf(*notice->GetSceneObject().FindChild("Window/Yes/Ok")));
+        world->Step();
+        return TopNotice() == nullptr;
     }
 
     // The centre on screen of an interface element.

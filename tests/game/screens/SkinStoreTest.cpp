@@ -200,7 +200,7 @@ TEST_F(SkinStoreTest, With999DiamondsTheUnlockDoesNotStartAndAVideoSwapsThePulse
     EXPECT_TRUE(Tracked("RandomGetSkin").empty());
     EXPECT_EQ(TopItemDialog(), nullptr);
 
-    // The video button: the "+500" dialog, then 500 diamonds when it closes.
+    // The video button: 500 diamonds as soon as the video is judged, and the "+500" dialog shows them.
     world->Tap(CentreOf(store->btnWatchAds->GetSceneObject()));
     ASSERT_EQ(sdk->CallsTo("showRewardVideoAd").size(), 1u);
     sdk->Fire("onShowVideoAdBegin");
@@ -210,7 +210,10 @@ TEST_F(SkinStoreTest, With999DiamondsTheUnlockDoesNotStartAndAVideoSwapsThePulse
     game::GetItemComponent* reward = TopItemDialog();
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->itemCount->text, "+500");
-    EXPECT_EQ(Player().GetDiamonds(), 999);
+    EXPECT_EQ(Player().GetDiamonds(), 1499);
+    EXPECT_TRUE(store->btnRandomUnlock->Interactable()) << "the buttons swap as the diamonds arrive";
+    EXPECT_TRUE(store->randomSequence);
+    EXPECT_FALSE(store->freeDiamondSequence);
     world->StepSeconds(0.3f);
     grab.wanted = true;
     world->Step();
@@ -218,9 +221,6 @@ TEST_F(SkinStoreTest, With999DiamondsTheUnlockDoesNotStartAndAVideoSwapsThePulse
     world->Tap(Centre(reward->GetSceneObject(), "Ok"));
     EXPECT_EQ(TopItemDialog(), nullptr);
     EXPECT_EQ(Player().GetDiamonds(), 1499);
-    EXPECT_TRUE(store->btnRandomUnlock->Interactable());
-    EXPECT_TRUE(store->randomSequence);
-    EXPECT_FALSE(store->freeDiamondSequence);
     EXPECT_EQ(Tracked("reward_video_skin_store").size(), 0u) << "the reason is the record's, not an event";
     world->StepSeconds(1.0f);
     auto* counter = view->FindChild("Diamonds/Count")->GetComponent<eng::Label>();
