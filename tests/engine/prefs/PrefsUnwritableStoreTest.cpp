@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +14,7 @@
 #include <thread>
 
 #include "engine/prefs/Prefs.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -23,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test::FullDisk;
 
 // File permissions as a phone's user sees them: the test runs as root on the build machine, and
 // root would write through any mode bits. Drops the overriding capabilities of this thread while
@@ -47,28 +47,6 @@ class WithoutFileOverride {
     __user_cap_header_struct header_{};
     __user_cap_data_struct saved_[2]{};
     bool active_ = false;
-};
-
-// Writes past this size fail as on a full disk, while it lives.
-class FullDisk {
-  public:
-    explicit FullDisk(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
 };
 
 std::string Bytes(const std::string& path) {
