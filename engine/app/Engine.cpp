@@ -270,6 +270,8 @@ void Engine::NotifyPause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     scene_->BroadcastPause(paused);
+    // A phone may end an app in the background without a word: what is pending goes now if it can.
+    if (paused) prefs_.RetryPendingWrites();
 }
 
 void Engine::NotifyFocus(bool focused) {
@@ -400,6 +402,8 @@ void Engine::Frame() {
     const int64_t cpuBeforeStep = DriverTime::ThreadCpuNanoseconds();
     const int64_t driverBeforeStep = DriverTime::TotalNanoseconds();
     scene_->Step(real);
+    // A save another process kept from the file is tried again here, never waited for.
+    prefs_.RetryPendingWrites();
     {
         DriverTime::Scope driver;
         // Our own small draws go in behind the frame's, which is on its way by then.

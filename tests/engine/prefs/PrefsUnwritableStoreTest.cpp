@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "engine/prefs/Prefs.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/InstalledService.h"
+#include "tests/support/LockingProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -137,25 +135,38 @@ TEST_F(PrefsUnwritableStoreTest, StoreThatCannotBeOpenedForPermissionsIsNeverMov
     EXPECT_EQ(eng::Prefs::GetString("player"), Record);
 }
 
-TEST_F(PrefsUnwritableStoreTest, StoreLockedBeyondTheBusyTimeoutIsWaitedFor) {
-    // Another process holds the file exclusively for three seconds, longer than one busy wait.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    std::thread release([other] {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(other);
-    });
-    const bool opened = eng::Prefs::Open(dir.Path());
-    release.join();
-    EXPECT_TRUE(opened);
-    EXPECT_TRUE(eng::Prefs::IsPersistent());
-    EXPECT_EQ(eng::Prefs::GetString("player"), Record);
+TEST_F(PrefsUnwritableStoreTest, StoreHeldExclusivelyAtStartIsNotWaitedFor) {
+    // Another process holds the file so that not even a read gets through, for longer than a
+    // start may take.
+    test::LockingProcess other(store, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    ASSERT_TRUE(other.Holding());
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_FALSE(eng::Prefs::Open(dir.Path()));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
+    EXPECT_FALSE(eng::Prefs::IsPersistent());
     EXPECT_TRUE(log.Contains("is held by another process"));
+    EXPECT_TRUE(eng::Prefs::SetString("player", R"({"level":1})"));
+    eng::Prefs::Close();
+    other.Release();
+    EXPECT_EQ(Bytes(store), before);
     EXPECT_FALSE(AnythingMovedAside(dir.Path()));
+}
+
+TEST_F(PrefsUnwritableStoreTest, ChangesRefusedByAFullDiskInPlayLandWhenThereIsRoomAgain) {
+    ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
+    {
+        FullDisk full(0);
+        EXPECT_FALSE(eng::Prefs::SetString("player", R"({"level":13})"));
+        EXPECT_FALSE(eng::Prefs::SetString("player", R"({"level":14})"));
+        EXPECT_FALSE(prefs->RetryPendingWrites());
+    }
+    EXPECT_EQ(log.Count("refused a write"), 1);
+    EXPECT_EQ(eng::Prefs::GetString("player"), R"({"level":14})") << "the session reads what it kept";
+    EXPECT_EQ(prefs->PendingWriteCount(), 1u);
+    EXPECT_TRUE(prefs->RetryPendingWrites());
+    eng::Prefs::Close();
+    ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
+    EXPECT_EQ(eng::Prefs::GetString("player"), R"({"level":14})");
 }
 
 TEST(PrefsFullDisk, FirstWriteOnAFullDiskSaysSo) {
