@@ -65,16 +65,22 @@ void Engine::RequestQuitFromSignal() {
     signalQuit_ = true;
 }
 
-bool Engine::InitDataDir() {
-    if (!config_.dataDir.empty()) {
-        dataDir_ = config_.dataDir;
+std::string Engine::DataDirFor(const EngineConfig& config) {
+    std::string dataDir;
+    if (!config.dataDir.empty()) {
+        dataDir = config.dataDir;
     } else if (char* pref = SDL_GetPrefPath("Tavrin", "Tavrin")) {
-        dataDir_ = pref;
+        dataDir = pref;
         SDL_free(pref);
     } else {
-        dataDir_ = ".";
+        dataDir = ".";
     }
-    while (dataDir_.size() > 1 && dataDir_.back() == '/') dataDir_.pop_back();
+    while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.pop_back();
+    return dataDir;
+}
+
+bool Engine::InitDataDir() {
+    dataDir_ = DataDirFor(config_);
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) {

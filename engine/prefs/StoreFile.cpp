@@ -115,15 +115,16 @@ bool StoreFile::UseWriteAheadLog(std::string& reason) {
     // The switch needs the file to itself; another process holding it keeps the rollback journal
     // until a later run. Some file systems cannot share the log's memory index at all. With the
     // rollback journal only a full sync keeps a power cut from corrupting the file.
-    Log::Warning("Prefs: " + path_ + (busy ? " keeps its rollback journal this run (another process holds it)"
-                                          : " cannot use a write-ahead log") +
+    Log::Warning("Prefs: " + path_ +
+                 (busy ? " keeps its rollback journal this run (another process holds it)"
+                       : " cannot use a write-ahead log") +
                  "; every write now waits for the disk");
     return sync("PRAGMA synchronous = FULL");
 }
 
 bool StoreFile::PrepareStatements() {
-    return begin_.Prepare(db_, "BEGIN IMMEDIATE") == SQLITE_OK && commit_.Prepare(db_, "COMMIT") == SQLITE_OK &&
-           rollback_.Prepare(db_, "ROLLBACK") == SQLITE_OK &&
+    return begin_.Prepare(db_, "BEGIN IMMEDIATE") == SQLITE_OK &&
+           commit_.Prepare(db_, "COMMIT") == SQLITE_OK && rollback_.Prepare(db_, "ROLLBACK") == SQLITE_OK &&
            store_.Prepare(db_,
                           "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
                           "value = excluded.value") == SQLITE_OK &&

@@ -114,10 +114,11 @@ StoreState StoreSchema::Create(sqlite3* db, std::string& error) {
 // transaction that leaves the old table as it was if anything fails.
 StoreState StoreSchema::RebuildKey(sqlite3* db, std::string& reason) {
     const int64_t rows = CountRows(db, "prefs");
-    const std::string sql = "BEGIN IMMEDIATE; " + CreateTable("prefs_rebuilt") +
-                            "; INSERT OR REPLACE INTO prefs_rebuilt (key, value) SELECT key, value FROM prefs "
-                            "WHERE key IS NOT NULL ORDER BY rowid; DROP TABLE prefs; ALTER TABLE prefs_rebuilt "
-                            "RENAME TO prefs; COMMIT";
+    const std::string sql =
+        "BEGIN IMMEDIATE; " + CreateTable("prefs_rebuilt") +
+        "; INSERT OR REPLACE INTO prefs_rebuilt (key, value) SELECT key, value FROM prefs "
+        "WHERE key IS NOT NULL ORDER BY rowid; DROP TABLE prefs; ALTER TABLE prefs_rebuilt "
+        "RENAME TO prefs; COMMIT";
     if (!Exec(db, sql)) {
         const int rc = sqlite3_extended_errcode(db);
         reason = "its table has no key and cannot be rebuilt: " + RollBack(db);

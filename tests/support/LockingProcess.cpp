@@ -17,7 +17,8 @@ constexpr char LockCommand = 'l';
     char command = 0;
     while (read(commands, &command, 1) == 1) {
         if (command != LockCommand) continue;
-        const char answer = opened && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? 'y' : 'n';
+        const char answer =
+            opened && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? 'y' : 'n';
         (void)!write(answers, &answer, 1);
     }
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
