@@ -53,9 +53,16 @@ bool GameApp::Start(const CommandLine& cl) {
     std::error_code ec;
     std::filesystem::create_directories(config.dataDir, ec);
     std::string why;
-    if (!instanceLock_.Acquire(config.dataDir, why)) {
-        eng::Log::Error(why);
-        return false;
+    switch (instanceLock_.Acquire(config.dataDir, why)) {
+        case InstanceLock::Claim::Held:
+            break;
+        case InstanceLock::Claim::Taken:
+            eng::Log::Error(why);
+            return false;
+        case InstanceLock::Claim::Unavailable:
+            // A folder no lock file fits in takes no saves either: the store plays on in memory.
+            eng::Log::Warning(why + "; playing without a claim on the data folder");
+            break;
     }
     if (!engine_.Init(config)) {
         instanceLock_.Release();

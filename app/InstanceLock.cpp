@@ -25,14 +25,16 @@ std::string HolderOf(int fd) {
 
 }  // namespace
 
-bool InstanceLock::Acquire(const std::string& dataDir, std::string& why) {
+InstanceLock::Claim InstanceLock::Acquire(const std::string& dataDir, std::string& why) {
     Release();
     const std::string path = dataDir + "/" + FileName;
     // Close-on-exec, so a program the game starts (the store page's browser) never inherits it.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock file left in a folder that has become read-only still takes the lock.
+    if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         why = "cannot make " + path + ": " + std::strerror(errno);
-        return false;
+        return Claim::Unavailable;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -41,17 +43,18 @@ bool InstanceLock::Acquire(const std::string& dataDir, std::string& why) {
             why = "another copy of the game is using the data folder " + dataDir +
                   (holder.empty() ? "" : " (process " + holder + ")") +
                   "; close it first, or give this one a data folder of its own with --data-dir";
-        } else {
-            why = "cannot lock " + path + ": " + std::strerror(error);
+            close(fd);
+            return Claim::Taken;
         }
+        why = "cannot lock " + path + ": " + std::strerror(error);
         close(fd);
-        return false;
+        return Claim::Unavailable;
     }
     // Only for the message a second copy gives: the claim is the flock, whatever happens here.
     const std::string pid = std::to_string(getpid()) + "\n";
     if (ftruncate(fd, 0) == 0) (void)!pwrite(fd, pid.data(), pid.size(), 0);
     fd_ = fd;
-    return true;
+    return Claim::Held;
 }
 
 void InstanceLock::Release() {

@@ -14,10 +14,18 @@ class InstanceLock {
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Claims the folder (which must exist). False when another process holds it, with the
-    // reason (naming that process when it can) in why; false too when the lock file cannot be
-    // made at all.
-    bool Acquire(const std::string& dataDir, std::string& why);
+    enum class Claim {
+        Held,
+        // Another process holds the folder.
+        Taken,
+        // No lock file can be made or opened there (a read-only folder): nothing claims the
+        // folder, and nothing much can be written to it either.
+        Unavailable,
+    };
+
+    // Claims the folder (which must exist); for Taken and Unavailable, why says what happened,
+    // naming the process that holds it when it can.
+    Claim Acquire(const std::string& dataDir, std::string& why);
     void Release();
     bool Held() const { return fd_ >= 0; }
 

@@ -201,7 +201,7 @@ bool Preferences::WritePending() {
             Log::Error(line);
         }
     }
-    heldBack_ = error;
+    heldBack_ = error.empty() ? "no reason given" : error;
     return busy;
 }
 

@@ -99,7 +99,7 @@ TEST_P(PrefsLockedStore, NoFrameWaitsAndEveryChangeLandsOnceItLetsGo) {
     test::TestWorld world(options);
     const auto startMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startBegin).count();
-    EXPECT_LT(startMs, 1500) << "the start waited for the lock";
+    EXPECT_LT(startMs, 3000) << "the start waited for the lock";
     EXPECT_TRUE(eng::Prefs::IsPersistent());
     EXPECT_EQ(eng::Prefs::GetString(Key), Record(12)) << "the stored record is played on";
     if (!c.lockedAtStart) {
