@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -45,7 +46,28 @@ void PointAtServer(const CommandLine& cl, const std::string& dataDir) {
 }  // namespace
 
 bool GameApp::Start(const CommandLine& cl) {
-    if (!engine_.Init(cl.engine)) return false;
+    // The folder is claimed before anything in it is read: a copy that cannot have it touches
+    // nothing there.
+    eng::EngineConfig config = cl.engine;
+    config.dataDir = eng::Engine::DataDirFor(cl.engine);
+    std::error_code ec;
+    std::filesystem::create_directories(config.dataDir, ec);
+    std::string why;
+    switch (instanceLock_.Acquire(config.dataDir, why)) {
+        case InstanceLock::Claim::Held:
+            break;
+        case InstanceLock::Claim::Taken:
+            eng::Log::Error(why);
+            return false;
+        case InstanceLock::Claim::Unavailable:
+            // A folder no lock file fits in takes no saves either: the store plays on in memory.
+            eng::Log::Warning(why + "; playing without a claim on the data folder");
+            break;
+    }
+    if (!engine_.Init(config)) {
+        instanceLock_.Release();
+        return false;
+    }
     started_ = true;
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
     PointAtServer(cl, engine_.DataDir());
@@ -107,5 +129,7 @@ void GameApp::Shutdown() {
     if (!started_) return;
     started_ = false;
     game::AndroidUtils::SetSdk(nullptr);
+    // The store has written what it kept before the folder is let go.
     engine_.Shutdown();
+    instanceLock_.Release();
 }

@@ -65,16 +65,22 @@ void Engine::RequestQuitFromSignal() {
     signalQuit_ = true;
 }
 
-bool Engine::InitDataDir() {
-    if (!config_.dataDir.empty()) {
-        dataDir_ = config_.dataDir;
+std::string Engine::DataDirFor(const EngineConfig& config) {
+    std::string dataDir;
+    if (!config.dataDir.empty()) {
+        dataDir = config.dataDir;
     } else if (char* pref = SDL_GetPrefPath("Tavrin", "Tavrin")) {
-        dataDir_ = pref;
+        dataDir = pref;
         SDL_free(pref);
     } else {
-        dataDir_ = ".";
+        dataDir = ".";
     }
-    while (dataDir_.size() > 1 && dataDir_.back() == '/') dataDir_.pop_back();
+    while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.pop_back();
+    return dataDir;
+}
+
+bool Engine::InitDataDir() {
+    dataDir_ = DataDirFor(config_);
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) {
@@ -270,6 +276,8 @@ void Engine::NotifyPause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     scene_->BroadcastPause(paused);
+    // A phone may end an app in the background without a word: what is pending goes now if it can.
+    if (paused) prefs_.RetryPendingWrites();
 }
 
 void Engine::NotifyFocus(bool focused) {
@@ -400,6 +408,8 @@ void Engine::Frame() {
     const int64_t cpuBeforeStep = DriverTime::ThreadCpuNanoseconds();
     const int64_t driverBeforeStep = DriverTime::TotalNanoseconds();
     scene_->Step(real);
+    // A save another process kept from the file is tried again here, never waited for.
+    prefs_.RetryPendingWrites();
     {
         DriverTime::Scope driver;
         // Our own small draws go in behind the frame's, which is on its way by then.

@@ -57,6 +57,9 @@ class Engine {
     Scene& GetScene() { return *scene_; }
     const EngineConfig& Config() const { return config_; }
     const std::string& DataDir() const { return dataDir_; }
+    // The data folder a run with this configuration uses: the configured one, else the user's
+    // data folder for the game (SDL makes it), else the working folder.
+    static std::string DataDirFor(const EngineConfig& config);
     // Pixel size of what the frame draws into.
     int Width() const { return width_; }
     int Height() const { return height_; }

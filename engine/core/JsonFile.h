@@ -14,7 +14,8 @@ class JsonFile {
                                                               const std::string& sourceName);
     // Reads a whole file; none (logged) when it cannot be read.
     static std::optional<std::string> ReadText(const std::string& filePath);
-    // Writes through a temporary file and a rename, so a crash never leaves half a file.
+    // Writes through a temporary file and a rename, so a crash never leaves half a file. A write
+    // that fails (a full disk) is logged, keeps the old file as it was and leaves no temporary one.
     static bool WriteTextAtomically(const std::string& filePath, const std::string& text);
 };
 

@@ -19,15 +19,19 @@ void AdsManager::Note(const char* entryPoint, const std::string& arg) {
     received_.push_back({entryPoint, arg});
 }
 
+int64_t AdsManager::ToMillis(int32_t seconds) {
+    return static_cast<int64_t>(seconds) * 1000;
+}
+
 void AdsManager::Init(int32_t defaultAdInteval) {
     const int64_t now = Now();
     for (AdsPlace place : {AdsPlace::Pass, AdsPlace::Home, AdsPlace::BackGround, AdsPlace::Refresh}) {
-        adPlaceMap[place] = AdPlaceInfo{defaultAdInteval * 1000, now};
+        adPlaceMap[place] = AdPlaceInfo{ToMillis(defaultAdInteval), now};
     }
 }
 
 void AdsManager::SetAdInterval(int32_t interval) {
-    for (auto& [place, info] : adPlaceMap) info.interval = interval * 1000;
+    for (auto& [place, info] : adPlaceMap) info.interval = ToMillis(interval);
 }
 
 bool AdsManager::ShowInterstitial(AdsPlace place, std::function<void()> endCallback) {
@@ -83,7 +87,7 @@ bool AdsManager::IsInterstitialDisabled() const {
 }
 
 void AdsManager::DisableInterstitialWithTime(int32_t seconds) {
-    disableInterstitialTime = Now() + static_cast<int64_t>(seconds) * 1000;
+    disableInterstitialTime = Now() + ToMillis(seconds);
 }
 
 void AdsManager::SetInterstitialShowed(AdsPlace place) {

@@ -94,6 +94,7 @@ class AdsManager : public SceneSingleton<AdsManager> {
 
   private:
     static int64_t Now();
+    static int64_t ToMillis(int32_t seconds);
     IAdListener* Listener() const { return adListenerLife_ ? adListener : nullptr; }
     void Note(const char* entryPoint, const std::string& arg = "");
     void TrackPlace(const std::string& eventName, AdsPlace place, bool withGame);

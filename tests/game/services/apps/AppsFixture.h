@@ -41,7 +41,7 @@ class AppsTest : public ::testing::Test {
 
     static game::AppsMan& apps() { return *game::AppsMan::Instance(); }
     // Milliseconds between interstitials the ad policy keeps now (every place has the same).
-    static int32_t PacedMillis() {
+    static int64_t PacedMillis() {
         const auto& places = game::AdsManager::Instance()->AdPlaceMap();
         return places.empty() ? -1 : places.begin()->second.interval;
     }

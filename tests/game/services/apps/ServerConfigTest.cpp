@@ -42,6 +42,13 @@ class ConfigServer {
             body += "\"}";
             res.set_content(body, "application/json");
         });
+        server_.Get("/7mb", [](const httplib::Request&, httplib::Response& res) {
+            // Well-formed and applicable, were it not for its size.
+            std::string body = R"({"shortInterval":45,"pad":")";
+            body.append(7u * 1024u * 1024u, 'x');
+            body += "\"}";
+            res.set_content(body, "application/json");
+        });
         server_.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
             // Holds the answer back until the test is over (or long past any timeout).
             std::unique_lock lock(mutex_);
@@ -147,6 +154,7 @@ TEST_F(ServerConfigTest, EveryBadAnswerChangesNothingAndIsLoggedOnce) {
         {"never answers", "/silent", "timeout"},
         {"not JSON", "/notjson", "not JSON"},
         {"JSON array", "/array", "array"},
+        {"7 MB body", "/7mb", "too large"},
         {"10 MB body", "/huge", "too large"},
     };
     for (const Case& c : cases) {
