@@ -46,6 +46,8 @@ class BenchReport {
 
   private:
     std::string MemoryRows() const;
+    // The saves of the grown record, by its number of map entries.
+    std::string BigSaveRows() const;
 
     // Ours over the peer's main-thread CPU per frame ("median" or "p99"); -1 unless both ran.
     double PeerRatio(const std::string& workload, const char* statistic) const;
