@@ -93,6 +93,8 @@ TEST_F(PlayerRecordTest, UnreadableTextIsKeptAsideLoggedAndANewRecordStarts) {
         PlayerMan& m = Loaded(text);
         EXPECT_EQ(NewestBackup(), text);
         EXPECT_TRUE(log.Contains("kept it under \"kestrel_loom_player_key_corrupt_")) << text;
+        // No record was ever read in full to play on from.
+        EXPECT_TRUE(log.Contains("and started a new record")) << text;
         EXPECT_EQ(m.player.level, 1) << text;
         EXPECT_TRUE(m.HasSkin(1, ItemType::SKIN)) << text;
         EXPECT_TRUE(tracked.empty()) << text;

@@ -62,8 +62,6 @@ const std::vector<Damage>& Damages() {
          R"({"level":9,"diamonds":40})", R"({"level":9,"diamonds":40})", "after the value"},
         {"InvalidUtf8AfterACleanRecord", Record::Player, "{\"level\":10,\"abTestGroup\":{\"Box\":\"\xff\"}}",
          R"({"level":9,"diamonds":40})", R"({"level":9,"diamonds":40})", "a string that is not UTF-8"},
-        {"TruncatedWithNothingEarlier", Record::Player, R"({"level":10,"diamonds":4)", "",
-         R"({"level":1,"diamonds":0})", "and started a new record"},
 
         {"AppsDeepInAKnownScalar", Record::Apps,
          R"({"playCount":{"Tavrin":4},"latestPlayApp":)" + Deep() + "}", "",
