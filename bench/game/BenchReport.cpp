@@ -269,6 +269,17 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
            Format("< %.0f ms", SaveMedianMs).c_str());
     const std::vector<Budget> memory = MemoryBudgets();
     budgets.insert(budgets.end(), memory.begin(), memory.end());
+    {
+        const json& run = results_.value("saves", json::object());
+        const std::string entries = std::to_string(BigRecordEntries);
+        const double v = Ok(run) ? Number(run, {"bigRecord", entries.c_str(), "median"}) : -1;
+        budgets.push_back({Format("player record save, %d map entries, median", BigRecordEntries),
+                           Format("< %.0f ms", BigSaveMedianMs),
+                           v >= 0    ? Format("%.2f ms", v)
+                           : Ok(run) ? "not measured"
+                                     : Error(run),
+                           v >= 0 && v < BigSaveMedianMs});
+    }
     return budgets;
 }
 

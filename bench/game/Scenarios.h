@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <nlohmann/json.hpp>
 
 // Each measurement runs in a process of its own (so memory and caches start cold and the peak
@@ -22,11 +21,8 @@ nlohmann::json ChestRoom(int width, int height);
 // The game scene reloaded on each of the levels in turn, from the request to the first frame
 // that shows the new level.
 nlohmann::json LevelLoads(int width, int height, int levels);
-// The map entries of the grown record whose saves Saves() also measures (and a tenth of them).
-constexpr int32_t BigRecordEntries = 100000;
-
 // The player record saved again and again: serialisation and the committed write; then the same
-// with a tenth of BigRecordEntries and with all of them in one map.
+// with a tenth of BenchReport::BigRecordEntries and with all of them in one map.
 nlohmann::json Saves();
 // Starts the game as the player's copy does and reports the monotonic clock at the end of the
 // first frame in which the level takes touches.
