@@ -13,8 +13,8 @@ TEST(JsonTextWriterTest, WritesWhatDumpWritesForTheSameTree) {
     using Ordered = nlohmann::ordered_json;
     game::JsonTextWriter out;
     Ordered tree = Ordered::object();
-    const char* const names[] = {"plain", "quote\"d", "back\\slash", "tab\t", "stray \xff byte", "\xC3\xA9t\xC3\xA9",
-                                 "del\x7F"};
+    const char* const names[] = {"plain",           "quote\"d",          "back\\slash", "tab\t",
+                                 "stray \xff byte", "\xC3\xA9t\xC3\xA9", "del\x7F"};
     out.BeginObject();
     for (const char* name : names) {
         out.Key(name);

@@ -49,10 +49,36 @@ TEST(RecordJsonParserTest, ReadsWhatNlohmannReadsToTheSameValue) {
 
 TEST(RecordJsonParserTest, RefusesWhatIsNotJsonAndSaysWhere) {
     const std::vector<std::string> texts = {
-        "", " ", "{", "[1,]", R"({"a":1,})", "01", "1.", ".5", "-", "1e", "+1", "tru", "nul",
-        R"("\x")", R"("\ud800")", R"("\udc00")", R"("\ud800\u0041")", R"("\u12")", "\"\x01\"", "\"\xff\"",
-        "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", R"({"a" 1})", "{1:2}", "[1 2]", "1 2", "\xEF\xBB{}", "[1]x",
-        R"({"level":1)", Nested(100).substr(0, 150),
+        "",
+        " ",
+        "{",
+        "[1,]",
+        R"({"a":1,})",
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "1e",
+        "+1",
+        "tru",
+        "nul",
+        R"("\x")",
+        R"("\ud800")",
+        R"("\udc00")",
+        R"("\ud800\u0041")",
+        R"("\u12")",
+        "\"\x01\"",
+        "\"\xff\"",
+        "\"\xC0\xAF\"",
+        "\"\xED\xA0\x80\"",
+        R"({"a" 1})",
+        "{1:2}",
+        "[1 2]",
+        "1 2",
+        "\xEF\xBB{}",
+        "[1]x",
+        R"({"level":1)",
+        Nested(100).substr(0, 150),
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -71,15 +97,20 @@ TEST(RecordJsonParserTest, ReadsOnPastWhatCannotBeHeldAndNotesEachPlace) {
         std::vector<std::string> notes;
     };
     const Case cases[] = {
-        {R"({"a":[1e400,2],"b":-1e309})", R"({"a":[null,2],"b":null})",
+        {R"({"a":[1e400,2],"b":-1e309})",
+         R"({"a":[null,2],"b":null})",
          {"a[0]: 1e400 is beyond the range of a number", "b: -1e309 is beyond the range of a number"}},
-        {Nested(RecordJsonParser::MaxDepth + 1), CutOff(64), {"[0][0][0][0]...: nests deeper than 64 levels"}},
+        {Nested(RecordJsonParser::MaxDepth + 1),
+         CutOff(64),
+         {"[0][0][0][0]...: nests deeper than 64 levels"}},
         // Two levels above each nest: the root object, and a list or an object.
         {R"({"a":[)" + Nested(200000) + R"(,3],"b":{"c":)" + Nested(70) + "}}",
          R"({"a":[)" + CutOff(62) + R"(,3],"b":{"c":)" + CutOff(62) + "}}",
          {"a[0][0][0]...: nests deeper than 64 levels", "b.c[0][0]...: nests deeper than 64 levels"}},
-        {R"({"a":1,"x":{"b":[1],"b":{"c":1e999}},"a":2})", R"({"a":2,"x":{"b":{"c":null}}})",
-         {"x.b.c: 1e999 is beyond the range of a number", "x.b: is given more than once (the last one is kept)",
+        {R"({"a":1,"x":{"b":[1],"b":{"c":1e999}},"a":2})",
+         R"({"a":2,"x":{"b":{"c":null}}})",
+         {"x.b.c: 1e999 is beyond the range of a number",
+          "x.b: is given more than once (the last one is kept)",
           "a: is given more than once (the last one is kept)"}},
     };
     for (const Case& c : cases) {
