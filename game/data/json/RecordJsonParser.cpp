@@ -148,6 +148,12 @@ class Parser {
         while (true) {
             SkipSpace();
             if (open_.empty() && skipped_.empty()) {
+                // A NUL byte ends the text for C strings, and for nlohmann: a record read to its end
+                // is read, and what follows is noted as damage.
+                if (!AtEnd() && text_[pos_] == '\0') {
+                    drops_.Add("the text", "goes on past a NUL byte after its value");
+                    return Step::Done;
+                }
                 if (!AtEnd()) return Failed("unexpected " + CharacterHere() + " after the value");
                 return Step::Done;
             }

@@ -15,7 +15,8 @@ namespace game {
 // - a container nested deeper than MaxDepth reads as null (the record itself nests three deep,
 //   and a JSON tree is walked recursively by everything that copies, compares or writes it);
 // - a number beyond the range of a double reads as null;
-// - a member given more than once keeps the last one, as JSON readers do.
+// - a member given more than once keeps the last one, as JSON readers do;
+// - a NUL byte after the value ends the text, as it does for nlohmann.
 // Only text that is not JSON at all (cut short, a stray byte, invalid UTF-8) is refused whole.
 // The values it reads are the ones nlohmann's parser reads: the same kinds of number, the same
 // strings; a UTF-8 byte order mark in front is skipped as it skips it.

@@ -107,6 +107,10 @@ TEST(RecordJsonParserTest, ReadsOnPastWhatCannotBeHeldAndNotesEachPlace) {
         {R"({"a":[)" + Nested(200000) + R"(,3],"b":{"c":)" + Nested(70) + "}}",
          R"({"a":[)" + CutOff(62) + R"(,3],"b":{"c":)" + CutOff(62) + "}}",
          {"a[0][0][0]...: nests deeper than 64 levels", "b.c[0][0]...: nests deeper than 64 levels"}},
+        // Where nlohmann stops as well.
+        {std::string("{\"a\":1} \0{\"a\":2}", 16),
+         R"({"a":1})",
+         {"the text: goes on past a NUL byte after its value"}},
         {R"({"a":1,"x":{"b":[1],"b":{"c":1e999}},"a":2})",
          R"({"a":2,"x":{"b":{"c":null}}})",
          {"x.b.c: 1e999 is beyond the range of a number",
