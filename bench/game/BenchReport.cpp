@@ -181,6 +181,7 @@ std::string BenchReport::Table() const {
                       Number(run, {key, "max"}) * scale, unit);
     };
     single("player record save (serialise + commit)", "saves", "save", 1.0, "ms");
+    out += BigSaveRows();
     single("level load (scene reload to first frame)", "loads", "load", 1.0, "ms");
     single("cold start to first interactive frame", "startup", "start", 1.0, "ms");
     out += MemoryRows();
@@ -268,6 +269,17 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
            Format("< %.0f ms", SaveMedianMs).c_str());
     const std::vector<Budget> memory = MemoryBudgets();
     budgets.insert(budgets.end(), memory.begin(), memory.end());
+    {
+        const json& run = results_.value("saves", json::object());
+        const std::string entries = std::to_string(BigRecordEntries);
+        const double v = Ok(run) ? Number(run, {"bigRecord", entries.c_str(), "median"}) : -1;
+        budgets.push_back({Format("player record save, %d map entries, median", BigRecordEntries),
+                           Format("< %.0f ms", BigSaveMedianMs),
+                           v >= 0    ? Format("%.2f ms", v)
+                           : Ok(run) ? "not measured"
+                                     : Error(run),
+                           v >= 0 && v < BigSaveMedianMs});
+    }
     return budgets;
 }
 
@@ -299,6 +311,24 @@ json OurHeapSeries(const json& bot) {
 }
 
 }  // namespace
+
+std::string BenchReport::BigSaveRows() const {
+    const json& run = results_.value("saves", json::object());
+    if (!Ok(run) || !run.contains("bigRecord")) return "";
+    // Sorted by size, with the cost per entry beside it: equal costs per entry are a linear save.
+    std::vector<std::pair<long, const json*>> sizes;
+    for (const auto& [entries, spread] : run["bigRecord"].items())
+        sizes.emplace_back(std::stol(entries), &spread);
+    std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string out;
+    for (const auto& [entries, spread] : sizes) {
+        const double median = Number(*spread, {"median"});
+        out += Format("  %-46s %7.3f ms %7.3f ms  (%.2f us an entry)\n",
+                      Format("player record save, %ld map entries", entries).c_str(), median,
+                      Number(*spread, {"max"}), median * 1000.0 / static_cast<double>(entries));
+    }
+    return out;
+}
 
 std::string BenchReport::MemoryRows() const {
     std::string out = "Memory of the bot run\n";

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/alloc/HeapOwners.h"
+#include "bench/game/BenchReport.h"
 #include "bench/game/BenchSession.h"
 #include "bench/game/FrameSamples.h"
 #include "bench/game/Percentiles.h"
@@ -401,7 +402,21 @@ json Saves() {
         player->FlushToStorage();
         saves.push_back(Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin));
     }
-    return {{"ok", true}, {"save", Percentiles::Spread(saves)}};
+    // A record grown past any real one: a save must cost in proportion to what it writes, so ten
+    // times the entries is ten times the time, never a hundred.
+    json big = json::object();
+    for (const int32_t entries : {BenchReport::BigRecordEntries / 10, BenchReport::BigRecordEntries}) {
+        for (int32_t level = 1; level <= entries; ++level) player->AddKeyCollectedLevel(level);
+        std::vector<double> bigSaves;
+        for (int i = 0; i < 5; ++i) {
+            player->SetLevel(10 + i % 2);
+            const int64_t begin = eng::DriverTime::WallNanoseconds();
+            player->FlushToStorage();
+            bigSaves.push_back(Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin));
+        }
+        big[std::to_string(entries)] = Percentiles::Spread(bigSaves);
+    }
+    return {{"ok", true}, {"save", Percentiles::Spread(saves)}, {"bigRecord", big}};
 }
 
 json StartupChild() {

@@ -14,20 +14,6 @@
 namespace eng {
 namespace {
 
-// nlohmann reports a byte offset; turn it into a line and column a person can find.
-std::string Where(const std::string& text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < text.size() && i + 1 < byte; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 template <class J>
 std::optional<J> ParseAs(const std::string& text, const std::string& sourceName) {
     try {
@@ -37,7 +23,9 @@ std::optional<J> ParseAs(const std::string& text, const std::string& sourceName)
         // Keep the parser's own description, drop its "[json.exception...] parse error at ..." prefix.
         auto colon = what.find(": ", what.find("parse error"));
         std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-        Log::Error(sourceName + ": malformed JSON at " + Where(text, e.byte) + ": " + reason);
+        // nlohmann counts the bytes it read, the bad one included.
+        Log::Error(sourceName + ": malformed JSON at " +
+                   JsonFile::Position(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + reason);
     } catch (const std::exception& e) {
         Log::Error(sourceName + ": malformed JSON: " + e.what());
     }
@@ -45,6 +33,19 @@ std::optional<J> ParseAs(const std::string& text, const std::string& sourceName)
 }
 
 }  // namespace
+
+std::string JsonFile::Position(std::string_view text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < text.size() && i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
 
 std::optional<nlohmann::json> JsonFile::Parse(const std::string& text, const std::string& sourceName) {
     return ParseAs<nlohmann::json>(text, sourceName);

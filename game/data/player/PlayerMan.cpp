@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -11,31 +10,10 @@
 #include "game/core/constants/Constant.h"
 #include "game/core/events/DiamondsUpdate.h"
 #include "game/core/events/TTEventDispatcher.h"
-#include "game/data/backup/RecordBackup.h"
-#include "game/data/json/LenientJson.h"
+#include "game/data/backup/StoredRecord.h"
 #include "game/data/player/PlayerInfoJson.h"
 
 namespace game {
-
-namespace {
-
-std::string StoredKindName(eng::Preferences::StoredValue::Kind kind) {
-    using Kind = eng::Preferences::StoredValue::Kind;
-    switch (kind) {
-        case Kind::Integer:
-            return "an integer";
-        case Kind::Real:
-            return "a real number";
-        case Kind::Blob:
-            return "a blob that is not UTF-8 text";
-        case Kind::Null:
-            return "NULL";
-        default:
-            return "text";
-    }
-}
-
-}  // namespace
 
 void PlayerMan::SetHooks(PlayerHooks hooks) {
     Hooks() = std::move(hooks);
@@ -62,48 +40,16 @@ void PlayerMan::Dispatch(const char* eventName) {
 void PlayerMan::InitData() {
     if (inited) return;
     inited = true;
-    const eng::Preferences::StoredValue stored = eng::Prefs::GetStored(PLAYER_KEY);
-    using Kind = eng::Preferences::StoredValue::Kind;
-    if (stored.kind == Kind::Missing || (stored.kind == Kind::Text && stored.bytes.empty())) {
+    const StoredRecord stored(PLAYER_KEY, "PlayerMan", "player record");
+    StoredRecord::Result<PlayerInfoJson::Loaded> result = stored.Load(&PlayerInfoJson::FromText);
+    if (!result.loaded) {
         player = PlayerInfo::CreateDefault();
-        Track("Memory", {{"memory", std::to_string(Utils::TotalMemoryMb())}}, true);
+        if (result.source == StoredRecord::Source::Nothing)
+            Track("Memory", {{"memory", std::to_string(Utils::TotalMemoryMb())}}, true);
         return;
     }
-    std::optional<PlayerInfoJson::Loaded> loaded;
-    // A blob of UTF-8 text is text that reached the store the wrong way; anything else that is not
-    // text cannot be a record.
-    if (stored.kind == Kind::Text || (stored.kind == Kind::Blob && LenientJson::IsUtf8(stored.bytes))) {
-        loaded = PlayerInfoJson::FromText(stored.bytes, "preferences \"" + PLAYER_KEY + "\"");
-    } else {
-        eng::Log::Error("PlayerMan: the stored player record is not text but " + StoredKindName(stored.kind));
-    }
-    if (!loaded) {
-        // Starting over must not destroy the only copy of the player's progress: the value stays
-        // where someone can recover it, and the next save writes a fresh record.
-        const std::string kept = RecordBackup::Keep(PLAYER_KEY);
-        eng::Log::Error(
-            "PlayerMan: the stored player record cannot be read; " +
-            (kept.empty() ? std::string("could not keep a copy") : "kept it under \"" + kept + "\"") +
-            " and started a new record");
-        player = PlayerInfo::CreateDefault();
-        return;
-    }
-    if (!loaded->dropped.Empty()) {
-        // The next save writes the record without what was dropped: the original stays beside it.
-        const std::string kept = RecordBackup::Keep(PLAYER_KEY);
-        eng::Log::Error(
-            "PlayerMan: the stored player record had values that cannot be read and were left out (" +
-            loaded->dropped.Summary() + "); " +
-            (kept.empty() ? std::string("could not keep a copy")
-                          : "kept the original under \"" + kept + "\""));
-    }
-    player = std::move(loaded->info);
-    player.FixPlayer(loaded->currentSkinMapStored);
-    if (player.level < 1) {
-        eng::Log::Warning("PlayerMan: the stored level " + std::to_string(player.level) +
-                          " cannot be played; starting from level 1");
-        player.level = 1;
-    }
+    player = std::move(result.loaded->info);
+    player.FixPlayer(result.loaded->currentSkinMapStored);
 }
 
 void PlayerMan::FlushToStorage() {

@@ -20,7 +20,8 @@ class PlayerMan : public SceneSingleton<PlayerMan> {
 
     static inline const std::string PLAYER_KEY = AppConstant::TavrinPlayerKey;
     // A stored record that cannot be read in full is copied to "<PLAYER_KEY>_corrupt_<millis>"
-    // (RecordBackup) before anything overwrites it, so a damaged save is never lost quietly.
+    // (RecordBackup) before anything overwrites it, so a damaged save is never lost quietly; one
+    // that cannot be read at all is played on from the last one read in full (StoredRecord).
     static constexpr int64_t TrialMillis = 43200000;
     static constexpr int32_t MaxKeyCount = 3;
 

@@ -149,6 +149,16 @@ TEST_F(AppPlayerManTest, ADamagedRecordKeepsWhatCanBeRead) {
     }
 }
 
+// Counted on for years, the count stops at the top instead of wrapping round to a negative one.
+TEST_F(AppPlayerManTest, ThePlayCountStopsAtTheTop) {
+    eng::Prefs::SetString(game::AppPlayerMan::PLAYER_KEY,
+                          R"({"playCount":{"Tavrin":2147483646},"latestPlayApp":22})");
+    game::AppPlayerMan& man = NewRun();
+    man.SetPlayed(game::AppName::Tavrin);
+    man.SetPlayed(game::AppName::Tavrin);
+    EXPECT_EQ(Stored(), R"({"playCount":{"Tavrin":2147483647},"latestPlayApp":22})");
+}
+
 // Each damaged start keeps its own copy, the last few of them, so a later bad write never
 // replaces the first.
 TEST_F(AppPlayerManTest, BackupsOfEarlierDamageAreNotOverwritten) {
