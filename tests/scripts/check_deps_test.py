@@ -146,12 +146,13 @@ class CheckDepsTest(unittest.TestCase):
             "a folder below a library is part of it: fold it in, or give it a folder of its own"])
 
     def test_a_declared_name_that_is_no_target_is_named(self):
-        # What a library folded into another leaves behind in the DEPS of its users.
-        write(self.root, "tests/game/view/CMakeLists.txt", "tavrin_test(test_game_view LIBS game_view game_popup)\n")
+        # What a library folded into another leaves behind in the DEPS of its users; a system
+        # library (m) is none of the check's business.
+        write(self.root, "tests/game/view/CMakeLists.txt", "tavrin_test(test_game_view LIBS game_view game_popup m)\n")
         code, out = self.run_check()
         self.assertEqual(code, 1)
-        self.assertIn("tests/game/view/CMakeLists.txt: test_game_view declares game_popup, "
-                      "which is no target of the project nor an imported one", out)
+        self.assertEqual(out.strip().splitlines(), ["tests/game/view/CMakeLists.txt: test_game_view declares "
+                                                    "game_popup, which is no target of the project"])
 
     def test_the_readmes_floors_block_must_match_the_layout(self):
         self.write_readme(FIXTURE_LAYOUT)
