@@ -18,7 +18,7 @@
 #include "game/core/constants/AppSettings.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/catalog/DialogCatalog.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
 #include "platform/desktop/MakeDesktopSdk.h"
 

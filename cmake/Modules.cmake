@@ -46,10 +46,11 @@ function(tavrin_unity target alone)
   endforeach()
 endfunction()
 
-# tavrin_module(NAME SOURCES_DIR DEPS...) builds one static library from every .cpp below the
+# tavrin_module(NAME DEPS... [ALONE FILE...]) builds one static library from every .cpp below the
 # calling folder. Each concern of the engine, the platform layer and the game is one such library,
-# so a concern builds and tests on its own. A sub-folder with a CMakeLists.txt of its own is a
-# concern of its own (it may sit above this one): its sources are left to it.
+# so a concern builds and tests on its own; every folder below it is part of it. Libraries do not
+# nest (scripts/check-deps refuses one inside another's folder); should a sub-folder have a
+# CMakeLists.txt of its own all the same, its sources are left to it rather than built twice.
 function(tavrin_module name)
   cmake_parse_arguments(M "" "" "DEPS;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)

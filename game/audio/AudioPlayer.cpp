@@ -6,7 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioData.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 

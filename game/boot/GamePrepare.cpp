@@ -16,11 +16,11 @@
 #include "game/data/logic/LogicMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/effects/EffectMan.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/analytics/AnalyseManager.h"
 #include "game/services/apps/AppsMan.h"
 #include "game/services/callback/NativeCallBack.h"
 #include "game/services/notifications/NotificationManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 namespace {

@@ -142,6 +142,10 @@ class TavrinGameView : public eng::Component {
     void OnStageThreshold(CleaningStage& stage);
     // A stage is perfectly clean.
     void OnStagePerfect(CleaningStage& stage);
+    // The threshold report of each stage by name. Nothing in the game calls these today: every
+    // stage reports through OnStageThreshold. They show the Next button 3 s later, as a
+    // threshold does; the flow tests call OnDirtyCleanCompleted and OnGlassCleanCompleted to
+    // bring the button up without cleaning, and nothing calls OnCleanerCleanCompleted.
     void OnDirtyCleanCompleted() { DelayShowNext(); }
     void OnCleanerCleanCompleted() { DelayShowNext(); }
     void OnGlassCleanCompleted() { DelayShowNext(); }

@@ -8,7 +8,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/dialog/DialogManager.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/sharing/ShareManager.h"
 
 namespace game {

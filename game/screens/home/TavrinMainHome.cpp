@@ -12,8 +12,8 @@
 #include "game/data/reset/ClearPlayerPreb.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 namespace {

@@ -4,10 +4,10 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/InterstitialReturnInfo.h"
 #include "game/services/ads/VideoReturnInfo.h"
 #include "game/services/analytics/AnalyseManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 

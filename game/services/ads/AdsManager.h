@@ -55,7 +55,6 @@ class AdsManager : public SceneSingleton<AdsManager> {
     bool IsInterstitialAdReady(const std::string& placement);
     bool IsInterstitialDisabled() const;
     void DisableInterstitialWithTime(int32_t seconds);
-    void EnabledInterstitial(bool e) { enabledInterstitialAd = e; }
     void SetInterstitialShowed(AdsPlace place);
 
     void ShowBannerAd(const std::string& placement);
@@ -91,6 +90,11 @@ class AdsManager : public SceneSingleton<AdsManager> {
     bool IsInterstitialEnabled() const { return enabledInterstitialAd; }
     // Every SDK report in the order it arrived, kept for diagnosis.
     const std::vector<Received>& ReceivedReports() const { return received_; }
+
+    // ---- Nothing calls this today; it stays part of the ad policy's interface. It sets by hand
+    // the switch that ShowInterstitial checks, which the policy turns off while an ad plays and
+    // on again when it ends.
+    void EnabledInterstitial(bool e) { enabledInterstitialAd = e; }
 
   private:
     static int64_t Now();

@@ -1,7 +1,7 @@
 #include "game/services/analytics/AnalyseManager.h"
 
 #include "game/core/constants/AppConstant.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 

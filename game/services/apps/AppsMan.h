@@ -44,8 +44,6 @@ class AppsMan : public SceneSingleton<AppsMan> {
     const std::vector<PromCfg>& GetAppConfigs() const { return promCfgs; }
     int32_t GetPlayedCount(AppName name) const;
     void LogAppAction(const std::string& actionName, AppName appName);
-    std::string GetCurrentAppPrefix() const { return GetAppPrefix(currentAppName); }
-    std::string GetCurrentName() const { return GetAppPrefix(currentAppName); }
     // Reports the entries since the last report, when there were any.
     void FlushTrackLog();
     int32_t GetDiamonds() const;
@@ -64,6 +62,11 @@ class AppsMan : public SceneSingleton<AppsMan> {
     void RequestServerCfg();
     // Applies one answer of the server; false (logged once) when it changes nothing.
     bool OnServerResponse(bool success, const std::string& text);
+
+    // ---- Nothing calls these today; they stay part of the cross-app interface. Both answer the
+    // selected app's name (GetAppPrefix of currentAppName).
+    std::string GetCurrentAppPrefix() const { return GetAppPrefix(currentAppName); }
+    std::string GetCurrentName() const { return GetAppPrefix(currentAppName); }
 
     AppName currentAppName = AppName::Marble;
     int32_t currentPlayCount = 0;

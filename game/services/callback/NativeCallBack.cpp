@@ -1,9 +1,9 @@
 #include "game/services/callback/NativeCallBack.h"
 
 #include "engine/core/Log.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/remote/RemoteConfigManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/text/Loc.h"
 #include "game/core/constants/Constant.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 

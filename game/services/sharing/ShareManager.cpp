@@ -1,6 +1,6 @@
 #include "game/services/sharing/ShareManager.h"
 
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 

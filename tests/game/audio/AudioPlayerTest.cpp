@@ -12,7 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/AudioData.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/GameSoundsRig.h"
 #include "tests/support/InstalledService.h"

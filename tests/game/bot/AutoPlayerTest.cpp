@@ -18,7 +18,7 @@
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
 #include "game/screens/home/LeaveGamePrompt.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"

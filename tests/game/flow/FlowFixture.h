@@ -24,7 +24,7 @@
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/data/player/PlayerMan.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/TestWorld.h"
 

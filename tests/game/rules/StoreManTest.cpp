@@ -12,11 +12,11 @@
 #include "game/core/events/TTEventDispatcher.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/rules/store/StoreMan.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyseManager.h"
 #include "game/services/apps/AppsMan.h"
 #include "game/services/callback/NativeCallBack.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/TestWorld.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/dialog/DialogManager.h"
 #include "game/screens/ScreenComponents.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/TestWorld.h"

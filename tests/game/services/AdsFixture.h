@@ -12,9 +12,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/Utils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/IAdListener.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/InstalledService.h"
 

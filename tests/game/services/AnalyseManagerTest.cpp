@@ -8,9 +8,9 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/analytics/AnalyseManager.h"
 #include "game/services/remote/RemoteConfigManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/LogCapture.h"
 

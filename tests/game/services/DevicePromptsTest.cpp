@@ -8,9 +8,9 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/rating/RateManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "game/services/sharing/ShareManager.h"
 #include "platform/sdk/ScriptedSdk.h"
 

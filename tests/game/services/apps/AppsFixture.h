@@ -6,9 +6,9 @@
 
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/AppSettings.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/apps/AppsMan.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/TestWorld.h"
 

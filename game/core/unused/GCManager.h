@@ -3,7 +3,9 @@
 
 namespace game {
 
-// Holds no state of its own; kept so scenes that carry it load unchanged.
+// Nothing uses it today: no scene or template carries it and no code calls it. It holds nothing
+// and does nothing; it stays registered as a component (game/boot/GameComponents.cpp), so a
+// template that names it would still load.
 class GCManager : public SceneSingleton<GCManager> {
     ENG_COMPONENT("GCManager")
   public:

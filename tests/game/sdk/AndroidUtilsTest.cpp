@@ -7,7 +7,7 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 #include "engine/core/Log.h"
 

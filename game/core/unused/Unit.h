@@ -6,7 +6,9 @@
 
 namespace game {
 
-// An older holder of the unit suffixes; UnitHelper is the one that formats.
+// Nothing uses it today: no code reads it, no scene or template carries it, and it is not
+// registered as a component. It only repeats UnitHelper's suffixes; UnitHelper is the one that
+// formats.
 class Unit : public SceneSingleton<Unit> {
     ENG_COMPONENT("Unit")
   public:
