@@ -7,13 +7,14 @@ namespace game {
 
 const SkinCatalog& SkinCatalog::Tools() {
     static const SkinCatalog catalog{ItemType::SKIN, ConfigMan::SKIN_CONFIGS, &ConfigMan::skinConfigs,
-                                     Tavrin::Constant::UpdateSkin};
+                                     Tavrin::Constant::UpdateSkin, "skin_1_"};
     return catalog;
 }
 
 const SkinCatalog& SkinCatalog::Decorations() {
     static const SkinCatalog catalog{ItemType::EGG_SKIN, ConfigMan::DECORATE_SKIN_CONFIGS,
-                                     &ConfigMan::decorateSkinConfigs, Tavrin::Constant::UpdateEggSkin};
+                                     &ConfigMan::decorateSkinConfigs, Tavrin::Constant::UpdateEggSkin,
+                                     "skin_"};
     return catalog;
 }
 

@@ -19,6 +19,8 @@ struct SkinCatalog {
     std::vector<SkinConfig> ConfigMan::*rows;
     // Broadcast when the chosen skin of the catalogue changes.
     const char* changedEvent;
+    // The picture of skin N in the "SkinsUI" atlas is this followed by N.
+    const char* pictureStem;
 
     // The skin every player owns and starts with, in every catalogue.
     static constexpr int32_t StarterSkinId = 1;
