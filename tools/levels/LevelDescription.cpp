@@ -163,14 +163,14 @@ void ReadMover(const Json& node, const std::string& path, Mover& mover, std::str
     if (r.Ok() && kind.check) {
         if (const std::optional<MoverFault> fault = kind.check(mover)) r.Fail(fault->member, fault->problem);
     }
-    mover.knocks = kind.knocksByDefault;
-    bool knocks = mover.knocks;
+    bool knocks = kind.knocksByDefault;
     r.Bool("knocks", knocks);
-    if (r.Ok() && knocks && !kind.mayKnock) {
+    if (!r.Ok()) return;
+    if (knocks && !kind.mayKnock) {
         r.Fail("knocks", "a " + kind.name + " knocks no dirt off");
-    } else if (r.Ok()) {
-        mover.knocks = knocks;
+        return;
     }
+    mover.knocks = knocks;
 }
 
 }  // namespace
