@@ -108,6 +108,24 @@ TEST_F(SkinStoreTest, ASwipeSnapsToTheNextPageAndMovesTheDots) {
     EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 1.0f);
 }
 
+TEST_F(SkinStoreTest, EachTabPagesOnItsOwn) {
+    ASSERT_NE(Open(), nullptr);
+    world->Tap(Centre(*view, "Tabs/EggTab/Off"));
+    Swipe(560, 200);
+    EXPECT_EQ(store->eggTab.currentPageIndex, 1);
+    EXPECT_EQ(store->eggTab.currentPageView.Get(), store->eggTab.pageViews[1].Get());
+    EXPECT_FALSE(store->eggTab.indicators[0]->ActiveSelf());
+    EXPECT_TRUE(store->eggTab.indicators[1]->ActiveSelf());
+    EXPECT_EQ(store->CurrentPage(),
+              store->eggTab.pageViews[1]->GetComponent<game::TavrinSkinPageComponent>());
+    // The tool tab is where it was.
+    EXPECT_EQ(store->skinTab.currentPageIndex, 0);
+    EXPECT_TRUE(store->skinTab.indicators[0]->ActiveSelf());
+    world->Tap(Centre(*view, "Tabs/BirdTab/Off"));
+    EXPECT_EQ(store->CurrentPage(),
+              store->skinTab.pageViews[0]->GetComponent<game::TavrinSkinPageComponent>());
+}
+
 TEST_F(SkinStoreTest, TappingAnOwnedSkinFramesItAndSavesItTappingALockedOneDoesNothing) {
     Player().SetClaimedSkin(3, ItemType::SKIN);
     ASSERT_NE(Open(), nullptr);
