@@ -305,8 +305,8 @@ json Store(int width, int height) {
     for (int i = 0; i < 30; ++i) session.Frame();  // the pop-in
     FrameSamples samples;
     for (int flip = 0; flip < 6; ++flip) {
-        if (game::TavrinStoreComponent* live = open.Get(); live && live->pageView)
-            live->pageView->pageTo(flip % 2);
+        if (game::TavrinStoreComponent* live = open.Get(); live && live->skinTab.pageView)
+            live->skinTab.pageView->pageTo(flip % 2);
         for (int frame = 0; frame < 60; ++frame) {
             session.Frame();
             samples.Add(session.LastTimes(), session.LastGfx());

@@ -40,6 +40,17 @@ class TypeBuilder {
         };
         return *this;
     }
+    // A field of a part the component holds by value, under a name of the component's own:
+    //   t.Field("eggIndicators", &Store::eggTab, &StoreTab::indicators);
+    template <class C, class P, class F>
+    TypeBuilder& Field(const char* name, P C::*part, F P::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        type_.fields[name] = [part, member](Component& c, const nlohmann::json& j,
+                                            const FieldReadContext& ctx) {
+            return FieldIO<F>::Read(j, (static_cast<T&>(c).*part).*member, ctx);
+        };
+        return *this;
+    }
     template <class C>
     TypeBuilder& Method(const char* name, void (C::*method)()) {
         static_assert(std::is_base_of_v<C, T>);

@@ -20,9 +20,8 @@ namespace levels {
 //                         and takes the touch rays, "touchArea" catches them around it
 //     ndStep2             PaintCleaner (the bubbles gather here)
 //     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
-//     movers              the moving parts in front of the glass (wipers, pendulums, sliders,
-//                         fans, spinners, lifts, hammers, doors, wheels on their planks);
-//                         those that sweep the pane have a "knock" child
+//     movers              the moving parts in front of the glass, each laid out by its kind
+//                         (tools/levels/movers); those that knock dirt off have a "knock" child
 //     foreground          the window frame
 class LevelTemplate {
   public:

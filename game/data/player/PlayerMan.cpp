@@ -11,6 +11,7 @@
 #include "game/core/events/DiamondsUpdate.h"
 #include "game/core/events/TTEventDispatcher.h"
 #include "game/data/backup/StoredRecord.h"
+#include "game/data/config/SkinCatalog.h"
 #include "game/data/player/PlayerInfoJson.h"
 
 namespace game {
@@ -121,9 +122,7 @@ void PlayerMan::SetCurrentSkinId(int32_t id, ItemType itemType, bool notify) {
     if (it != player.currentSkinMap.end() && it->second == id) return;
     player.currentSkinMap[itemType] = id;
     FlushToStorage();
-    if (notify)
-        Dispatch(itemType == ItemType::EGG_SKIN ? Tavrin::Constant::UpdateEggSkin
-                                                : Tavrin::Constant::UpdateSkin);
+    if (notify) Dispatch(SkinCatalog::Of(itemType).changedEvent);
 }
 
 void PlayerMan::SetClaimedSkin(int32_t id, ItemType itemType) {

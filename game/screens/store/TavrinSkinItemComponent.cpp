@@ -3,13 +3,13 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/core/constants/Constant.h"
+#include "game/data/config/SkinCatalog.h"
 #include "game/data/player/PlayerMan.h"
 
 namespace game {
 
 const char* TavrinSkinItemComponent::EventName() const {
-    return itemType == ItemType::EGG_SKIN ? Tavrin::Constant::UpdateEggSkin : Tavrin::Constant::UpdateSkin;
+    return SkinCatalog::Of(itemType).changedEvent;
 }
 
 void TavrinSkinItemComponent::Start() {

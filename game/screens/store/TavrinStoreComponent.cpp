@@ -1,15 +1,11 @@
 #include "game/screens/store/TavrinStoreComponent.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
@@ -18,19 +14,6 @@
 #include "game/rules/store/StoreMan.h"
 
 namespace game {
-namespace {
-
-void SetInteractable(eng::SceneObject* object, bool interactable) {
-    if (!object) return;
-    if (auto* button = object->GetComponent<eng::Button>()) button->SetInteractable(interactable);
-}
-
-void ShowDots(const std::vector<eng::Ref<eng::SceneObject>>& dots, int32_t current) {
-    for (size_t i = 0; i < dots.size(); ++i)
-        if (eng::SceneObject* dot = dots[i].Get()) dot->SetActive(static_cast<int32_t>(i) == current);
-}
-
-}  // namespace
 
 TavrinStoreComponent* TavrinStoreComponent::CreateAndPop(ItemType type) {
     TavrinStoreComponent* store = InstantiateView<TavrinStoreComponent>(ViewPath);
@@ -41,83 +24,54 @@ TavrinStoreComponent* TavrinStoreComponent::CreateAndPop(ItemType type) {
     return store;
 }
 
-const std::vector<SkinConfig>& TavrinStoreComponent::TableOf(ItemType type) const {
-    static const std::vector<SkinConfig> none;
-    const ConfigMan* config = ConfigMan::Instance();
-    if (!config) return none;
-    return type == ItemType::EGG_SKIN ? config->decorateSkinConfigs : config->skinConfigs;
+namespace {
+
+// The store's tabs, one for each skin catalogue, in the order they are built.
+constexpr StoreTab TavrinStoreComponent::*StoreTabs[] = {&TavrinStoreComponent::skinTab,
+                                                         &TavrinStoreComponent::eggTab};
+
+}  // namespace
+
+std::vector<StoreTab*> TavrinStoreComponent::Tabs() {
+    std::vector<StoreTab*> tabs;
+    for (StoreTab TavrinStoreComponent::*tab : StoreTabs) tabs.push_back(&(this->*tab));
+    return tabs;
 }
 
-std::vector<eng::Ref<eng::SceneObject>> TavrinStoreComponent::BuildPages(const std::vector<SkinConfig>& skins,
-                                                                         int32_t pageCount, ItemType type,
-                                                                         eng::SceneObject* content,
-                                                                         int32_t perPage) {
-    std::vector<eng::Ref<eng::SceneObject>> pages;
-    if (!content) return pages;
-    const auto n = static_cast<int32_t>(skins.size());
-    for (int32_t i = 0; i < pageCount; ++i) {
-        eng::SceneObject* page = eng::Instantiate(AppConstant::GamePrefix + PageViewPath, content);
-        TavrinSkinPageComponent* pageComp = page ? page->GetComponent<TavrinSkinPageComponent>() : nullptr;
-        if (!pageComp) {
-            eng::Log::Error(std::string("TavrinStoreComponent: ") + PageViewPath + " makes no skin page");
-            break;
-        }
-        const int32_t first = i * perPage;
-        const int32_t count = std::min(perPage, n - first);
-        pageComp->InitWith(std::vector<SkinConfig>(skins.begin() + first, skins.begin() + first + count),
-                           type);
-        if (auto* rect = page->GetComponent<eng::RectTransform>())
-            rect->SetAnchoredPosition(
-                {(static_cast<float>(i) - static_cast<float>(pageCount - 1) / 2.0f) * PageWidth, 0});
-        page->GetTransform().SetLocalScale({1, 1, 1});
-        pages.emplace_back(page);
+const StoreTab& TavrinStoreComponent::TabOf(ItemType type) const {
+    for (StoreTab TavrinStoreComponent::*tab : StoreTabs) {
+        if ((this->*tab).catalog.kind == type) return this->*tab;
     }
-    return pages;
+    return this->*StoreTabs[0];
+}
+
+const std::vector<SkinConfig>& TavrinStoreComponent::TableOf(const StoreTab& tab) {
+    static const std::vector<SkinConfig> none;
+    const ConfigMan* config = ConfigMan::Instance();
+    return config ? config->Skins(tab.catalog) : none;
 }
 
 void TavrinStoreComponent::InitWith(ItemType type) {
-    const std::vector<SkinConfig>& skins = TableOf(ItemType::SKIN);
-    const auto n = static_cast<int32_t>(skins.size());
-    const int32_t skinPages = (n + PageSkinCount - 1) / PageSkinCount;
-    skinPageViews = BuildPages(skins, skinPages, ItemType::SKIN, skinPageContent.Get(), PageSkinCount);
-    currentPageIndex = 0;
-    currentSkinPageView = skinPageViews.empty() ? eng::Ref<eng::SceneObject>() : skinPageViews.front();
-    UpdateIndicator();
-
-    // The decoration tab shows whole pages only.
-    const std::vector<SkinConfig>& eggSkins = TableOf(ItemType::EGG_SKIN);
-    const int32_t eggPages = static_cast<int32_t>(eggSkins.size()) / PageSkinCount;
-    eggSkinPageViews =
-        BuildPages(eggSkins, eggPages, ItemType::EGG_SKIN, eggSkinPageContent.Get(), PageSkinCount);
-    currentEggPageIndex = 0;
-    currentEggSkinPageView =
-        eggSkinPageViews.empty() ? eng::Ref<eng::SceneObject>() : eggSkinPageViews.front();
-    UpdateEggIndicator();
-
+    for (StoreTab* tab : Tabs()) tab->BuildPages(TableOf(*tab), PageViewPath, PageSkinCount, PageWidth);
     SetCurrentTab(type);
 }
 
 void TavrinStoreComponent::Start() {
     const eng::Ref<TavrinStoreComponent> self(this);
-    if (PageView* pager = pageView.Get()) {
+    for (StoreTab TavrinStoreComponent::*tab : StoreTabs) {
+        PageView* pager = (this->*tab).pageView.Get();
+        if (!pager) continue;
         pager->pageTo(0);
-        pager->OnPageChanged = [self](int32_t index) {
-            if (TavrinStoreComponent* store = self.Get()) store->OnPageChanged(index);
-        };
-    }
-    if (PageView* pager = eggPageView.Get()) {
-        pager->pageTo(0);
-        pager->OnPageChanged = [self](int32_t index) {
-            if (TavrinStoreComponent* store = self.Get()) store->OnEggPageChanged(index);
+        pager->OnPageChanged = [self, tab](int32_t index) {
+            if (TavrinStoreComponent* store = self.Get()) store->OnPageChanged(store->*tab, index);
         };
     }
     if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
         bus->AddEventListener(Tavrin::Constant::UpdateDiamonds,
                               TTListenerSelector(this, &TavrinStoreComponent::OnUpdateDiamonds));
-        bus->AddEventListener(Tavrin::Constant::UpdateSkin,
-                              TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
-        bus->AddEventListener(Tavrin::Constant::UpdateEggSkin,
-                              TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
+        for (const SkinCatalog* catalog : SkinCatalog::All())
+            bus->AddEventListener(catalog->changedEvent,
+                                  TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
         bus_.Reset(bus);
     }
 }
@@ -125,15 +79,14 @@ void TavrinStoreComponent::Start() {
 void TavrinStoreComponent::OnDestroy() {
     StopPulse(freeDiamondSequence);
     StopPulse(randomSequence);
-    if (PageView* pager = pageView.Get()) pager->OnPageChanged = nullptr;
-    if (PageView* pager = eggPageView.Get()) pager->OnPageChanged = nullptr;
+    for (StoreTab* tab : Tabs())
+        if (PageView* pager = tab->pageView.Get()) pager->OnPageChanged = nullptr;
     if (TTEventDispatcher* bus = bus_.Get()) {
         bus->RemoveEventListener(Tavrin::Constant::UpdateDiamonds,
                                  TTListenerSelector(this, &TavrinStoreComponent::OnUpdateDiamonds));
-        bus->RemoveEventListener(Tavrin::Constant::UpdateSkin,
-                                 TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
-        bus->RemoveEventListener(Tavrin::Constant::UpdateEggSkin,
-                                 TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
+        for (const SkinCatalog* catalog : SkinCatalog::All())
+            bus->RemoveEventListener(catalog->changedEvent,
+                                     TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
     }
 }
 
@@ -144,47 +97,24 @@ void TavrinStoreComponent::OnUpdateDiamonds(const TTEvent& /*e*/) {
 // The cells redraw themselves; the store has nothing of its own to change.
 void TavrinStoreComponent::OnUpdateSkin(const TTEvent& /*e*/) {}
 
-void TavrinStoreComponent::OnPageChanged(int32_t index) {
-    currentPageIndex = index;
-    if (index >= 0 && index < static_cast<int32_t>(skinPageViews.size()))
-        currentSkinPageView = skinPageViews[static_cast<size_t>(index)];
-    UpdateIndicator();
+void TavrinStoreComponent::OnPageChanged(StoreTab& tab, int32_t index) {
+    tab.OnPageChanged(index);
     OnUpdateBottomButton();
-}
-
-void TavrinStoreComponent::OnEggPageChanged(int32_t index) {
-    currentEggPageIndex = index;
-    if (index >= 0 && index < static_cast<int32_t>(eggSkinPageViews.size()))
-        currentEggSkinPageView = eggSkinPageViews[static_cast<size_t>(index)];
-    UpdateEggIndicator();
-    OnUpdateBottomButton();
-}
-
-void TavrinStoreComponent::UpdateIndicator() {
-    ShowDots(indicators, currentPageIndex);
-}
-void TavrinStoreComponent::UpdateEggIndicator() {
-    ShowDots(eggIndicators, currentEggPageIndex);
 }
 
 TavrinSkinPageComponent* TavrinStoreComponent::CurrentPage() const {
-    const eng::Ref<eng::SceneObject>& page =
-        currentType == ItemType::SKIN ? currentSkinPageView : currentEggSkinPageView;
-    return page ? page->GetComponent<TavrinSkinPageComponent>() : nullptr;
+    return CurrentTab().CurrentPage();
 }
 
 PageView* TavrinStoreComponent::CurrentPager() const {
-    return currentType == ItemType::SKIN ? pageView.Get() : eggPageView.Get();
+    return CurrentTab().pageView.Get();
 }
 
 void TavrinStoreComponent::SetCurrentTab(ItemType type) {
     if (type == currentType) return;
     currentType = type;
-    for (eng::SceneObject* node : {btnBirdOn.Get(), btnEggOn.Get(), eggView.Get(), birdView.Get()})
-        if (node) node->SetActive(false);
-    const bool egg = type == ItemType::EGG_SKIN;
-    if (eng::SceneObject* on = egg ? btnEggOn.Get() : btnBirdOn.Get()) on->SetActive(true);
-    if (eng::SceneObject* view = egg ? eggView.Get() : birdView.Get()) view->SetActive(true);
+    for (StoreTab* tab : Tabs()) tab->SetSelected(false);
+    TabOf(type).SetSelected(true);
     OnUpdateBottomButton();
 }
 
@@ -218,7 +148,7 @@ void TavrinStoreComponent::OnUpdateBottomButton() {
         if (eng::SceneObject* node = ndFreeDiamonds.Get()) freeDiamondSequence = StartPulse(*node);
         StopPulse(randomSequence);
         if (eng::SceneObject* node = ndRandomUnlock.Get()) node->GetTransform().SetLocalScale({1, 1, 1});
-        const bool tabDone = rules->IsSkinAllUnlocked(TableOf(currentType), currentType);
+        const bool tabDone = rules->IsSkinAllUnlocked(TableOf(CurrentTab()), currentType);
         if (eng::SceneObject* face = ndRandomUnlockNormal.Get()) face->SetActive(!tabDone);
         if (eng::SceneObject* face = ndRandomUnlockAllUnlocked.Get()) face->SetActive(tabDone);
     } else {
@@ -243,8 +173,7 @@ void TavrinStoreComponent::SetButtonsInteractable(bool interactable) {
     if (eng::Button* button = btnRandomUnlock.Get()) button->SetInteractable(interactable);
     if (eng::Button* button = btnWatchAds.Get()) button->SetInteractable(interactable);
     if (eng::Button* button = btnBack.Get()) button->SetInteractable(interactable);
-    for (eng::SceneObject* face : {btnBirdOn.Get(), btnBirdOff.Get(), btnEggOn.Get(), btnEggOff.Get()})
-        SetInteractable(face, interactable);
+    for (StoreTab* tab : Tabs()) tab->SetButtonsInteractable(interactable);
 }
 
 void TavrinStoreComponent::DiamondGetSkinClicked() {
@@ -287,12 +216,12 @@ void TavrinStoreComponent::WatchAdsGetDiamondsClicked() {
 
 void TavrinStoreComponent::BirdTabClicked() {
     PlayButtonSound();
-    SetCurrentTab(ItemType::SKIN);
+    SetCurrentTab(skinTab.catalog.kind);
 }
 
 void TavrinStoreComponent::EggTabClicked() {
     PlayButtonSound();
-    SetCurrentTab(ItemType::EGG_SKIN);
+    SetCurrentTab(eggTab.catalog.kind);
 }
 
 void TavrinStoreComponent::CloseClicked() {

@@ -58,6 +58,11 @@ TEST_F(ConfigManTest, ShippedTablesLoadWellFormed) {
         EXPECT_EQ(man.decorateSkinConfigs[i].id, static_cast<int>(i + 1));
         EXPECT_EQ(man.decorateSkinConfigs[i].image, "skin_" + std::to_string(i + 1));
     }
+    // Pictures drawn from a skin's id alone (chest rewards) must name the row's own picture.
+    for (const game::SkinCatalog* catalog : game::SkinCatalog::All()) {
+        for (const game::SkinConfig& row : man.Skins(*catalog))
+            EXPECT_EQ(row.image, catalog->pictureStem + std::to_string(row.id)) << catalog->tablePath;
+    }
     ASSERT_FALSE(man.levelConfigs.empty());
     EXPECT_EQ(man.levelConfigs.front().id, 1);
     for (size_t i = 1; i < man.levelConfigs.size(); ++i)
