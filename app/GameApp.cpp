@@ -52,8 +52,9 @@ bool GameApp::Start(const CommandLine& cl) {
     game::AppConstant::DebugTools = cl.debug;
     if (cl.debug) eng::Log::Info("the testers' tools are on");
     game::RegisterGameComponents();
-    if (!cl.dialog.empty() && !game::DialogCatalog::Has(cl.dialog)) {
-        eng::Log::Error("--dialog: no dialog named \"" + cl.dialog + "\" (see --help for the names)");
+    // Checked before anything opens: a name or arguments the catalogue cannot use stop the run.
+    if (!cl.dialog.empty() && !game::DialogCatalog::CanOpen(cl.dialog)) {
+        eng::Log::Error("--dialog: cannot open \"" + cl.dialog + "\" (see --help for the names)");
         Shutdown();
         return false;
     }
