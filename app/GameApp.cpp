@@ -58,16 +58,13 @@ bool GameApp::Start(const CommandLine& cl) {
         Shutdown();
         return false;
     }
-    if (!engine_.GetScene().LoadSceneNow(cl.scene)) {
+    // The record is set before any scene reads it, so a run that sets it is set up at once.
+    const bool presetRecord = cl.level > 0 || cl.diamonds >= 0 || !cl.skins.empty() || !cl.decors.empty();
+    if (!game::GamePrepare::OpenFirstScene(cl.scene, presetRecord)) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
         Shutdown();
         return false;
     }
-    // The first scene has loaded but not started. Another scene than the usual first one gets
-    // the run set up as the first scene would have, and the record is set before any scene
-    // reads it.
-    const bool presetRecord = cl.level > 0 || cl.diamonds >= 0 || !cl.skins.empty() || !cl.decors.empty();
-    if (presetRecord || cl.scene != CommandLine::FirstScene) game::GamePrepare::PrepareRun();
     if (game::PlayerMan* player = presetRecord ? game::PlayerMan::Instance() : nullptr) {
         if (cl.level > 0) player->ForceSetLevel(cl.level);
         if (cl.diamonds >= 0) player->AddDiamonds(cl.diamonds - player->GetDiamonds(), "debug", "", 0, false);

@@ -84,9 +84,11 @@ class AdsManager : public SceneSingleton<AdsManager> {
     // Every SDK report in the order it arrived, kept for diagnosis.
     const std::vector<Received>& ReceivedReports() const { return received_; }
 
+    // The one listener the ad reports go to; none until one is set, or once it is destroyed.
+    IAdListener* Listener() const { return adListenerLife_ ? adListener : nullptr; }
+
   private:
     static int64_t Now();
-    IAdListener* Listener() const { return adListenerLife_ ? adListener : nullptr; }
     void Note(const char* entryPoint, const std::string& arg = "");
     void TrackPlace(const std::string& eventName, AdsPlace place, bool withGame);
     void SilenceAudio();

@@ -2,15 +2,23 @@
 // background and back.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Services.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/prefs/Prefs.h"
+#include "game/boot/GamePrepare.h"
 #include "game/boot/LoadingScene.h"
 #include "game/core/events/TTEventDispatcher.h"
 #include "game/core/quality/GraphicsQuality.h"
 #include "game/data/apps/AppPlayerMan.h"
+#include "game/rules/GameMan.h"
+#include "game/rules/store/StoreMan.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/apps/AppsMan.h"
 #include "platform/desktop/MakeDesktopSdk.h"
 #include "platform/sdk/ReminderStore.h"
+#include "platform/sdk/RemoteValues.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -56,6 +64,60 @@ TEST_F(AppStartTest, TheFirstSceneRunsEveryStartStepInOrderAndOpensTheGame) {
     EXPECT_EQ(CallsWith("trackEvent", "Common_EnterGame"), 1u);
     EXPECT_EQ(sdk->CallsTo("unscheduleNotification").size(), 1u);
     EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene");
+}
+
+// Every scene a tester may open first (--scene) gets the run set up as the first scene sets it
+// up, in its order and once: the app selected (its entry counted in the cross-app record and
+// reported before the new player's "Memory"), the graphics preset, the game logic, the video
+// listener and the remote groups of the desktop SDK's remote_config.json. The first scene itself
+// is the reference row, also set up at once the way a run that presets the record starts it.
+TEST_F(AppStartTest, EveryEntrySceneSetsTheRunUpInTheFirstScenesOrder) {
+    struct Case {
+        const char* scene;
+        bool setUpAtOnce;
+    } cases[] = {{"Boot", false},
+                 {"Boot", true},
+                 {"Tavrin_MenuScene", false},
+                 {"SelectScene", false},
+                 {"Tavrin_GameScene", false},
+                 {"LoadingResourcesScene", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.setUpAtOnce ? ", set up at once" : ""));
+        NewWorld();
+        std::ofstream(world->DataDir() + "/" + plat::RemoteValues::FileName)
+            << R"({"box_group": "b", "speed_group": "c"})";
+        game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(world->Engine()));
+        LogCapture log;
+        ASSERT_TRUE(game::GamePrepare::OpenFirstScene(c.scene, c.setUpAtOnce));
+        world->StepSeconds(0.5f);
+
+        const char* steps[] = {
+            "GamePrepare: setting up the run",
+            "AppsMan Init",
+            "GamePrepare: reminders cancelled",
+            "memory:",
+            "LoadingScene: graphics preset",
+            "AppsMan SelectApp Tavrin",
+            "trackEvent:Common_EnterGame",
+            "LogicMan StartGame",
+            "trackEvent:Memory",
+        };
+        int at = 0;
+        for (const char* step : steps) {
+            const int found = FindFrom(log.Lines(), at, step);
+            EXPECT_GE(found, 0) << "missing or out of order: " << step;
+            if (found >= 0) at = found + 1;
+        }
+        EXPECT_EQ(log.Count("trackEvent:Common_EnterGame"), 1);
+        EXPECT_EQ(log.Count("AppsMan SelectApp"), 1);
+        EXPECT_EQ(game::AppsMan::Instance()->GetWatchAdsDiamonds(), 500) << "the video's diamonds";
+        EXPECT_EQ(game::AdsManager::Instance()->Listener(),
+                  static_cast<game::IAdListener*>(game::StoreMan::Instance()));
+        EXPECT_EQ(game::GameMan::Instance()->GetGroup(game::ABTestType::Box), "b");
+        EXPECT_EQ(game::GameMan::Instance()->GetGroup(game::ABTestType::Speed), "c");
+        EXPECT_EQ(eng::Prefs::GetString("app_player_key"),
+                  R"({"playCount":{"Tavrin":1},"latestPlayApp":22})");
+    }
 }
 
 // The loading screen's choice for a phone with little memory belongs to its run: the next engine
