@@ -104,6 +104,9 @@ bool GameApp::Start(const CommandLine& cl) {
 void GameApp::Shutdown() {
     if (!started_) return;
     started_ = false;
+    // The game hears of the quit while it can still reach the SDK: a player who closes the
+    // window leaves as one whose phone sends the app to the background.
+    engine_.NotifyQuit();
     game::AndroidUtils::SetSdk(nullptr);
     engine_.Shutdown();
 }

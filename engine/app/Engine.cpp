@@ -139,6 +139,7 @@ bool Engine::Init(const EngineConfig& config) {
     config_ = config;
     signalQuit_ = false;
     quitRequested_ = false;
+    quitNotified_ = false;
     if (!InitDataDir()) return false;
     if (!InitVideo()) return false;
     ScreenColumn::SetEnabled(config_.portraitColumn);
@@ -208,7 +209,7 @@ void Engine::Shutdown() {
     if (!initialized_) return;
     initialized_ = false;
     if (scene_) {
-        scene_->BroadcastQuit();
+        NotifyQuit();
         scene_->Clear();
         routines_->Uninstall();
         tweens_->Uninstall();
@@ -274,6 +275,12 @@ void Engine::NotifyPause(bool paused) {
 
 void Engine::NotifyFocus(bool focused) {
     scene_->BroadcastFocus(focused);
+}
+
+void Engine::NotifyQuit() {
+    if (quitNotified_ || !scene_) return;
+    quitNotified_ = true;
+    scene_->BroadcastQuit();
 }
 
 void Engine::HandleEvent(const SDL_Event& e) {

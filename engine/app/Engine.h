@@ -87,6 +87,9 @@ class Engine {
     // Lifecycle as the platform reports it; public so tests can simulate going to background.
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
+    // The app is quitting: the scene's components hear it once a run, while the platform's
+    // services are still there. Shutdown tells them if nobody did before.
+    void NotifyQuit();
 
   private:
     bool InitVideo();
@@ -115,6 +118,7 @@ class Engine {
     bool initialized_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool quitNotified_ = false;
     bool mouseDown_ = false;
     uint64_t lastCounter_ = 0;
     int64_t frames_ = 0;

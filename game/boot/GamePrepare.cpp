@@ -142,7 +142,13 @@ void GamePrepare::OnApplicationFocus(bool focused) {
 }
 
 void GamePrepare::OnApplicationQuit() {
-    if (live_.Get() == this) eng::Log::Info("OnApplicationQuit");
+    if (live_.Get() != this) return;
+    eng::Log::Info("OnApplicationQuit");
+    // A phone takes an app through the background before it ends it; a closed window or a
+    // SIGTERM ends it directly, so the hide steps run here unless the app is already hidden.
+    if (mPaused) return;
+    mPaused = true;
+    Hide();
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@ namespace game {
 // The first scene's set-up of the run and its link to the operating system. When created it
 // sets up what the whole run shares (the SDK's receiver, the cross-app record, the cross-app and
 // ad services) once per run and stays for the run; afterwards it turns going to the background
-// and coming back into "GameHide" and "GameShow" and keeps the reminders in step.
+// and coming back into "GameHide" and "GameShow" and keeps the reminders in step. Quitting while
+// in the foreground counts as going to the background first.
 class GamePrepare : public eng::Component {
     ENG_COMPONENT("GamePrepare")
   public:

@@ -2,7 +2,10 @@
 // background and back.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Services.h"
 #include "engine/gfx/RenderTargetRegistry.h"
@@ -181,6 +184,40 @@ TEST_F(AppStartTest, LeavingSchedulesTheRemindersOnceAndReturningCancelsThem) {
     world->Scene().BroadcastPause(true);
     EXPECT_EQ(CallsWith("trackEvent", "Common_PlayCount"), 1u) << "no new entry, no new report";
     EXPECT_EQ(hides, 2);
+}
+
+// A closed window or a SIGTERM ends the app without a trip to the background, as a phone would
+// make first: the quit runs the hide steps then, once, unless the app is hidden already.
+TEST_F(AppStartTest, QuittingFromTheForegroundRunsTheHideStepsOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::Engine&)> quit;
+        bool hiddenBefore;
+    } cases[] = {
+        {"window closed",
+         [](eng::Engine&) {
+             SDL_Event close{};
+             close.type = SDL_QUIT;
+             SDL_PushEvent(&close);
+         },
+         false},
+        {"SIGTERM", [](eng::Engine&) { eng::Engine::RequestQuitFromSignal(); }, false},
+        {"quit while in the background", [](eng::Engine& engine) { engine.RequestQuit(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewWorld();
+        ASSERT_TRUE(Boot());
+        if (c.hiddenBefore) world->Engine().NotifyPause(true);
+        c.quit(world->Engine());
+        world->Step();
+        ASSERT_TRUE(world->Engine().QuitRequested());
+        LogCapture log;
+        world.reset();  // the app's end: the engine tells the scene it quits, then shuts down
+        EXPECT_TRUE(log.Contains("OnApplicationQuit"));
+        EXPECT_EQ(sdk->CallsTo("scheduleNotification").size(), 14u) << "the reminders, once";
+        EXPECT_EQ(CallsWith("trackEvent", "Common_PlayCount"), 1u) << "the run's entry, reported once";
+    }
 }
 
 // On the desktop SDK the reminders are a real file; a short trip away leaves nothing pending.
