@@ -140,6 +140,7 @@ bool Engine::Init(const EngineConfig& config) {
     signalQuit_ = false;
     quitRequested_ = false;
     quitNotified_ = false;
+    frameRateCap_ = {};
     if (!InitDataDir()) return false;
     if (!InitVideo()) return false;
     ScreenColumn::SetEnabled(config_.portraitColumn);
@@ -414,6 +415,7 @@ void Engine::Frame() {
         SDL_GL_SwapWindow(window_);
     }
     pacer_.EndFrame();
+    HoldToTargetFrameRate();
 
     // The scene split its own step; the event pump counts as update, the swap and the pacing
     // wait as driver.
@@ -423,6 +425,14 @@ void Engine::Frame() {
     lastFrameTimes_.update += (cpuBeforeStep - cpuBegin) - (driverBeforeStep - driverBefore);
     lastFrameTimes_.driver += outsideStepDriver;
     lastFrameTimes_.wall = DriverTime::WallNanoseconds() - wallBegin;
+}
+
+void Engine::HoldToTargetFrameRate() {
+    if (config_.fixedFrameTime > 0) return;
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = frameRateCap_.WaitAfterFrame(now);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 void Engine::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterFrame) {

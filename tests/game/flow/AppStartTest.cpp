@@ -10,6 +10,10 @@
 #include "engine/core/Services.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/boot/FPS.h"
 #include "game/boot/GamePrepare.h"
 #include "game/boot/LoadingScene.h"
 #include "game/core/events/TTEventDispatcher.h"
@@ -218,6 +222,25 @@ TEST_F(AppStartTest, QuittingFromTheForegroundRunsTheHideStepsOnce) {
         EXPECT_EQ(sdk->CallsTo("scheduleNotification").size(), 14u) << "the reminders, once";
         EXPECT_EQ(CallsWith("trackEvent", "Common_PlayCount"), 1u) << "the run's entry, reported once";
     }
+}
+
+// The testers' frame-rate meter holds the engine to 60 frames a second and reads in the bottom
+// left corner of the screen, clear of the level's title and buttons at the top.
+TEST_F(AppStartTest, TheFrameRateMeterHoldsSixtyFramesASecondAndReadsInTheBottomLeftCorner) {
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(world->Engine().TargetFrameRate(), 0);
+    world->Scene().CreateObject("Meter")->AddComponent<game::FPS>();
+    EXPECT_EQ(world->Engine().TargetFrameRate(), 60);
+    world->Step(2);
+    eng::SceneObject* box = world->Scene().Find("Canvas/FPS");
+    ASSERT_TRUE(box);
+    const eng::Rect r = box->GetComponent<eng::RectTransform>()->ScreenRect();
+    const float scale = eng::Canvas::ScaleFactor();
+    EXPECT_NEAR(r.x, 10 * scale, 0.5f);
+    EXPECT_NEAR(r.y, 10 * scale, 0.5f) << "10 units above the bottom edge";
+    EXPECT_NEAR(r.width, 100 * scale, 0.5f);
+    EXPECT_NEAR(r.height, 30 * scale, 0.5f);
+    EXPECT_EQ(box->GetComponent<eng::Label>()->text.rfind("FPS:", 0), 0u);
 }
 
 // On the desktop SDK the reminders are a real file; a short trip away leaves nothing pending.
