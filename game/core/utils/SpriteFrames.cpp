@@ -21,8 +21,8 @@ std::shared_ptr<eng::Sprite> SpriteFrames::GetSpriteFrame(const std::string& atl
     return frame;
 }
 
-void SpriteFrames::SetSpriteFrame(eng::UiImage* image, const std::string& atlasName, const std::string& imageName,
-                                  bool ignoreProject) {
+void SpriteFrames::SetSpriteFrame(eng::UiImage* image, const std::string& atlasName,
+                                  const std::string& imageName, bool ignoreProject) {
     if (image) image->sprite = GetSpriteFrame(atlasName, imageName, ignoreProject);
 }
 

@@ -15,10 +15,11 @@ class SpriteFrames {
     // The frame of the atlas at GamePrefix + atlasName ("UI" is the game's "Tavrin/UI"), or at
     // atlasName as it stands when ignoreProject; none (with a log line) when either is missing.
     static std::shared_ptr<eng::Sprite> GetSpriteFrame(const std::string& atlasName,
-                                                       const std::string& spriteFrameName, bool ignoreProject);
+                                                       const std::string& spriteFrameName,
+                                                       bool ignoreProject);
     // Shows that frame in the image; a frame that is not there leaves the image without a picture.
-    static void SetSpriteFrame(eng::UiImage* image, const std::string& atlasName, const std::string& imageName,
-                               bool ignoreProject);
+    static void SetSpriteFrame(eng::UiImage* image, const std::string& atlasName,
+                               const std::string& imageName, bool ignoreProject);
 };
 
 }  // namespace game

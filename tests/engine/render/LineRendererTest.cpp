@@ -43,7 +43,12 @@ TEST_F(LineRendererTest, DrawsARibbonOfItsWidthAndColourAlongItsPoints) {
          1,
          Color(1, 0, 0, 1),
          Color(1, 0, 0, 1),
-         {{{32, 32}, LineRed}, {{32, 28}, LineRed}, {{32, 35}, LineRed}, {{32, 37}, ClearBlue}, {{32, 26}, ClearBlue}, {{4, 32}, ClearBlue}}},
+         {{{32, 32}, LineRed},
+          {{32, 28}, LineRed},
+          {{32, 35}, LineRed},
+          {{32, 37}, ClearBlue},
+          {{32, 26}, ClearBlue},
+          {{4, 32}, ClearBlue}}},
         // Seen from its back the ribbon still shows: nothing is culled.
         {"drawn right to left, upwards and down",
          {{3, 2, 0}, {-3, 2, 0}, {-3, -2, 0}},

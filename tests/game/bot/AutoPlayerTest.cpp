@@ -15,6 +15,7 @@
 #include "game/core/Utils.h"
 #include "game/core/constants/GameStep.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/rules/GameMan.h"
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/LogCapture.h"
@@ -162,6 +163,52 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
         }
         // The bot outlives the scene's reload.
         EXPECT_EQ(world->Scene().FindObjectOfType<game::AutoPlayer>(), bot);
+    }
+}
+
+// With the payout switch on, the bot wins through the payout face: it claims, takes the full
+// progress's skin by its video (or closes the offer when no video comes), opens the chest room's
+// chests while its keys last, leaves the room, and plays on into the next level.
+TEST_F(AutoPlayerTest, WinsThroughThePayoutFaceTheSkinRewardAndTheChestRoom) {
+    for (const bool videoReady : {true, false}) {
+        SCOPED_TRACE(videoReady ? "a video ready" : "no video");
+        TearDown();
+        SetUp();
+        test::LogCapture log;
+        game::AutoPlayer* bot = BootWithBot(5);
+        ASSERT_TRUE(bot);
+        game::PlayerMan* player = game::PlayerMan::Instance();
+        // As the remote value "b" of "payout_group" leaves it.
+        player->SetGroup(game::ABTestType::Payout, game::GameMan::PayoutGroup);
+        player->SetSkinPercent(0.9f);
+        sdk->SetIntResult("isRewardVideoReady", videoReady ? 1 : 0);
+        size_t videosPlayed = 0;
+        const bool next = world->StepUntil(
+            [&] {
+                // The SDK plays each video asked for to its reward.
+                if (sdk->CallsTo("showRewardVideoAd").size() > videosPlayed) {
+                    ++videosPlayed;
+                    sdk->Fire("onShowVideoAdBegin");
+                    sdk->Fire("onVideoAdFinished", R"({"isSkipped":false})");
+                    sdk->Fire("onShowVideoAdEnd");
+                }
+                game::TavrinGameView* view = game::TavrinGameView::instance.Get();
+                return view && view->levelId == 6 && view->gameStep == game::GameStep::Start;
+            },
+            LevelSeconds);
+        ASSERT_TRUE(next) << "never reached level 6";
+        EXPECT_EQ(bot->LevelsWon(), 1);
+        EXPECT_TRUE(log.Contains("AutoPlayer: presses ResultView/Claim"));
+        EXPECT_TRUE(log.Contains("AutoPlayer: presses SkinUnlock/WatchAds"));
+        EXPECT_EQ(log.Contains("AutoPlayer: presses GetItemView/Ok"), videoReady) << "the skin's +1";
+        EXPECT_EQ(log.Contains("AutoPlayer: presses SkinUnlock/Close"), !videoReady);
+        int owned = 0;
+        for (int32_t id = 1; id <= 18; ++id) owned += player->HasSkin(id, game::ItemType::SKIN) ? 1 : 0;
+        // Skin 1 comes with the game; the first three chests never hold the top reward.
+        EXPECT_EQ(owned, videoReady ? 2 : 1);
+        EXPECT_EQ(log.Count("AutoPlayer: presses ChestRoom/Chest"), 3) << "a chest a key";
+        EXPECT_TRUE(log.Contains("AutoPlayer: presses ChestRoom/Close"));
+        EXPECT_GE(player->GetDiamonds(), 100 + 3 * 10) << "level 5's X2 payout and three chests";
     }
 }
 

@@ -22,12 +22,14 @@ TEST(DrawingUtilsTest, PicturesComeOutOfTheGamesAtlasOrOfOneNamedInFull) {
     const std::shared_ptr<eng::Sprite> blue = Utils::GetSpriteFrame("UI", "button_blue", false);
     ASSERT_TRUE(blue);
     EXPECT_EQ(blue->Name(), "button_blue");
-    EXPECT_EQ(Utils::GetSpriteFrame("Tavrin/UI", "button_blue", true), blue) << "the same atlas, named in full";
+    EXPECT_EQ(Utils::GetSpriteFrame("Tavrin/UI", "button_blue", true), blue)
+        << "the same atlas, named in full";
 
     test::LogCapture log;
     EXPECT_EQ(Utils::GetSpriteFrame("UI", "no_such_frame", false), nullptr);
     EXPECT_TRUE(log.Contains("Tavrin/UI has no frame \"no_such_frame\""));
-    EXPECT_EQ(Utils::GetSpriteFrame("UI", "button_blue", true), nullptr) << "no atlas \"UI\" outside the game's";
+    EXPECT_EQ(Utils::GetSpriteFrame("UI", "button_blue", true), nullptr)
+        << "no atlas \"UI\" outside the game's";
 
     auto* image = world.Scene().CreateObject("Image")->AddComponent<eng::UiImage>();
     Utils::SetSpriteFrame(image, "UI", "button_blue", false);
@@ -43,7 +45,9 @@ TEST(DrawingUtilsTest, TheScreenIsSevenHundredTwentyUnitsWide) {
         int width, height;
         bool portraitColumn;
         glm::vec2 size;
-    } cases[] = {{360, 640, false, {720, 1280}}, {540, 1170, false, {720, 1560}}, {768, 1024, false, {720, 960}},
+    } cases[] = {{360, 640, false, {720, 1280}},
+                 {540, 1170, false, {720, 1560}},
+                 {768, 1024, false, {720, 960}},
                  {1280, 720, true, {720, 1280}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
