@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <span>
 
 #include "engine/core/Services.h"
 #include "engine/gfx/RenderTargetRegistry.h"
@@ -43,10 +44,20 @@ int FindFrom(const std::vector<std::string>& lines, int from, const std::string&
     return -1;
 }
 
+// Each step's line is in the log, after the one before it.
+void ExpectInOrder(const LogCapture& log, std::span<const char* const> steps) {
+    int at = 0;
+    for (const char* step : steps) {
+        const int found = FindFrom(log.Lines(), at, step);
+        EXPECT_GE(found, 0) << "missing or out of order: " << step;
+        if (found >= 0) at = found + 1;
+    }
+}
+
 TEST_F(AppStartTest, TheFirstSceneRunsEveryStartStepInOrderAndOpensTheGame) {
     LogCapture log;
     ASSERT_TRUE(Boot());
-    const char* steps[] = {
+    const char* const steps[] = {
         "GamePrepare: setting up the run",    // once per process
         "GamePrepare: NativeCallBack ready",  // the SDK's receiver
         "AppPlayerMan: no record yet",        // the cross-app record
@@ -61,12 +72,7 @@ TEST_F(AppStartTest, TheFirstSceneRunsEveryStartStepInOrderAndOpensTheGame) {
         "LoadingScene: opening Tavrin_GameScene",
         "level path:Tavrin/Prefabs/Levels/Level 1",
     };
-    int at = 0;
-    for (const char* step : steps) {
-        const int found = FindFrom(log.Lines(), at, step);
-        EXPECT_GE(found, 0) << "missing or out of order: " << step;
-        if (found >= 0) at = found + 1;
-    }
+    ExpectInOrder(log, steps);
     EXPECT_EQ(sdk->CallsTo("trackLogin").size(), 1u);
     EXPECT_EQ(CallsWith("trackEvent", "Common_EnterGame"), 1u);
     EXPECT_EQ(sdk->CallsTo("unscheduleNotification").size(), 1u);
@@ -98,7 +104,7 @@ TEST_F(AppStartTest, EveryEntrySceneSetsTheRunUpInTheFirstScenesOrder) {
         ASSERT_TRUE(game::GamePrepare::OpenFirstScene(c.scene, c.setUpAtOnce));
         world->StepSeconds(0.5f);
 
-        const char* steps[] = {
+        const char* const steps[] = {
             "GamePrepare: setting up the run",
             "AppsMan Init",
             "GamePrepare: reminders cancelled",
@@ -109,12 +115,7 @@ TEST_F(AppStartTest, EveryEntrySceneSetsTheRunUpInTheFirstScenesOrder) {
             "LogicMan StartGame",
             "trackEvent:Memory",
         };
-        int at = 0;
-        for (const char* step : steps) {
-            const int found = FindFrom(log.Lines(), at, step);
-            EXPECT_GE(found, 0) << "missing or out of order: " << step;
-            if (found >= 0) at = found + 1;
-        }
+        ExpectInOrder(log, steps);
         EXPECT_EQ(log.Count("trackEvent:Common_EnterGame"), 1);
         EXPECT_EQ(log.Count("AppsMan SelectApp"), 1);
         EXPECT_EQ(game::AppsMan::Instance()->GetWatchAdsDiamonds(), 500) << "the video's diamonds";

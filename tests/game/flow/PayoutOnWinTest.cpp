@@ -27,8 +27,10 @@ class PayoutOnWinTest : public GameFlowTest {
     // way, at `level` with the skin progress at `skinPercent`.
     game::TavrinGameView* StartAt(const char* remoteValues, int32_t level, float skinPercent) {
         NewWorld();
-        if (remoteValues) std::ofstream(world->DataDir() + "/" + plat::RemoteValues::FileName) << remoteValues;
-        std::ofstream(world->DataDir() + "/" + plat::SdkSettings::FileName) << R"({"interstitialReady": false})";
+        if (remoteValues)
+            std::ofstream(world->DataDir() + "/" + plat::RemoteValues::FileName) << remoteValues;
+        std::ofstream(world->DataDir() + "/" + plat::SdkSettings::FileName)
+            << R"({"interstitialReady": false})";
         game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(world->Engine()));
         EXPECT_TRUE(game::GamePrepare::OpenFirstScene("Boot", true));
         game::PlayerMan::Instance()->ForceSetLevel(level);
@@ -58,6 +60,15 @@ class PayoutOnWinTest : public GameFlowTest {
         TapElement(*child);
     }
     static int32_t Diamonds() { return game::PlayerMan::Instance()->GetDiamonds(); }
+    // Waits for level `id` to be played, the chain before it having run its course.
+    bool WaitForLevelNumber(int32_t id) {
+        return world->StepUntil(
+            [id] {
+                game::TavrinGameView* live = game::TavrinGameView::instance.Get();
+                return live && live->levelId == id && live->gameStep == game::GameStep::Start;
+            },
+            8.0f);
+    }
 };
 
 // Off (no value, as shipped): a won level opens the plain level-complete dialog and pays nothing.
@@ -69,7 +80,8 @@ TEST_F(PayoutOnWinTest, OffAWonLevelOpensThePlainDialogAndPaysNothing) {
         view->SwitchWin();
         auto* dialog = WaitFor<game::WipeResultComponent>(2.0f);
         ASSERT_TRUE(dialog);
-        EXPECT_FALSE(dialog->GetSceneObject().GetComponent<game::TavrinResultComponent>()->successView->ActiveSelf());
+        EXPECT_FALSE(
+            dialog->GetSceneObject().GetComponent<game::TavrinResultComponent>()->successView->ActiveSelf());
         TapElement(*dialog->btnNext);
         game::TavrinGameView* next = WaitForLevel();
         ASSERT_TRUE(next);
@@ -96,7 +108,8 @@ TEST_F(PayoutOnWinTest, OnAWonLevelPaysOutThroughTheSkinRewardAndTheChestRoom) {
     EXPECT_EQ(result->baseReward, 50) << "level 5's row";
     EXPECT_EQ(result->awardCount, 100) << "X2";
     EXPECT_FALSE(result->hasPassed);
-    EXPECT_FLOAT_EQ(game::PlayerMan::Instance()->player.skinPercent, 1.0f) << "0.9 + 0.625 x 0.4, at most full";
+    EXPECT_FLOAT_EQ(game::PlayerMan::Instance()->player.skinPercent, 1.0f)
+        << "0.9 + 0.625 x 0.4, at most full";
 
     TapChild(result->GetSceneObject(), "SuccessView/Claim");
     auto* skin = WaitFor<game::TavrinGetSkinComponent>(5.0f);
@@ -111,10 +124,7 @@ TEST_F(PayoutOnWinTest, OnAWonLevelPaysOutThroughTheSkinRewardAndTheChestRoom) {
     const int32_t won = game::GameMan::Instance()->giftDiamonds;
     EXPECT_GT(won, 0);
     TapChild(room->GetSceneObject(), "Close");
-    ASSERT_TRUE(world->StepUntil([] {
-        game::TavrinGameView* live = game::TavrinGameView::instance.Get();
-        return live && live->levelId == 6 && live->gameStep == game::GameStep::Start;
-    }, 8.0f));
+    ASSERT_TRUE(WaitForLevelNumber(6));
     EXPECT_EQ(Diamonds(), 100 + won);
     EXPECT_TRUE(log.Contains("TavrinGameView win pays out level:5 reward:50 multi:X2"));
 
@@ -126,10 +136,7 @@ TEST_F(PayoutOnWinTest, OnAWonLevelPaysOutThroughTheSkinRewardAndTheChestRoom) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->awardCount, 30) << "20 X1.5";
     TapChild(result->GetSceneObject(), "SuccessView/Claim");
-    ASSERT_TRUE(world->StepUntil([] {
-        game::TavrinGameView* live = game::TavrinGameView::instance.Get();
-        return live && live->levelId == 7 && live->gameStep == game::GameStep::Start;
-    }, 8.0f));
+    ASSERT_TRUE(WaitForLevelNumber(7));
     EXPECT_EQ(Diamonds(), 130 + won);
     EXPECT_EQ(log.Count("TavrinResultComponent chest room opened"), 1);
 }
