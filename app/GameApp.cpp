@@ -88,8 +88,12 @@ bool GameApp::Start(const CommandLine& cl) {
     if (cl.autoplay) {
         eng::SceneObject* bot = engine_.GetScene().CreateObject(game::AutoPlayer::ObjectName);
         engine_.GetScene().DontDestroyOnLoad(bot);
-        // The desktop's stand-in ads wait for their close button like a real ad.
-        bot->AddComponent<game::AutoPlayer>()->closeButtons = {plat::AdLayouts::CloseButtonName};
+        // The desktop's stand-in ads wait for their close button like a real ad; a rewarded video
+        // is closed once its countdown says the reward is earned.
+        game::AutoPlayer* autoPlayer = bot->AddComponent<game::AutoPlayer>();
+        autoPlayer->closeButtons = {plat::AdLayouts::CloseButtonName};
+        autoPlayer->videoLabel = plat::AdLayouts::CountdownName;
+        autoPlayer->videoEndedText = plat::AdLayouts::RewardEarnedText;
     }
     if (cl.monkeySeconds > 0) {
         game::Monkey::RegisterKnownScreens();

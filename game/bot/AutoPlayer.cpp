@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bot/StrokePlanner.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
@@ -48,6 +49,7 @@ void AutoPlayer::Update() {
         tapping_ = false;
         return;
     }
+    videoUnderWay_ = VideoUnderWay();
     if (PressCloseButton() || PressTopDialog()) return;
     TavrinGameView* view = TavrinGameView::instance.Get();
     if (!view) {
@@ -82,7 +84,21 @@ bool AutoPlayer::PressCloseButton() {
             break;
         }
     }
+    // A video asked for is watched to its reward before it is closed.
+    if (shown && videoUnderWay_ && !VideoPlayedOut()) {
+        Lift();
+        closeTime_ = 0;
+        return true;
+    }
     return PressOnceSettled(shown, closeTime_);
+}
+
+bool AutoPlayer::VideoPlayedOut() const {
+    if (videoLabel.empty()) return true;
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
+    eng::SceneObject* object = scene ? scene->Find(videoLabel) : nullptr;
+    const auto* label = object ? object->GetComponent<eng::Label>() : nullptr;
+    return !label || label->text == videoEndedText;
 }
 
 bool AutoPlayer::PressTopDialog() {
@@ -96,7 +112,7 @@ bool AutoPlayer::PressTopDialog() {
     // Nothing under a dialog is played; while a video asked for plays, its own close button is
     // the way on.
     Lift();
-    eng::SceneObject* button = VideoUnderWay() ? nullptr : WayOn(*top);
+    eng::SceneObject* button = videoUnderWay_ ? nullptr : WayOn(*top);
     if (!button || !button->ActiveInHierarchy()) {
         dialogTime_ = 0;
         return true;

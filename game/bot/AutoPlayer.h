@@ -47,6 +47,11 @@ class AutoPlayer : public eng::Component {
     // Paths of buttons a person closes whenever they show over the game (such as the close
     // button of a platform's full-screen ad), pressed once they have been shown a moment.
     std::vector<std::string> closeButtons;
+    // The label of a platform's full-screen ad that says when a rewarded video has played to its
+    // reward, and what it reads then: while a video the game asked for plays, a close button is
+    // pressed only once the label reads that (as a person who wants the reward waits for it).
+    std::string videoLabel;
+    std::string videoEndedText;
 
     void Update() override;
     void OnDestroy() override;
@@ -76,6 +81,8 @@ class AutoPlayer : public eng::Component {
     eng::SceneObject* WayOn(eng::SceneObject& dialog);
     // A rewarded video the game asked for has not ended yet (and has not been waited for too long).
     bool VideoUnderWay();
+    // The video under way has played to its reward, as its label says (always, with no label).
+    bool VideoPlayedOut() const;
     // Presses the button once it has shown for a moment; true while it shows.
     bool PressOnceSettled(eng::SceneObject* button, float& shownFor);
     bool PressNext(const TavrinGameView& view);
@@ -109,6 +116,8 @@ class AutoPlayer : public eng::Component {
     // The skin reward dialog whose video was asked for: if it is still up, no video came.
     eng::Ref<eng::SceneObject> skinVideoAsked_;
     float videoWait_ = 0;
+    // This frame's reading of VideoUnderWay.
+    bool videoUnderWay_ = false;
     float closeTime_ = 0;
     eng::Ref<TavrinGameView> wonView_;
     int32_t levelsWon_ = 0;
