@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,10 @@
 #include "game/data/player/PlayerMan.h"
 #include "game/rules/GameMan.h"
 #include "game/services/sdk/AndroidUtils.h"
+#include "platform/desktop/AdLayouts.h"
+#include "platform/desktop/MakeDesktopSdk.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "platform/sdk/SdkSettings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
@@ -168,24 +172,39 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
 
 // With the payout switch on, the bot wins through the payout face: it claims, takes the full
 // progress's skin by its video (or closes the offer when no video comes), opens the chest room's
-// chests while its keys last, leaves the room, and plays on into the next level.
+// chests while its keys last, leaves the room, and plays on into the next level. On the desktop
+// SDK the video's close button shows from its start: the bot waits for the reward before it
+// closes the video.
 TEST_F(AutoPlayerTest, WinsThroughThePayoutFaceTheSkinRewardAndTheChestRoom) {
-    for (const bool videoReady : {true, false}) {
-        SCOPED_TRACE(videoReady ? "a video ready" : "no video");
+    enum class Video { Scripted, None, Desktop };
+    for (const Video video : {Video::Scripted, Video::None, Video::Desktop}) {
+        const bool watched = video != Video::None;
+        SCOPED_TRACE(video == Video::Scripted ? "a scripted video"
+                     : video == Video::None   ? "no video"
+                                              : "the desktop's video");
         TearDown();
         SetUp();
+        if (video == Video::Desktop) {
+            std::ofstream(world->DataDir() + "/" + plat::SdkSettings::FileName)
+                << R"({"interstitialReady": false, "adSeconds": 1})";
+            game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(world->Engine()));
+        }
         test::LogCapture log;
         game::AutoPlayer* bot = BootWithBot(5);
         ASSERT_TRUE(bot);
+        // As the app sets the bot up for the desktop's stand-in ads.
+        bot->closeButtons = {plat::AdLayouts::CloseButtonName};
+        bot->videoLabel = plat::AdLayouts::CountdownName;
+        bot->videoEndedText = plat::AdLayouts::RewardEarnedText;
         game::PlayerMan* player = game::PlayerMan::Instance();
         // As the remote value "b" of "payout_group" leaves it.
         player->SetGroup(game::ABTestType::Payout, game::GameMan::PayoutGroup);
         player->SetSkinPercent(0.9f);
-        sdk->SetIntResult("isRewardVideoReady", videoReady ? 1 : 0);
+        sdk->SetIntResult("isRewardVideoReady", video == Video::Scripted ? 1 : 0);
         size_t videosPlayed = 0;
         const bool next = world->StepUntil(
             [&] {
-                // The SDK plays each video asked for to its reward.
+                // The scripted SDK plays each video asked for to its reward.
                 if (sdk->CallsTo("showRewardVideoAd").size() > videosPlayed) {
                     ++videosPlayed;
                     sdk->Fire("onShowVideoAdBegin");
@@ -200,12 +219,12 @@ TEST_F(AutoPlayerTest, WinsThroughThePayoutFaceTheSkinRewardAndTheChestRoom) {
         EXPECT_EQ(bot->LevelsWon(), 1);
         EXPECT_TRUE(log.Contains("AutoPlayer: presses ResultView/Claim"));
         EXPECT_TRUE(log.Contains("AutoPlayer: presses SkinUnlock/WatchAds"));
-        EXPECT_EQ(log.Contains("AutoPlayer: presses GetItemView/Ok"), videoReady) << "the skin's +1";
-        EXPECT_EQ(log.Contains("AutoPlayer: presses SkinUnlock/Close"), !videoReady);
+        EXPECT_EQ(log.Contains("AutoPlayer: presses GetItemView/Ok"), watched) << "the skin's +1";
+        EXPECT_EQ(log.Contains("AutoPlayer: presses SkinUnlock/Close"), !watched);
         int owned = 0;
         for (int32_t id = 1; id <= 18; ++id) owned += player->HasSkin(id, game::ItemType::SKIN) ? 1 : 0;
         // Skin 1 comes with the game; the first three chests never hold the top reward.
-        EXPECT_EQ(owned, videoReady ? 2 : 1);
+        EXPECT_EQ(owned, watched ? 2 : 1);
         EXPECT_EQ(log.Count("AutoPlayer: presses ChestRoom/Chest"), 3) << "a chest a key";
         EXPECT_TRUE(log.Contains("AutoPlayer: presses ChestRoom/Close"));
         EXPECT_GE(player->GetDiamonds(), 100 + 3 * 10) << "level 5's X2 payout and three chests";
