@@ -74,21 +74,19 @@ bool GameApp::Start(const CommandLine& cl) {
     game::AppConstant::DebugTools = cl.debug;
     if (cl.debug) eng::Log::Info("the testers' tools are on");
     game::RegisterGameComponents();
-    if (!cl.dialog.empty() && !game::DialogCatalog::Has(cl.dialog)) {
-        eng::Log::Error("--dialog: no dialog named \"" + cl.dialog + "\" (see --help for the names)");
+    // Checked before anything opens: a name or arguments the catalogue cannot use stop the run.
+    if (!cl.dialog.empty() && !game::DialogCatalog::CanOpen(cl.dialog)) {
+        eng::Log::Error("--dialog: cannot open \"" + cl.dialog + "\" (see --help for the names)");
         Shutdown();
         return false;
     }
-    if (!engine_.GetScene().LoadSceneNow(cl.scene)) {
+    // The record is set before any scene reads it, so a run that sets it is set up at once.
+    const bool presetRecord = cl.level > 0 || cl.diamonds >= 0 || !cl.skins.empty() || !cl.decors.empty();
+    if (!game::GamePrepare::OpenFirstScene(cl.scene, presetRecord)) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
         Shutdown();
         return false;
     }
-    // The first scene has loaded but not started. Another scene than the usual first one gets
-    // the run set up as the first scene would have, and the record is set before any scene
-    // reads it.
-    const bool presetRecord = cl.level > 0 || cl.diamonds >= 0 || !cl.skins.empty() || !cl.decors.empty();
-    if (presetRecord || cl.scene != CommandLine::FirstScene) game::GamePrepare::PrepareRun();
     if (game::PlayerMan* player = presetRecord ? game::PlayerMan::Instance() : nullptr) {
         if (cl.level > 0) player->ForceSetLevel(cl.level);
         if (cl.diamonds >= 0) player->AddDiamonds(cl.diamonds - player->GetDiamonds(), "debug", "", 0, false);
@@ -112,8 +110,12 @@ bool GameApp::Start(const CommandLine& cl) {
     if (cl.autoplay) {
         eng::SceneObject* bot = engine_.GetScene().CreateObject(game::AutoPlayer::ObjectName);
         engine_.GetScene().DontDestroyOnLoad(bot);
-        // The desktop's stand-in ads wait for their close button like a real ad.
-        bot->AddComponent<game::AutoPlayer>()->closeButtons = {plat::AdLayouts::CloseButtonName};
+        // The desktop's stand-in ads wait for their close button like a real ad; a rewarded video
+        // is closed once its countdown says the reward is earned.
+        game::AutoPlayer* autoPlayer = bot->AddComponent<game::AutoPlayer>();
+        autoPlayer->closeButtons = {plat::AdLayouts::CloseButtonName};
+        autoPlayer->videoLabel = plat::AdLayouts::CountdownName;
+        autoPlayer->videoEndedText = plat::AdLayouts::RewardEarnedText;
     }
     if (cl.monkeySeconds > 0) {
         game::Monkey::RegisterKnownScreens();
@@ -128,6 +130,9 @@ bool GameApp::Start(const CommandLine& cl) {
 void GameApp::Shutdown() {
     if (!started_) return;
     started_ = false;
+    // The game hears of the quit while it can still reach the SDK: a player who closes the
+    // window leaves as one whose phone sends the app to the background.
+    engine_.NotifyQuit();
     game::AndroidUtils::SetSdk(nullptr);
     // The store has written what it kept before the folder is let go.
     engine_.Shutdown();

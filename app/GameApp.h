@@ -16,7 +16,8 @@ class GameApp {
     // False (with the reason logged) when another copy of the game holds the data folder, or the
     // engine or the first scene cannot start.
     bool Start(const CommandLine& cl);
-    // The SDK goes first: its ad screens live in the engine's scene.
+    // The quit is told first, then the SDK goes (its ad screens live in the engine's scene), then
+    // the engine.
     void Shutdown();
 
     eng::Engine& Engine() { return engine_; }

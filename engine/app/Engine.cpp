@@ -145,6 +145,8 @@ bool Engine::Init(const EngineConfig& config) {
     config_ = config;
     signalQuit_ = false;
     quitRequested_ = false;
+    quitNotified_ = false;
+    frameRateCap_ = {};
     if (!InitDataDir()) return false;
     if (!InitVideo()) return false;
     ScreenColumn::SetEnabled(config_.portraitColumn);
@@ -214,7 +216,7 @@ void Engine::Shutdown() {
     if (!initialized_) return;
     initialized_ = false;
     if (scene_) {
-        scene_->BroadcastQuit();
+        NotifyQuit();
         scene_->Clear();
         routines_->Uninstall();
         tweens_->Uninstall();
@@ -282,6 +284,12 @@ void Engine::NotifyPause(bool paused) {
 
 void Engine::NotifyFocus(bool focused) {
     scene_->BroadcastFocus(focused);
+}
+
+void Engine::NotifyQuit() {
+    if (quitNotified_ || !scene_) return;
+    quitNotified_ = true;
+    scene_->BroadcastQuit();
 }
 
 void Engine::HandleEvent(const SDL_Event& e) {
@@ -417,6 +425,7 @@ void Engine::Frame() {
         SDL_GL_SwapWindow(window_);
     }
     pacer_.EndFrame();
+    HoldToTargetFrameRate();
 
     // The scene split its own step; the event pump counts as update, the swap and the pacing
     // wait as driver.
@@ -426,6 +435,14 @@ void Engine::Frame() {
     lastFrameTimes_.update += (cpuBeforeStep - cpuBegin) - (driverBeforeStep - driverBefore);
     lastFrameTimes_.driver += outsideStepDriver;
     lastFrameTimes_.wall = DriverTime::WallNanoseconds() - wallBegin;
+}
+
+void Engine::HoldToTargetFrameRate() {
+    if (config_.fixedFrameTime > 0) return;
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = frameRateCap_.WaitAfterFrame(now);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 void Engine::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterFrame) {

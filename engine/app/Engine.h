@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/EngineConfig.h"
+#include "engine/app/FrameRateCap.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Services.h"
 #include "engine/gfx/FramePacer.h"
@@ -53,6 +54,11 @@ class Engine {
     bool QuitRequested() const { return quitRequested_; }
     // Safe to call from a signal handler.
     static void RequestQuitFromSignal();
+    // Frames a second the engine holds itself to in real time; 0 (the start value) leaves it to
+    // the swap. A run on a fixed frame time (tests, --fixed-dt) is not held: its frames are not
+    // real time.
+    void SetTargetFrameRate(int framesPerSecond) { frameRateCap_.SetTarget(framesPerSecond); }
+    int TargetFrameRate() const { return frameRateCap_.Target(); }
 
     Scene& GetScene() { return *scene_; }
     const EngineConfig& Config() const { return config_; }
@@ -90,11 +96,16 @@ class Engine {
     // Lifecycle as the platform reports it; public so tests can simulate going to background.
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
+    // The app is quitting: the scene's components hear it once a run, while the platform's
+    // services are still there. Shutdown tells them if nobody did before.
+    void NotifyQuit();
 
   private:
     bool InitVideo();
     bool InitDataDir();
     void PumpEvents();
+    // Waits out what is left of the target frame rate's period, in real time.
+    void HoldToTargetFrameRate();
     void HandleEvent(const SDL_Event& e);
     glm::vec2 ToPixels(float x, float y) const;
     void InstallServices();
@@ -118,6 +129,8 @@ class Engine {
     bool initialized_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool quitNotified_ = false;
+    FrameRateCap frameRateCap_;
     bool mouseDown_ = false;
     uint64_t lastCounter_ = 0;
     int64_t frames_ = 0;

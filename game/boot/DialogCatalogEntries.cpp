@@ -46,7 +46,7 @@ void OpenResultSuccess(int32_t level, int32_t reward, float multi) {
 }
 
 // "LEVEL,REWARD,MULTI", for example "10,40,3": a tester's own level, base reward and multiplier.
-bool OpenResultSuccessWith(const std::string& arguments) {
+DialogCatalog::Opener ReadResultSuccess(const std::string& arguments) {
     int32_t level = 0;
     int32_t reward = 0;
     float multi = 0;
@@ -57,10 +57,9 @@ bool OpenResultSuccessWith(const std::string& arguments) {
             "DialogCatalog: ResultSuccess wants LEVEL,REWARD,MULTI (level from 1, reward from 0, "
             "multiplier above 0), not \"" +
             arguments + "\"");
-        return false;
+        return nullptr;
     }
-    OpenResultSuccess(level, reward, multi);
-    return true;
+    return [level, reward, multi] { OpenResultSuccess(level, reward, multi); };
 }
 
 // The chest room with four of its nine chests opened: the first three keys spent, three more
@@ -136,7 +135,7 @@ void RegisterDialogCatalog() {
     DialogCatalog::Register("LackDiamonds", [] { LackDiamondsComponent::CreateAndPop(Heard("closed")); });
     // The payout face: level 5 passed for the first time, so the chest room follows the claim.
     DialogCatalog::Register(
-        "ResultSuccess", [] { OpenResultSuccess(5, 50, 2.0f); }, OpenResultSuccessWith);
+        "ResultSuccess", [] { OpenResultSuccess(5, 50, 2.0f); }, ReadResultSuccess);
     // A fractional multiplier on a level without a chest room.
     DialogCatalog::Register("ResultX1.5", [] { OpenResultSuccess(11, 20, 1.5f); });
     DialogCatalog::Register("ResultFail", [] {

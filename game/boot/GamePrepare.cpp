@@ -1,10 +1,10 @@
 #include "game/boot/GamePrepare.h"
 
+#include "game/boot/LoadingScene.h"
+
 #include "engine/core/Services.h"
 
 #include "game/dialog/RewardDialogs.h"
-
-#include "game/rules/store/StoreMan.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +13,6 @@
 #include "game/core/constants/AppConstant.h"
 #include "game/core/events/TTEventDispatcher.h"
 #include "game/data/apps/AppPlayerMan.h"
-#include "game/data/logic/LogicMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/effects/EffectMan.h"
 #include "game/sdk/AndroidUtils.h"
@@ -60,9 +59,22 @@ void GamePrepare::PrepareRun() {
     eng::Scene* scene = eng::Services::Get<eng::Scene>();
     if (!scene) return;
     if (!Inited()) scene->CreateObject("GamePrepare")->AddComponent<GamePrepare>();
-    if (LogicMan* logic = LogicMan::Instance()) logic->StartGame();
-    // A run that skips the loading screen still pays its rewarded videos.
-    if (StoreMan* store = StoreMan::Instance()) store->Init();
+    LoadingScene::SetUpGame();
+}
+
+bool GamePrepare::OpenFirstScene(const std::string& sceneName, bool setUpAtOnce) {
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
+    if (!scene) return false;
+    const bool first = sceneName == FirstSceneName;
+    // Before the scene is made, as the first scene does before it opens the game: its objects
+    // then wake into a run that is set up (the graphics preset sizes the masks they make).
+    if (!first) {
+        eng::Log::Info("GamePrepare: " + sceneName + " opens first, the run is set up before it");
+        PrepareRun();
+    }
+    if (!scene->LoadSceneNow(sceneName)) return false;
+    if (first && setUpAtOnce) PrepareRun();
+    return true;
 }
 
 void GamePrepare::Awake() {
@@ -130,7 +142,13 @@ void GamePrepare::OnApplicationFocus(bool focused) {
 }
 
 void GamePrepare::OnApplicationQuit() {
-    if (live_.Get() == this) eng::Log::Info("OnApplicationQuit");
+    if (live_.Get() != this) return;
+    eng::Log::Info("OnApplicationQuit");
+    // A phone takes an app through the background before it ends it; a closed window or a
+    // SIGTERM ends it directly, so the hide steps run here unless the app is already hidden.
+    if (mPaused) return;
+    mPaused = true;
+    Hide();
 }
 
 }  // namespace game

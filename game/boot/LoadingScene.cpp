@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/boot/GamePrepare.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/quality/GraphicsQuality.h"
@@ -26,7 +27,12 @@ void LoadingScene::SelectGraphicsPreset(int memoryMb) {
     eng::Log::Info("LoadingScene: graphics preset " + preset.Describe());
 }
 
-void LoadingScene::Start() {
+void LoadingScene::SetUpGame() {
+    // Once per run: selecting the game again would count a second entry.
+    if (GamePrepare* run = GamePrepare::Live()) {
+        if (run->gameSetUp) return;
+        run->gameSetUp = true;
+    }
     eng::Loc::SetLanguage(Language);
     const int memory = Utils::TotalMemoryMb();
     eng::Log::Info("memory:" + std::to_string(memory));
@@ -38,6 +44,10 @@ void LoadingScene::Start() {
     // The skin rules' rewarded-video listener, before the remote A/B groups.
     if (StoreMan* store = StoreMan::Instance()) store->Init();
     if (GameMan* rules = GameMan::Instance()) rules->RegisterRemoteConfig();
+}
+
+void LoadingScene::Start() {
+    SetUpGame();
     const std::string gameScene = AppConstant::ScenePrefix + "GameScene";
     eng::Log::Info("LoadingScene: opening " + gameScene);
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(gameScene);

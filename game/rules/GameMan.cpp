@@ -40,6 +40,7 @@ constexpr std::pair<const char*, ABTestType> RemoteGroups[] = {
     {RemoteConfigManager::BoxGroupKey, ABTestType::Box},
     {RemoteConfigManager::AudioGroupKey, ABTestType::Audio},
     {RemoteConfigManager::SpeedGroupKey, ABTestType::Speed},
+    {RemoteConfigManager::PayoutGroupKey, ABTestType::Payout},
 };
 
 // A group name goes into the player record, which is rewritten on every save: whatever the

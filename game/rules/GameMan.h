@@ -56,6 +56,11 @@ class GameMan : public SceneSingleton<GameMan> {
     bool HasBox() const { return GetGroup(ABTestType::Box) == "a"; }
     bool HasAudio() const { return GetGroup(ABTestType::Audio) == "a"; }
     bool IsNormalSpeed() const { return GetGroup(ABTestType::Speed) == "a"; }
+    // A won level pays out on the result view (its base reward and multiplier, the skin progress,
+    // the chest room) instead of the plain level-complete dialog: the remote group "b" of
+    // "payout_group". Off for every other group, "a" (the default) included.
+    static constexpr const char* PayoutGroup = "b";
+    bool PaysOnWin() const { return GetGroup(ABTestType::Payout) == PayoutGroup; }
 
     // A skin of the list the player does not own in that kind, each equally likely; none when
     // every one is owned.

@@ -23,6 +23,7 @@
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
+#include "game/rules/levels/LevelPayout.h"
 #include "game/screens/result/TavrinResultComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
@@ -355,6 +356,7 @@ void TavrinGameView::OnLevelStagesDone() {
 void TavrinGameView::ShowSuccessView() {
     gameStep = GameStep::Win;
     eng::Log::Info("TavrinGameView level won:" + std::to_string(levelId));
+    if (PlayerMan* player = PlayerMan::Instance()) passedBefore_ = levelId < player->GetLevel();
     if (GameMan* rules = GameMan::Instance()) rules->OnGameWin();
     StageSounds::VibrateShort();
     eng::StartRoutine(*this, DelayShowAds());
@@ -392,6 +394,7 @@ void TavrinGameView::ShowWinDialog() {
     StageSounds::Play("level_win");
     StageSounds::VibrateShort();
     ShowBanner(*this);
+    if (GameMan* rules = GameMan::Instance(); rules && rules->PaysOnWin()) return ShowPayout();
     const eng::Ref<TavrinGameView> self(this);
     // Both start the level the player's counter now names.
     auto leave = [self] {
@@ -408,6 +411,24 @@ void TavrinGameView::ShowWinDialog() {
             if (TavrinGameView* view = self.Get()) view->OnWinDialogClosed();
         });
     }
+}
+
+void TavrinGameView::ShowPayout() {
+    const LevelPayout payout = LevelPayout::For(levelId);
+    eng::Log::Info("TavrinGameView win pays out level:" + std::to_string(levelId) +
+                   " reward:" + std::to_string(payout.reward) + " multi:" +
+                   TavrinResultComponent::MultiText(payout.multi) + (passedBefore_ ? " passed before" : ""));
+    const eng::Ref<TavrinGameView> self(this);
+    // The chain ends in the next level; closed some other way, the won pane's Next leads on.
+    TavrinResultComponent* view = TavrinResultComponent::CreateAndPop(
+        true, levelId, payout.reward, payout.multi, payout.skinPercent, passedBefore_, false,
+        [self](bool) {
+            if (TavrinGameView* live = self.Get()) live->OnWinDialogClosed();
+        },
+        [self] {
+            if (TavrinGameView* live = self.Get()) live->LeaveForNextLevel();
+        });
+    if (!view) OnWinDialogClosed();
 }
 
 }  // namespace game

@@ -225,12 +225,17 @@ class TavrinGameView : public eng::Component {
     eng::Routine DelayShowWin();
     eng::Routine DelayShowFail();
     void ShowWinDialog();
+    // The result view's payout face in place of the level-complete dialog (the remote switch):
+    // the level's table payout, the skin progress, the chest room on a fifth level first passed.
+    void ShowPayout();
     eng::RoutineHandle After(float seconds, std::function<void()> then);
     eng::Routine Delayed(float seconds, std::function<void()> then);
 
     // The level's stages by CleanStep; a level may leave any of them out.
     std::array<eng::Ref<CleaningStage>, 3> stages_;
     bool leaving_ = false;
+    // The level had been passed before this win (the player's counter was already beyond it).
+    bool passedBefore_ = false;
     // Numbers the skip videos asked for: only the answer to the latest one counts.
     uint32_t skipRequest_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "game/core/constants/AppConstant.h"
 #include "game/data/logic/LogicMan.h"
 #include "game/dialog/DialogManager.h"
+#include "game/rules/store/StoreMan.h"
 #include "game/services/apps/AppsMan.h"
 
 namespace game {
@@ -30,6 +31,8 @@ eng::Routine LoadingResourcesScene::Load() {
     AppsMan* apps = AppsMan::Instance();
     if (apps && apps->currentAppName == AppName::Tavrin) {
         if (LogicMan* logic = LogicMan::Instance()) logic->StartGame();
+        // Back in this game, its rewarded videos are paid by its own rules again.
+        if (StoreMan* store = StoreMan::Instance()) store->Init();
     }
     const std::string sceneName = AppConstant::ScenePrefix + GetStartSceneName();
     eng::Log::Info("LoadingResourcesScene: loading " + sceneName);

@@ -165,8 +165,7 @@ void TavrinStoreComponent::OnUpdateBottomButton() {
     }
     if (eng::Label* label = lbGetSkinDiamonds.Get())
         label->text = std::to_string(store->GetRandomCostDiamonds());
-    if (eng::Label* label = lbFreeDiamonds.Get())
-        label->text = "+" + std::to_string(store->GetWatchAdsDiamonds());
+    if (eng::Label* label = lbFreeDiamonds.Get()) label->text = std::to_string(store->GetWatchAdsDiamonds());
 }
 
 void TavrinStoreComponent::SetButtonsInteractable(bool interactable) {

@@ -96,10 +96,12 @@ class AdsManager : public SceneSingleton<AdsManager> {
     // on again when it ends.
     void EnabledInterstitial(bool e) { enabledInterstitialAd = e; }
 
+    // The one listener the ad reports go to; none until one is set, or once it is destroyed.
+    IAdListener* Listener() const { return adListenerLife_ ? adListener : nullptr; }
+
   private:
     static int64_t Now();
     static int64_t ToMillis(int32_t seconds);
-    IAdListener* Listener() const { return adListenerLife_ ? adListener : nullptr; }
     void Note(const char* entryPoint, const std::string& arg = "");
     void TrackPlace(const std::string& eventName, AdsPlace place, bool withGame);
     void SilenceAudio();

@@ -169,6 +169,8 @@ TEST_F(AppPlayerManTest, BackupsOfEarlierDamageAreNotOverwritten) {
     }
     const std::vector<std::string> copies = Backups();
     ASSERT_EQ(copies.size(), game::RecordBackup::KeptCopies);
+    // The key a tester looks under, as the README names it.
+    for (const std::string& copy : copies) EXPECT_EQ(copy.rfind("app_player_key_corrupt_", 0), 0u) << copy;
     EXPECT_EQ(eng::Prefs::GetString(copies.front(), ""), R"({"playCount":{"Tavrin":2,"Zeppelin":1}})");
     EXPECT_EQ(eng::Prefs::GetString(copies.back(), ""), R"({"playCount":{"Tavrin":6,"Zeppelin":1}})");
 }

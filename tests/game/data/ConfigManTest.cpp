@@ -123,6 +123,30 @@ TEST_F(ConfigManTest, AddedLevelRowsRaiseTheMaximum) {
     EXPECT_EQ(man.GetMaxLevel(), 2);
 }
 
+// What a level pays on the payout face: the row's own values, an ordinary level's where the row
+// leaves them out, and values no payout can use named and replaced by the ordinary level's.
+TEST_F(ConfigManTest, LevelRowsCarryTheirPayoutAndBadPayoutsAreNamed) {
+    Shadow("LevelConfigs", R"([{"id":1,"reward":50,"multi":2,"skinPercent":0.25},{"id":2},
+        {"id":3,"reward":-5,"multi":0,"skinPercent":1.5},{"id":4,"multi":"x"}])");
+    ConfigMan& man = Loaded();
+    struct Row {
+        int32_t reward;
+        float multi, skinPercent;
+    } const expected[] = {{50, 2, 0.25f}, {20, 1.5f, 0.5f}, {20, 1.5f, 0.5f}, {20, 1.5f, 0.5f}};
+    ASSERT_EQ(man.levelConfigs.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_EQ(man.levelConfigs[i].reward, expected[i].reward);
+        EXPECT_FLOAT_EQ(man.levelConfigs[i].multi, expected[i].multi);
+        EXPECT_FLOAT_EQ(man.levelConfigs[i].skinPercent, expected[i].skinPercent);
+    }
+    for (const char* member :
+         {"reward\" must not be negative", "multi\" must be above 0", "skinPercent\" must be from 0 to 1"})
+        EXPECT_TRUE(log.Contains(ShadowFile("LevelConfigs") + " row 3: member \"" + member)) << member;
+    EXPECT_TRUE(log.Contains(ShadowFile("LevelConfigs") + " row 4: member \"multi\""));
+    EXPECT_EQ(man.GetLevelConfig(9).reward, 20) << "a level the table lacks pays as an ordinary one";
+}
+
 TEST_F(ConfigManTest, BadTablesNameTheirFile) {
     Shadow("LevelConfigs", "[{\"id\":1},\n{\"id\":");
     Shadow("FragmentConfigs", R"({"id":1})");

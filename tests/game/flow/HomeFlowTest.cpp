@@ -13,9 +13,11 @@
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
 #include "game/dialog/rate/TavrinRateComponent.h"
 #include "game/dialog/reward/GetItemComponent.h"
+#include "game/rules/store/StoreMan.h"
 #include "game/screens/home/TavrinMainHome.h"
 #include "game/screens/loading/LoadingResourcesScene.h"
 #include "game/screens/store/TavrinStoreComponent.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/services/apps/AppsMan.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/support/LogCapture.h"
@@ -206,6 +208,8 @@ TEST_F(HomeFlowTest, TheSelectionEntersThisGameThroughALoaderWhoseBarNeverMovesB
     EXPECT_EQ(others->ChildCount(), game::AppsMan::Instance()->GetAppConfigs().size());
     Snapshot("select");
     const int entered = game::AppsMan::Instance()->GetPlayedCount(game::AppName::Tavrin);
+    // As if another game of the family had taken the ad reports: this game's loader wins them back.
+    game::AdsManager::Instance()->ClearAdListener();
     Tap("Canvas/List/Tavrin/Play");
     EXPECT_EQ(game::AppsMan::Instance()->GetPlayedCount(game::AppName::Tavrin), entered + 1);
     ASSERT_TRUE(world->StepUntil(
@@ -228,6 +232,9 @@ TEST_F(HomeFlowTest, TheSelectionEntersThisGameThroughALoaderWhoseBarNeverMovesB
     }
     EXPECT_FALSE(movedBack);
     ASSERT_TRUE(WaitForLevel());
+    EXPECT_EQ(game::AdsManager::Instance()->Listener(),
+              static_cast<game::IAdListener*>(game::StoreMan::Instance()))
+        << "the rewarded videos are this game's again";
 }
 
 }  // namespace

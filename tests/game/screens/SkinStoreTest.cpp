@@ -210,6 +210,9 @@ TEST_F(SkinStoreTest, With999DiamondsTheUnlockDoesNotStartAndAVideoSwapsThePulse
     SetDiamonds(999);
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(store->btnRandomUnlock->Interactable());
+    // The buttons' prices, as numbers beside their diamond icons.
+    EXPECT_EQ(store->lbGetSkinDiamonds->text, "1000");
+    EXPECT_EQ(store->lbFreeDiamonds->text, "500");
     EXPECT_TRUE(store->freeDiamondSequence);
     EXPECT_FALSE(store->randomSequence);
     world->Tap(CentreOf(store->btnRandomUnlock->GetSceneObject()));
