@@ -24,6 +24,7 @@
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/GameStep.h"
 #include "game/dialog/DialogManager.h"
+#include "game/dialog/notice/NoticeComponent.h"
 #include "game/dialog/reward/GetItemComponent.h"
 #include "game/rules/GameMan.h"
 #include "game/rules/store/StoreMan.h"
@@ -150,6 +151,12 @@ eng::SceneObject* AutoPlayer::WayOn(eng::SceneObject& dialog) {
         return dialog.FindChild(skinVideoAsked_.Get() == &dialog ? "Close" : "WatchAds");
     }
     if (dialog.GetComponent<GetItemComponent>()) return dialog.FindChild("Ok");
+    // A notice (no video ready, say) is read and let go.
+    if (auto* notice = dialog.GetComponent<NoticeComponent>()) {
+        eng::SceneObject* single = notice->ndYesParent.Get();
+        if (single && single->ActiveInHierarchy()) return single->FindChild("Ok");
+        return notice->ndClose.Get();
+    }
     if (auto* room = dialog.GetComponent<TavrinBoxComponent>()) {
         if (room->isClaiming) return nullptr;
         const GameMan* rules = GameMan::Instance();

@@ -18,12 +18,23 @@
 #include "game/screens/loading/LoadingResourcesScene.h"
 #include "game/screens/store/TavrinStoreComponent.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/services/ads/IAdListener.h"
 #include "game/services/apps/AppsMan.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace test {
 namespace {
+
+// Stands for another game of the family that took the ad reports for itself.
+class OtherGamesListener : public eng::Component, public game::IAdListener {
+    ENG_COMPONENT("OtherGamesListener")
+  public:
+    void OnRewardedVideoFinished(bool) override {}
+    void OnInterstitialAdEnd(const std::string&) override {}
+    void OnShowVideoAdBegin() override {}
+    void OnShowVideoAdEnd() override {}
+};
 
 class HomeFlowTest : public GameFlowTest {
   protected:
@@ -209,7 +220,8 @@ TEST_F(HomeFlowTest, TheSelectionEntersThisGameThroughALoaderWhoseBarNeverMovesB
     Snapshot("select");
     const int entered = game::AppsMan::Instance()->GetPlayedCount(game::AppName::Tavrin);
     // As if another game of the family had taken the ad reports: this game's loader wins them back.
-    game::AdsManager::Instance()->ClearAdListener();
+    eng::SceneObject* otherGame = world->Scene().CreateObject("OtherGame");
+    game::AdsManager::Instance()->SetAdListener(otherGame->AddComponent<OtherGamesListener>());
     Tap("Canvas/List/Tavrin/Play");
     EXPECT_EQ(game::AppsMan::Instance()->GetPlayedCount(game::AppName::Tavrin), entered + 1);
     ASSERT_TRUE(world->StepUntil(

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "game/boot/GamePrepare.h"
 #include "game/dialog/DialogManager.h"
+#include "game/rules/GameMan.h"
 #include "game/screens/chest/TavrinBoxComponent.h"
 #include "game/screens/result/TavrinResultComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
