@@ -26,6 +26,13 @@ void Input::Claim(int fingerId) {
     std::erase_if(worldTouches_, [&](const Touch& t) { return t.fingerId == fingerId; });
 }
 
+bool Input::AnyBegan() const {
+    for (const Touch& touch : worldTouches_) {
+        if (touch.phase == TouchPhase::Began) return true;
+    }
+    return false;
+}
+
 bool Input::IsClaimed(int fingerId) const {
     auto it = claimed_.find(fingerId);
     return it != claimed_.end() && it->second;

@@ -19,6 +19,8 @@ class Input : public FrameHook {
     // The game world's touches (unclaimed fingers).
     const std::vector<Touch>& Touches() const { return worldTouches_; }
     int TouchCount() const { return static_cast<int>(worldTouches_.size()); }
+    // Whether a finger of the game world went down this frame.
+    bool AnyBegan() const;
     const Touch& GetTouch(int index) const { return worldTouches_.at(static_cast<size_t>(index)); }
     // Every touch, claimed or not (for the event system).
     const std::vector<Touch>& AllTouches() const { return allTouches_; }

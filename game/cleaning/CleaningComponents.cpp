@@ -45,6 +45,7 @@
 #include "game/cleaning/skins/ToolSkin.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/BackKeyPress.h"
+#include "game/cleaning/view/FullscreenAdHold.h"
 #include "game/cleaning/view/TapToStart.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
@@ -69,6 +70,7 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinPlayerFlow>();
     registry.Register<TavrinGameView>();
     registry.Register<TapToStart>();
+    registry.Register<FullscreenAdHold>();
     registry.Register<BackKeyPress>();
     // The first-time hint and the feel of a stage's progress, beside the view they watch.
     registry.Register<FirstStrokeHint>();

@@ -16,6 +16,7 @@
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/stage/CleaningStage.h"
+#include "game/cleaning/view/FullscreenAdHold.h"
 #include "game/core/constants/CleanStep.h"
 #include "game/core/constants/GameStep.h"
 
@@ -93,6 +94,9 @@ class TavrinGameView : public eng::Component {
     // Set when the Next button is due (3 s after a threshold report), whether or not the scene
     // has a button to show.
     bool nextShown = false;
+    // The level is loaded and waits for the player: its moving parts stand still until the
+    // first touch of the level itself (not of a button).
+    bool waitingForTouch = false;
 
     static void Reflect(auto& t) {
         t.Field("manager", &TavrinGameView::manager);
@@ -146,8 +150,11 @@ class TavrinGameView : public eng::Component {
     void PlayObstacleVibrate();
 
     // ---- level content
-    // Moving parts run only while this holds.
+    // Moving parts run only while this holds: a stage is being played, the player has touched
+    // the level and no full-screen ad covers it.
     bool IsRunning() const;
+    // A full-screen ad covers the level: the stages take no strokes and the clock stands still.
+    bool IsHeldByAd() const;
     // Wins at once, leaving the current stage as it is; nothing once won.
     void SwitchWin();
     // Loses the level; only while a stage is being played.
@@ -218,6 +225,7 @@ class TavrinGameView : public eng::Component {
 
     // The level's stages by CleanStep; a level may leave any of them out.
     std::array<eng::Ref<CleaningStage>, 3> stages_;
+    eng::Ref<FullscreenAdHold> adHold_;
     bool leaving_ = false;
     // Numbers the skip videos asked for: only the answer to the latest one counts.
     uint32_t skipRequest_ = 0;

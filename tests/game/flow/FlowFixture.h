@@ -146,6 +146,9 @@ class GameFlowTest : public ::testing::Test {
                 finger += glm::length(d) > step ? d * (step / glm::length(d)) : d;
                 world->TouchMove(Pixel(finger));
                 world->Step();
+                if (getenv("TRACE"))
+                    fprintf(stderr, "TRACE %s %.4f %.4f\n", tool.Name().c_str(),
+                            tool.GetTransform().Position().x, tool.GetTransform().Position().y);
                 if (done && done()) {
                     world->TouchUp(Pixel(finger));
                     world->Step();
