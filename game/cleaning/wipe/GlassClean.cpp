@@ -27,7 +27,7 @@ void GlassClean::Awake() {
         return;
     }
     tool_.Take(view->brush, brush->GetTransform().Position());
-    if (getenv("NOFIT") == nullptr) FitRestToLevel();
+    FitRestToLevel();
 }
 
 void GlassClean::OnDestroy() {
