@@ -125,7 +125,8 @@ TEST_F(ScraperSweepTest, EveryPieceTheBladePassesOverFallsOnceAtAnySpeedFromAnyS
         ASSERT_TRUE(bladeCollider);
 
         std::vector<PieceLayout> pieces;
-        for (game::TavrinObstacle* piece : stage->GetSceneObject().GetComponentsInChildren<game::TavrinObstacle>()) {
+        for (game::TavrinObstacle* piece :
+             stage->GetSceneObject().GetComponentsInChildren<game::TavrinObstacle>()) {
             eng::SceneObject& o = piece->GetSceneObject();
             const auto* box = o.GetComponent<eng::BoxCollider>();
             ASSERT_TRUE(box) << o.Name();
@@ -141,11 +142,12 @@ TEST_F(ScraperSweepTest, EveryPieceTheBladePassesOverFallsOnceAtAnySpeedFromAnyS
         for (const PieceLayout& layout : pieces) {
             for (const glm::vec2 dir : directions) {
                 for (const bool fast : {false, true}) {
-                    SCOPED_TRACE(layout.name + (fast ? " fast" : " slow") + " along (" + std::to_string(dir.x) +
-                                 ", " + std::to_string(dir.y) + ")");
+                    SCOPED_TRACE(layout.name + (fast ? " fast" : " slow") + " along (" +
+                                 std::to_string(dir.x) + ", " + std::to_string(dir.y) + ")");
                     eng::SceneObject* piece = Lay(layout);
                     auto* dirt = piece->GetComponent<game::TavrinObstacle>();
-                    const game::BladeSweep::Box box = *game::BladeSweep::Of(*piece->GetComponent<eng::BoxCollider>());
+                    const game::BladeSweep::Box box =
+                        *game::BladeSweep::Of(*piece->GetComponent<eng::BoxCollider>());
                     const game::BladeSweep::Box blade = *game::BladeSweep::Of(*bladeCollider);
                     // From clear of the piece on one side to clear of it on the other, the blade
                     // kept in the play area as the game keeps it.

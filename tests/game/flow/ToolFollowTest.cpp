@@ -52,7 +52,8 @@ class ToolFollowTest : public GameFlowTest, public ::testing::WithParamInterface
                 world->TouchMove(Pixel(finger));
                 world->Step();
                 ASSERT_TRUE(Inside(stage.WorkPoint(), area))
-                    << "the tool left the play area at " << stage.WorkPoint().x << ", " << stage.WorkPoint().y;
+                    << "the tool left the play area at " << stage.WorkPoint().x << ", "
+                    << stage.WorkPoint().y;
             }
         }
     }
@@ -112,7 +113,9 @@ TEST_P(ToolFollowTest, AFastLoopAndAFastStrokeEndWithTheToolUnderTheFingerAndIns
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, ToolFollowTest, ::testing::Values(20, 30, 60),
-                         [](const ::testing::TestParamInfo<int>& fps) { return std::to_string(fps.param) + "fps"; });
+                         [](const ::testing::TestParamInfo<int>& fps) {
+                             return std::to_string(fps.param) + "fps";
+                         });
 
 }  // namespace
 }  // namespace test
