@@ -26,7 +26,8 @@ Pose PoseOf(const eng::Component& part) {
 }
 
 bool Moved(const Pose& a, const Pose& b) {
-    return glm::distance(a.position, b.position) > 1e-5f || std::abs(glm::dot(a.rotation, b.rotation)) < 1 - 1e-6f;
+    return glm::distance(a.position, b.position) > 1e-5f ||
+           std::abs(glm::dot(a.rotation, b.rotation)) < 1 - 1e-6f;
 }
 
 // The moving part of level 4 (a wiper) or 9 (a pendulum).
@@ -84,7 +85,9 @@ TEST_F(LevelStandsStillTest, AFullScreenAdHoldsTheMovingPartsTheStagesAndTheTime
         std::vector<std::pair<std::string, std::string>> end;
     };
     const Ad ads[] = {
-        {"interstitial", {{"onShowInterstitialAdStart", ""}}, {{"onInterstitialAdFinished", R"({"channelName":"desktop"})"}}},
+        {"interstitial",
+         {{"onShowInterstitialAdStart", ""}},
+         {{"onInterstitialAdFinished", R"({"channelName":"desktop"})"}}},
         {"rewarded video",
          {{"onShowVideoAdBegin", ""}},
          {{"onVideoAdFinished", R"({"isSkipped":false})"}, {"onShowVideoAdEnd", ""}}},
@@ -150,7 +153,8 @@ TEST_F(LevelStandsStillTest, AnInterstitialThatNeverEndsLetsTheWinDialogOpenAfte
     sdk->Fire("onShowInterstitialAdStart");
     world->Step(2);
     EXPECT_EQ(eng::Time::TimeScale(), 0.0f);
-    world->StepSeconds(game::TavrinGameView::InterstitialWaitCap + game::TavrinGameView::WinDialogDelay + 0.2f);
+    world->StepSeconds(game::TavrinGameView::InterstitialWaitCap + game::TavrinGameView::WinDialogDelay +
+                       0.2f);
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
     EXPECT_EQ(game::DialogManager::Instance()->dialogStack.size(), 1u) << "no win dialog";
 }

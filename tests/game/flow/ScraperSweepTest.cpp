@@ -7,8 +7,10 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "game/cleaning/level/PlayArea.h"
 #include "game/cleaning/scrape/BladeSweep.h"
 #include "game/cleaning/scrape/DirtyClean.h"
@@ -51,8 +53,9 @@ glm::vec2 Middle(const game::BladeSweep::Box& box) {
 // for each stroke, so every stroke is judged on its own.
 class ScraperSweepTest : public GameFlowTest {
   protected:
-    // The screen is never needed here.
+    // The screen is never needed here; a physics step a frame.
     int ScreenEvery() const override { return 1 << 20; }
+    float FrameTime() const override { return eng::Time::FixedDeltaTime; }
 
     // The piece in the place the level gives it, with its own box and body.
     eng::SceneObject* Lay(const PieceLayout& layout) {
@@ -105,9 +108,10 @@ TEST_F(ScraperSweepTest, EveryPieceTheBladePassesOverFallsOnceAtAnySpeedFromAnyS
     const int32_t levels = game::ConfigMan::Instance()->GetMaxLevel();
     ASSERT_GE(levels, 40);
     // Slow: steps shorter than the blade is high. Fast: the whole way in one event, a flick
-    // of some 70 world units a second.
-    const float slowStep = 0.25f;
-    const glm::vec2 directions[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    // of over 100 world units a second.
+    const float slowStep = 0.3f;
+    const glm::vec2 across(1, 0);
+    const glm::vec2 up(0, 1);
     int strokes = 0;
     for (int32_t level = 1; level <= levels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -117,8 +121,10 @@ TEST_F(ScraperSweepTest, EveryPieceTheBladePassesOverFallsOnceAtAnySpeedFromAnyS
         if (!stage || view->cleanStep != game::CleanStep::Step1) continue;
         SlideIn();
         ASSERT_FALSE(stage->stopped);
-        // The table plays far more pieces than the level declares.
+        // The table plays far more pieces than the level declares; the masks play no part.
         stage->obstacleCount = std::numeric_limits<int32_t>::max() / 2;
+        for (eng::Camera* camera : {view->glassCamera.Get(), view->cleanerCamera.Get()})
+            camera->SetEnabled(false);
         eng::SceneObject* scraper = view->scraper.Get();
         ASSERT_TRUE(scraper);
         const auto* bladeCollider = scraper->GetComponent<eng::BoxCollider>();
@@ -140,39 +146,63 @@ TEST_F(ScraperSweepTest, EveryPieceTheBladePassesOverFallsOnceAtAnySpeedFromAnyS
         ASSERT_TRUE(area);
 
         for (const PieceLayout& layout : pieces) {
-            for (const glm::vec2 dir : directions) {
-                for (const bool fast : {false, true}) {
-                    SCOPED_TRACE(layout.name + (fast ? " fast" : " slow") + " along (" +
-                                 std::to_string(dir.x) + ", " + std::to_string(dir.y) + ")");
-                    eng::SceneObject* piece = Lay(layout);
-                    auto* dirt = piece->GetComponent<game::TavrinObstacle>();
-                    const game::BladeSweep::Box box =
-                        *game::BladeSweep::Of(*piece->GetComponent<eng::BoxCollider>());
-                    const game::BladeSweep::Box blade = *game::BladeSweep::Of(*bladeCollider);
-                    // From clear of the piece on one side to clear of it on the other, the blade
-                    // kept in the play area as the game keeps it.
-                    const float reach = Reach(blade, dir) + Reach(box, dir) + 0.1f;
-                    const glm::vec2 start = game::PlayArea::Clamp(Middle(box) - dir * reach, *area);
-                    const glm::vec2 end = game::PlayArea::Clamp(Middle(box) + dir * reach, *area);
-                    const glm::vec2 offset = Middle(blade) - glm::vec2(scraper->GetTransform().Position());
-                    scraper->GetTransform().SetPosition({start - offset, stage->workZ});
-                    const int before = stage->completedObstacleCount;
-
-                    glm::vec2 finger = start;
-                    world->TouchDown(Pixel(finger));
-                    world->Step();
-                    MoveFinger(finger, end, fast ? 2 * reach : slowStep);
-                    world->TouchUp(Pixel(finger));
-                    world->Step();
-                    EXPECT_TRUE(dirt->cleaned);
-                    EXPECT_EQ(stage->completedObstacleCount, before + 1);
-                    EXPECT_LT(glm::distance(Middle(*game::BladeSweep::Of(*bladeCollider)), end), 1e-3f)
-                        << "the blade ends under the finger";
-                    world->Scene().DestroyImmediate(piece);
-                    ++strokes;
-                    if (HasFailure()) return;
+            SCOPED_TRACE(layout.name);
+            const game::BladeSweep::Box blade = *game::BladeSweep::Of(*bladeCollider);
+            eng::SceneObject* probe = Lay(layout);
+            const game::BladeSweep::Box box = *game::BladeSweep::Of(*probe->GetComponent<eng::BoxCollider>());
+            world->Scene().DestroyImmediate(probe);
+            // Clear of the piece on either side and below and above it, the blade kept in the
+            // play area as the game keeps it.
+            auto clear = [&](glm::vec2 dir) {
+                const float reach = Reach(blade, dir) + Reach(box, dir) + 0.1f;
+                return game::PlayArea::Clamp(Middle(box) + dir * reach, *area);
+            };
+            const glm::vec2 left = clear(-across), right = clear(across), below = clear(-up),
+                            above = clear(up);
+            // One touch for the piece's eight strokes: a fresh copy of it for each, laid once the
+            // finger is where the stroke starts. Between the strokes across and those up and down
+            // the finger moves with no piece on the pane.
+            const glm::vec2 offset = Middle(blade) - glm::vec2(scraper->GetTransform().Position());
+            scraper->GetTransform().SetPosition({left - offset, stage->workZ});
+            glm::vec2 finger = left;
+            world->TouchDown(Pixel(finger));
+            world->Step();
+            struct Stroke {
+                glm::vec2 to;
+                bool fast;
+                const char* name;
+            };
+            const Stroke table[] = {{right, false, "slow from the left"},
+                                    {left, false, "slow from the right"},
+                                    {right, true, "fast from the left"},
+                                    {left, true, "fast from the right"},
+                                    {below, true, nullptr},
+                                    {above, false, "slow from below"},
+                                    {below, false, "slow from above"},
+                                    {above, true, "fast from below"},
+                                    {below, true, "fast from above"}};
+            for (const Stroke& stroke : table) {
+                if (!stroke.name) {
+                    MoveFinger(finger, stroke.to, 100);
+                    continue;
                 }
+                SCOPED_TRACE(stroke.name);
+                eng::SceneObject* piece = Lay(layout);
+                auto* dirt = piece->GetComponent<game::TavrinObstacle>();
+                const int before = stage->completedObstacleCount;
+                MoveFinger(finger, stroke.to, stroke.fast ? 100 : slowStep);
+                // What a flick is ahead of the scraper's speed the next frame makes up.
+                if (stroke.fast) world->Step();
+                EXPECT_TRUE(dirt->cleaned);
+                EXPECT_EQ(stage->completedObstacleCount, before + 1);
+                EXPECT_LT(glm::distance(Middle(*game::BladeSweep::Of(*bladeCollider)), stroke.to), 1e-3f)
+                    << "the blade ends under the finger";
+                world->Scene().DestroyImmediate(piece);
+                ++strokes;
+                if (HasFailure()) return;
             }
+            world->TouchUp(Pixel(finger));
+            world->Step();
         }
     }
     // Every authored piece, eight times.
