@@ -11,9 +11,11 @@ namespace eng {
 // The touches of this frame, built from the finger events that arrived since the last frame
 // (SDL touch events, the mouse as finger 0, or a test's injected events). Each finger shows at
 // most one phase change a frame, so a tap that goes down and up between two frames is still
-// seen as Began, then Ended. A finger that the user interface claimed when it began is left out
-// of Touches() until it lifts: the game world never sees touches that start on the interface.
-// The engine owns the one of a run and puts it in the services holder (Services::Get<Input>()).
+// seen as Began, then Ended; a touch begins where the finger went down, and the way it went on
+// before the frame, like the way it went just before it lifted, is a Moved of its own. A finger that the user
+// interface claimed when it began is left out of Touches() until it lifts: the game world never sees touches
+// that start on the interface. The engine owns the one of a run and puts it in the services holder
+// (Services::Get<Input>()).
 class Input : public FrameHook {
   public:
     // The game world's touches (unclaimed fingers).
