@@ -78,7 +78,10 @@ TEST_P(ToolFollowTest, AFastLoopAndAFastStrokeEndWithTheToolUnderTheFingerAndIns
         const glm::vec2 rest = stage->WorkPoint();
         ASSERT_TRUE(Inside(rest, area));
         glm::vec2 finger = rest;
+        // At a low frame rate the finger is on its way before the stroke's first frame.
         world->TouchDown(Pixel(finger));
+        finger += glm::vec2(0, FingerSpeed * FrameTime());
+        world->TouchMove(Pixel(finger));
         world->Step();
         Drag(*stage, finger,
              {{area.x + 0.3f, area.YMax() + 0.6f}, {area.XMax() - 0.3f, area.YMax() + 0.6f}, rest}, area);
