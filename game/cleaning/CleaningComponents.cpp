@@ -43,6 +43,7 @@
 #include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/skins/FrameDecoration.h"
 #include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/view/FullscreenAdHold.h"
 #include "game/cleaning/view/StageMarks.h"
 #include "game/cleaning/view/TapToStart.h"
 #include "game/cleaning/view/TavrinGameView.h"
@@ -69,6 +70,7 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinGameView>();
     registry.Register<TapToStart>();
     registry.Register<StageMarks>();
+    registry.Register<FullscreenAdHold>();
     // The first-time hint and the feel of a stage's progress, beside the view they watch.
     registry.Register<FirstStrokeHint>();
     registry.Register<MilestoneFeel>();

@@ -26,6 +26,7 @@ void PaintCleaner::Awake() {
         return;
     }
     tool_.Take(view->cleaner, cleaner->GetTransform().Position());
+    FitRestToLevel();
 }
 
 void PaintCleaner::OnDestroy() {

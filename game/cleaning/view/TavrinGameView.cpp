@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/Texture.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineRunner.h"
@@ -63,6 +65,8 @@ void TavrinGameView::Start() {
     Init();
     ShowBanner(*this);
     if (!GetSceneObject().GetComponent<DirtHint>()) GetSceneObject().AddComponent<DirtHint>();
+    adHold_ = GetSceneObject().GetComponent<FullscreenAdHold>();
+    if (!adHold_) adHold_ = GetSceneObject().AddComponent<FullscreenAdHold>();
 }
 
 void TavrinGameView::Init() {
@@ -74,6 +78,7 @@ void TavrinGameView::Init() {
     const bool loaded = InitLevel();
     InitView();
     if (loaded && gameStep != GameStep::Win) gameStep = GameStep::Start;
+    waitingForTouch = loaded;
 }
 
 void TavrinGameView::InitView() {
@@ -166,6 +171,12 @@ void TavrinGameView::StartStage(CleanStep step) {
 }
 
 void TavrinGameView::Update() {
+    const eng::Input* input = eng::Services::Get<eng::Input>();
+    if (waitingForTouch && input && input->AnyBegan()) {
+        waitingForTouch = false;
+        eng::Log::Info("TavrinGameView level " + std::to_string(levelId) +
+                       " started by the player's first touch");
+    }
     if (stopped) return;
     if (gameStep == GameStep::Start) {
         elpasedTime += eng::Time::DeltaTime();
@@ -206,7 +217,13 @@ CleaningStage* TavrinGameView::CurrentStage() const {
 }
 
 bool TavrinGameView::IsRunning() const {
+    if (waitingForTouch || IsHeldByAd()) return false;
     return gameStep != GameStep::TapToStart && gameStep != GameStep::Pause && gameStep != GameStep::End;
+}
+
+bool TavrinGameView::IsHeldByAd() const {
+    const FullscreenAdHold* hold = adHold_.Get();
+    return hold && hold->IsHolding();
 }
 
 void TavrinGameView::SwitchWin() {
@@ -374,8 +391,12 @@ eng::Routine TavrinGameView::DelayShowAds() {
         StartShowWin();
         co_return;
     }
-    // Real time: an ad on screen may hold the game clock, and the cap is what the player waits.
+    // Real time: an ad on screen holds the game clock, and the cap is what the player waits.
     co_await eng::WaitRealtime(InterstitialWaitCap);
+    // An ad that never reports its end must not hold the win dialog with the level.
+    if (!showedWin) {
+        if (FullscreenAdHold* hold = adHold_.Get()) hold->LetGo();
+    }
     StartShowWin();
 }
 

@@ -16,6 +16,7 @@
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/stage/CleaningStage.h"
+#include "game/cleaning/view/FullscreenAdHold.h"
 #include "game/cleaning/view/StageRecord.h"
 #include "game/core/constants/CleanStep.h"
 #include "game/core/constants/GameStep.h"
@@ -96,6 +97,9 @@ class TavrinGameView : public eng::Component {
     bool nextShown = false;
     // The stages this level plays and how each was left: the stage marks and the win's stars.
     StageRecord stageRecord;
+    // The level is loaded and waits for the player: its moving parts stand still until the
+    // first touch of the level itself (not of a button).
+    bool waitingForTouch = false;
 
     static void Reflect(auto& t) {
         t.Field("manager", &TavrinGameView::manager);
@@ -153,8 +157,11 @@ class TavrinGameView : public eng::Component {
     void PlayObstacleVibrate();
 
     // ---- level content
-    // Moving parts run only while this holds.
+    // Moving parts run only while this holds: a stage is being played, the player has touched
+    // the level and no full-screen ad covers it.
     bool IsRunning() const;
+    // A full-screen ad covers the level: the stages take no strokes and the clock stands still.
+    bool IsHeldByAd() const;
     // Wins at once, leaving the current stage as it is; nothing once won.
     void SwitchWin();
     // Loses the level; only while a stage is being played.
@@ -233,6 +240,7 @@ class TavrinGameView : public eng::Component {
 
     // The level's stages by CleanStep; a level may leave any of them out.
     std::array<eng::Ref<CleaningStage>, 3> stages_;
+    eng::Ref<FullscreenAdHold> adHold_;
     bool leaving_ = false;
     // The level had been passed before this win (the player's counter was already beyond it).
     bool passedBefore_ = false;

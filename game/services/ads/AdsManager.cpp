@@ -179,11 +179,14 @@ void AdsManager::ResumeAudio() {
 
 void AdsManager::OnAdStart() {
     Note("OnAdStart");
+    fullscreenShowing_ = true;
     SilenceAudio();
 }
 
 void AdsManager::OnAdFinished(const std::string& str) {
     Note("OnAdFinished", str);
+    // The ad has gone, even when its report cannot be read.
+    fullscreenShowing_ = false;
     std::optional<InterstitialReturnInfo> info = InterstitialReturnInfo::Parse(str);
     if (!info) return;
     eng::Log::Info("channel :" + info->channelName + " show interstitial ads finished");
@@ -202,6 +205,7 @@ void AdsManager::OnAdFinished(const std::string& str) {
 
 void AdsManager::OnShowVideoAdBegin() {
     Note("OnShowVideoAdBegin");
+    fullscreenShowing_ = true;
     eng::Log::Info("AdsManager OnShowVideoAdBegin");
     if (IAdListener* listener = Listener()) {
         eng::Log::Info("AdsManager OnShowVideoAdBegin 2");
@@ -220,6 +224,7 @@ void AdsManager::OnVideoAdFinished(const std::string& str) {
 
 void AdsManager::OnShowVideoAdEnd() {
     Note("OnShowVideoAdEnd");
+    fullscreenShowing_ = false;
     eng::Log::Info("AdsManager OnShowVideoAdEnd");
     if (IAdListener* listener = Listener()) listener->OnShowVideoAdEnd();
     enabledInterstitialAd = true;

@@ -88,6 +88,9 @@ class AdsManager : public SceneSingleton<AdsManager> {
 
     const std::map<AdsPlace, AdPlaceInfo>& AdPlaceMap() const { return adPlaceMap; }
     bool IsInterstitialEnabled() const { return enabledInterstitialAd; }
+    // An interstitial or a rewarded video covers the game: from the SDK's start report to its
+    // end report.
+    bool IsFullscreenAdShowing() const { return fullscreenShowing_; }
     // Every SDK report in the order it arrived, kept for diagnosis.
     const std::vector<Received>& ReceivedReports() const { return received_; }
 
@@ -120,6 +123,7 @@ class AdsManager : public SceneSingleton<AdsManager> {
     eng::Ref<eng::Component> adListenerLife_;
     std::vector<Received> received_;
     BannerHolds bannerHolds_;
+    bool fullscreenShowing_ = false;
 };
 
 }  // namespace game

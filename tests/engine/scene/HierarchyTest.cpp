@@ -111,3 +111,32 @@ TEST(InputTest, EachFingerShowsOnePhaseChangePerFrameAndClaimsHideItFromTheWorld
     EXPECT_EQ(in.TouchCount(), 1);
     EXPECT_EQ(in.GetTouch(0).fingerId, 0);
 }
+
+// A slow frame loses none of a stroke: a finger that goes down and moves on before the frame
+// begins where it went down and moves the next frame, and the way it went just before lifting
+// is a move before the lift.
+TEST(InputTest, ATouchBeginsWhereTheFingerWentDownAndKeepsItsWayToTheLift) {
+    eng::Input in;
+    in.FingerDown(0, {10, 10});
+    in.FingerMove(0, {40, 10});
+    in.FingerMove(0, {90, 10});
+    in.EarlyUpdate();
+    ASSERT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Began);
+    EXPECT_EQ(in.GetTouch(0).position, glm::vec2(10, 10));
+    in.EarlyUpdate();
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Moved);
+    EXPECT_EQ(in.GetTouch(0).position, glm::vec2(90, 10));
+    EXPECT_EQ(in.GetTouch(0).deltaPosition, glm::vec2(80, 0));
+
+    in.FingerMove(0, {120, 10});
+    in.FingerUp(0, {130, 10});
+    in.EarlyUpdate();
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Moved);
+    EXPECT_EQ(in.GetTouch(0).position, glm::vec2(120, 10));
+    in.EarlyUpdate();
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(in.GetTouch(0).position, glm::vec2(130, 10));
+    in.EarlyUpdate();
+    EXPECT_EQ(in.TouchCount(), 0);
+}

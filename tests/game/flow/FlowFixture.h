@@ -66,15 +66,18 @@ class GameFlowTest : public ::testing::Test {
         options.width = size.x;
         options.height = size.y;
         options.portraitColumn = true;
-        options.frameTime = Frame;
+        options.frameTime = FrameTime();
         options.dataDir = dataDir;
-        options.screenEvery = FlowScreenEvery;
+        options.screenEvery = ScreenEvery();
         world = std::make_unique<TestWorld>(options);
         // Nothing listens there: the server configuration is refused at once, off the network.
         game::AppConstant::SetUnionAdsUrl("http://127.0.0.1:9/union_ads.json");
         world->Scene().AddHook(&shots, 1 << 20);
         game::RegisterGameComponents();
     }
+    // The frame time of each new world, and how often it draws the screen.
+    virtual float FrameTime() const { return Frame; }
+    virtual int ScreenEvery() const { return FlowScreenEvery; }
     static const char* ShotsDir() { return std::getenv("TAVRIN_SHOTS_DIR"); }
     // The window of each new world: a small phone, or the reference one when saving pictures.
     virtual glm::ivec2 WindowSize() const {
@@ -109,6 +112,18 @@ class GameFlowTest : public ::testing::Test {
             1.0f);
         EXPECT_TRUE(started) << "no level started";
         return game::TavrinGameView::instance.Get();
+    }
+
+    // Plays the level next, as a level change does: the game scene again, with the player's
+    // level set to it.
+    game::TavrinGameView* OpenLevel(int32_t level) {
+        game::PlayerMan::Instance()->ForceSetLevel(level);
+        const eng::Ref<game::TavrinGameView> before(game::TavrinGameView::instance.Get());
+        world->Scene().LoadScene(game::AppConstant::ScenePrefix + "GameScene");
+        EXPECT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
+        game::TavrinGameView* view = WaitForLevel();
+        EXPECT_TRUE(view && view->levelId == level) << "level " << level;
+        return view;
     }
 
     // Waits out a tool's slide-in.
@@ -146,6 +161,9 @@ class GameFlowTest : public ::testing::Test {
                 finger += glm::length(d) > step ? d * (step / glm::length(d)) : d;
                 world->TouchMove(Pixel(finger));
                 world->Step();
+                if (getenv("TRACE"))
+                    fprintf(stderr, "TRACE %s %.4f %.4f\n", tool.Name().c_str(),
+                            tool.GetTransform().Position().x, tool.GetTransform().Position().y);
                 if (done && done()) {
                     world->TouchUp(Pixel(finger));
                     world->Step();
