@@ -20,6 +20,9 @@
 #include "game/services/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
 #include "platform/desktop/MakeDesktopSdk.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/MakeWebSdk.h"
+#endif
 
 namespace {
 
@@ -47,7 +50,11 @@ void PointAtServer(const CommandLine& cl, const std::string& dataDir) {
 bool GameApp::Start(const CommandLine& cl) {
     if (!engine_.Init(cl.engine)) return false;
     started_ = true;
+#ifdef __EMSCRIPTEN__
+    game::AndroidUtils::SetSdk(plat::MakeWebSdk(engine_, cl.sdkLog || SdkLogFromEnvironment()));
+#else
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
+#endif
     PointAtServer(cl, engine_.DataDir());
     game::AppConstant::DebugTools = cl.debug;
     if (cl.debug) eng::Log::Info("the testers' tools are on");

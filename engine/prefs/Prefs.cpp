@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/prefs/StoreFlush.h"
 
 namespace eng {
 namespace {
@@ -25,7 +26,7 @@ bool Prefs::Open(Preferences& store, const std::string& dataDir) {
         return false;
     }
     const std::string path = (std::filesystem::path(dataDir) / FileName).string();
-    if (store.Open(path)) return true;
+    if (store.Open(path)) return StoreFlush::Committed(true);
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && store.OpenCopyInMemory(path)) {
         // What the player has is read and played on; only this session's changes are lost.
@@ -74,17 +75,17 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 
 bool Prefs::SetInt(const std::string& key, int value) {
     Preferences* store = Active();
-    return store ? store->SetInt(key, value) : false;
+    return store ? StoreFlush::Committed(store->SetInt(key, value)) : false;
 }
 
 bool Prefs::SetFloat(const std::string& key, float value) {
     Preferences* store = Active();
-    return store ? store->SetFloat(key, value) : false;
+    return store ? StoreFlush::Committed(store->SetFloat(key, value)) : false;
 }
 
 bool Prefs::SetString(const std::string& key, const std::string& value) {
     Preferences* store = Active();
-    return store ? store->SetString(key, value) : false;
+    return store ? StoreFlush::Committed(store->SetString(key, value)) : false;
 }
 
 Preferences::StoredValue Prefs::GetStored(const std::string& key) {
@@ -94,7 +95,7 @@ Preferences::StoredValue Prefs::GetStored(const std::string& key) {
 
 bool Prefs::CopyValue(const std::string& from, const std::string& to) {
     Preferences* store = Active();
-    return store ? store->CopyValue(from, to) : false;
+    return store ? StoreFlush::Committed(store->CopyValue(from, to)) : false;
 }
 
 std::vector<std::string> Prefs::KeysStartingWith(const std::string& prefix) {
@@ -109,12 +110,12 @@ bool Prefs::HasKey(const std::string& key) {
 
 bool Prefs::DeleteKey(const std::string& key) {
     Preferences* store = Active();
-    return store ? store->DeleteKey(key) : false;
+    return store ? StoreFlush::Committed(store->DeleteKey(key)) : false;
 }
 
 bool Prefs::DeleteAll() {
     Preferences* store = Active();
-    return store ? store->DeleteAll() : false;
+    return store ? StoreFlush::Committed(store->DeleteAll()) : false;
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 #include <concepts>
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <utility>
 
 namespace eng {

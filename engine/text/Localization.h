@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <charconv>
+#include "engine/core/CharConv.h"
 #include <map>
 #include <set>
 #include <span>

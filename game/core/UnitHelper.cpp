@@ -1,6 +1,6 @@
 #include "game/core/UnitHelper.h"
 
-#include <charconv>
+#include "engine/core/CharConv.h"
 #include <cmath>
 #include <cstdlib>
 

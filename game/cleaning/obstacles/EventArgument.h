@@ -1,5 +1,5 @@
 #pragma once
-#include <charconv>
+#include "engine/core/CharConv.h"
 #include <cstdint>
 #include <string>
 

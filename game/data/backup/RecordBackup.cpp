@@ -1,7 +1,7 @@
 #include "game/data/backup/RecordBackup.h"
 
 #include <algorithm>
-#include <charconv>
+#include "engine/core/CharConv.h"
 #include <cstdint>
 #include <cstdio>
 

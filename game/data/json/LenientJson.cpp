@@ -1,6 +1,6 @@
 #include "game/data/json/LenientJson.h"
 
-#include <charconv>
+#include "engine/core/CharConv.h"
 #include <cmath>
 #include <limits>
 

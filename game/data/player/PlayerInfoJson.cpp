@@ -1,6 +1,6 @@
 #include "game/data/player/PlayerInfoJson.h"
 
-#include <charconv>
+#include "engine/core/CharConv.h"
 #include <cmath>
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include "engine/core/CharConv.h"
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"

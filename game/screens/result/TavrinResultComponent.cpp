@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include "engine/core/CharConv.h"
 #include <cmath>
 #include <memory>
 #include <optional>

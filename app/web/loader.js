@@ -1,0 +1,232 @@
+// The page around the game: downloads the game and its content with a progress bar, gathers the
+// SDK's settings from the URL query and the JSON files beside the page, starts the game with the
+// query's flags, and turns the page's life (visibility, leaving, back navigation) into the game's.
+(function () {
+  'use strict';
+
+  var query = new URLSearchParams(location.search);
+  var fill = document.getElementById('fill');
+  var status = document.getElementById('status');
+  var pane = document.getElementById('pane');
+  var loading = document.getElementById('loading');
+
+  // What tests and the bench read: frame times from the page's own clock, the bytes the page had
+  // downloaded when the level first took touches, and the reminders pending.
+  var page = (window.tavrin = {
+    started: performance.now(),
+    inPlayAt: null,
+    bytesAtPlay: null,
+    frameMs: [],
+    reminders: [],
+    errors: [],
+  });
+
+  // The desktop's flags that make sense on a page; the rest of the query is the SDK's (sdk.NAME,
+  // remote.NAME) or not ours.
+  var Switches = ['autoplay', 'debug', 'sdk-log'];
+  var Valued = ['level', 'diamonds', 'skin', 'decor', 'store', 'dialog', 'scene', 'seed', 'fixed-dt', 'monkey'];
+
+  function gameArguments() {
+    var args = ['--window', Math.max(1, innerWidth) + 'x' + Math.max(1, innerHeight)];
+    Switches.forEach(function (name) {
+      if (query.has(name) && query.get(name) !== '0') args.push('--' + name);
+    });
+    Valued.forEach(function (name) {
+      if (query.has(name)) args.push('--' + name, query.get(name));
+    });
+    return args;
+  }
+
+  function showProgress(done, total, text) {
+    var share = total > 0 ? Math.min(1, done / total) : 0;
+    fill.style.width = (share * 100).toFixed(1) + '%';
+    pane.style.setProperty('--clean', (share * 100).toFixed(1) + '%');
+    status.textContent = text || Math.round(share * 100) + '%';
+  }
+
+  function fail(text) {
+    status.textContent = text;
+    fill.style.background = '#e05a47';
+    console.error(text);
+  }
+
+  // A file read as it arrives, so the bar moves with every chunk.
+  function download(url, onBytes) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+      if (!response.body || !response.body.getReader) {
+        return response.arrayBuffer().then(function (buffer) {
+          onBytes(buffer.byteLength);
+          return buffer;
+        });
+      }
+      var reader = response.body.getReader();
+      var chunks = [];
+      var length = 0;
+      function pump() {
+        return reader.read().then(function (part) {
+          if (part.done) {
+            var all = new Uint8Array(length);
+            var at = 0;
+            chunks.forEach(function (chunk) {
+              all.set(chunk, at);
+              at += chunk.length;
+            });
+            return all.buffer;
+          }
+          chunks.push(part.value);
+          length += part.value.length;
+          onBytes(part.value.length);
+          return pump();
+        });
+      }
+      return pump();
+    });
+  }
+
+  // A JSON object beside the page, or none; the query's NAME=VALUE pairs under prefix go over it.
+  function settingsFile(file, prefix) {
+    return fetch(file, {cache: 'no-cache'})
+      .then(function (response) {
+        return response.ok ? response.json() : {};
+      })
+      .catch(function () {
+        return {};
+      })
+      .then(function (values) {
+        if (typeof values !== 'object' || values === null || Array.isArray(values)) {
+          console.warn(file + ' is not a JSON object; ignored');
+          values = {};
+        }
+        query.forEach(function (value, key) {
+          if (key.indexOf(prefix) !== 0) return;
+          var name = key.slice(prefix.length);
+          if (value === 'true' || value === 'false') values[name] = value === 'true';
+          else if (value !== '' && !isNaN(Number(value))) values[name] = Number(value);
+          else values[name] = value;
+        });
+        return JSON.stringify(values);
+      });
+  }
+
+  function loadScript(src) {
+    return new Promise(function (resolve, reject) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = function () {
+        reject(new Error('could not load ' + src));
+      };
+      document.body.appendChild(script);
+    });
+  }
+
+  // Pending reminders: kept, and shown through the Notifications API when one falls due while the
+  // page is still open, only if the player has allowed this site's notifications.
+  var reminderTimers = [];
+  function setReminders(list) {
+    reminderTimers.forEach(clearTimeout);
+    reminderTimers = [];
+    page.reminders = list;
+    list.forEach(function (reminder) {
+      var delay = reminder.dueTime * 1000 - Date.now();
+      if (delay < 0 || delay > 0x7fffffff) return;
+      reminderTimers.push(
+        setTimeout(function () {
+          if (!('Notification' in window) || Notification.permission !== 'granted') return;
+          new Notification(reminder.action, {body: reminder.text, tag: 'tavrin-' + reminder.badge});
+        }, delay)
+      );
+    });
+  }
+
+  function bytesDownloaded() {
+    return performance.getEntriesByType('resource').reduce(function (sum, entry) {
+      return sum + (entry.transferSize || 0);
+    }, 0);
+  }
+
+  function start(wasm, data, sdkSettings, remoteConfig) {
+    var frameStart = 0;
+    var Module = (window.Module = {
+      canvas: document.getElementById('canvas'),
+      arguments: gameArguments(),
+      wasmBinary: wasm,
+      getPreloadedPackage: function () {
+        return data;
+      },
+      tavrinSdkFiles: {'sdk_settings.json': sdkSettings, 'remote_config.json': remoteConfig},
+      tavrinSetReminders: setReminders,
+      print: function (line) {
+        console.log(line);
+      },
+      printErr: function (line) {
+        if (line.indexOf('[error]') >= 0) console.error(line);
+        else console.warn(line);
+      },
+      preMainLoop: function () {
+        frameStart = performance.now();
+      },
+      postMainLoop: function () {
+        if (page.frameMs.length < 100000) page.frameMs.push(performance.now() - frameStart);
+      },
+      tavrinInPlay: function () {
+        page.inPlayAt = performance.now() - page.started;
+        page.bytesAtPlay = bytesDownloaded();
+        console.log('web: in play after ' + Math.round(page.inPlayAt) + ' ms, ' + page.bytesAtPlay + ' bytes');
+      },
+      onRuntimeInitialized: function () {
+        loading.classList.add('done');
+      },
+      onAbort: function (what) {
+        fail('The game stopped: ' + what);
+      },
+    });
+
+    document.addEventListener('visibilitychange', function () {
+      if (Module._tavrin_page_hidden) Module._tavrin_page_hidden(document.hidden ? 1 : 0);
+      if (document.hidden && Module.tavrinFlushStore) Module.tavrinFlushStore();
+    });
+    window.addEventListener('pagehide', function () {
+      if (Module.tavrinFlushStore) Module.tavrinFlushStore();
+    });
+    // The browser's back navigation is the phone's back key: the page keeps one entry of its own
+    // in the history, and going back from it presses the game's back button instead.
+    history.pushState({tavrin: true}, '');
+    window.addEventListener('popstate', function () {
+      history.pushState({tavrin: true}, '');
+      if (Module._tavrin_back) Module._tavrin_back();
+    });
+
+    return loadScript('tavrin-data.js').then(function () {
+      return loadScript('tavrin.js');
+    });
+  }
+
+  fetch('manifest.json', {cache: 'no-cache'})
+    .then(function (response) {
+      if (!response.ok) throw new Error('manifest.json: HTTP ' + response.status);
+      return response.json();
+    })
+    .then(function (manifest) {
+      var total = manifest['tavrin.wasm'] + manifest['tavrin.data'];
+      var done = 0;
+      function onBytes(n) {
+        done += n;
+        showProgress(done, total);
+      }
+      return Promise.all([
+        download('tavrin.wasm', onBytes),
+        download('tavrin.data', onBytes),
+        settingsFile('sdk_settings.json', 'sdk.'),
+        settingsFile('remote_config.json', 'remote.'),
+      ]);
+    })
+    .then(function (parts) {
+      showProgress(1, 1, 'Starting…');
+      return start(parts[0], parts[1], parts[2], parts[3]);
+    })
+    .catch(function (error) {
+      fail('The game could not load: ' + error.message);
+    });
+})();
