@@ -42,3 +42,17 @@ Module.preRun.push(function () {
     });
   };
 })();
+
+// Browsers keep a page's audio muted until the player touches it: SDL's audio asks for this to
+// resume its AudioContext on the first touch, click or key (this emscripten's runtime lacks it).
+function autoResumeAudioContext(ctx, elements) {
+  if (!elements) elements = [document, Module.canvas];
+  var resume = function () {
+    if (ctx.state === 'suspended') ctx.resume();
+  };
+  ['keydown', 'mousedown', 'touchstart', 'touchend', 'pointerup', 'click'].forEach(function (event) {
+    elements.forEach(function (element) {
+      if (element) element.addEventListener(event, resume, {passive: true});
+    });
+  });
+}

@@ -18,7 +18,7 @@ namespace {
 
 constexpr GLsizeiptr GridBytes = CoverageGrid::Size * CoverageGrid::Size * 4 * sizeof(GLuint);
 // A GPU that takes longer than this for one read is hung; the read is given up.
-constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
 
 // One fragment per cell; the cell is the region pixels whose index times Size falls in it, the
 // same split as CpuCells.

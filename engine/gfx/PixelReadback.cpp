@@ -13,7 +13,7 @@ namespace eng {
 namespace {
 constexpr GLsizeiptr PixelBytes = 4;
 // A GPU that takes longer than this for one read is hung; the read is given up.
-constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
 }  // namespace
 
 bool PixelReadback::Request(const RenderTarget& target, int x, int y) {

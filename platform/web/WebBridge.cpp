@@ -15,7 +15,9 @@ EM_JS(int, tavrin_open_tab, (const char* url), {
 });
 
 EM_JS(void, tavrin_vibrate, (int milliseconds), {
-    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    // Before the player's first touch the browser refuses (and complains on the console).
+    const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (navigator.vibrate && touched) navigator.vibrate(milliseconds);
 });
 
 EM_JS(int, tavrin_share, (const char* text), {
