@@ -12,11 +12,28 @@
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "game/cleaning/view/TavrinGameView.h"
+#include "game/data/player/PlayerMan.h"
 
 namespace {
 
 GameApp* app = nullptr;
 bool reportedInPlay = false;
+// The later levels come in a second package, downloaded while level 1 is played; a player past
+// level 1 before it is here waits for it (the page shows its progress).
+bool laterLevelsReady = false;
+bool waitingForLevels = false;
+
+// clang-format off
+EM_JS(void, ShowWaiting, (int waiting), {
+    if (Module.tavrinWaiting) Module.tavrinWaiting(waiting !== 0);
+});
+// clang-format on
+
+bool MustWaitForLevels() {
+    if (laterLevelsReady) return false;
+    const game::PlayerMan* player = game::PlayerMan::Existing();
+    return player && player->GetLevel() > 1;
+}
 
 // The page's visibility is the app going to the background and back. It is handled as the page
 // reports it (tavrin_page_hidden), at once: a hidden tab gets no more animation frames, so SDL's
@@ -27,6 +44,13 @@ int DropVisibilityEvents(void*, SDL_Event* event) {
 }
 
 void Frame(void*) {
+    const bool wait = MustWaitForLevels();
+    if (wait != waitingForLevels) {
+        waitingForLevels = wait;
+        eng::Log::Info(wait ? "web: waiting for the later levels" : "web: the later levels are here");
+        ShowWaiting(wait ? 1 : 0);
+    }
+    if (wait) return;
     app->Engine().Frame();
     if (reportedInPlay) return;
     const game::TavrinGameView* view = game::TavrinGameView::instance.Get();
@@ -49,6 +73,10 @@ EMSCRIPTEN_KEEPALIVE void tavrin_page_hidden(int hidden) {
     if (!app) return;
     eng::Log::Info(std::string("web: the page is ") + (hidden ? "hidden" : "visible"));
     app->Engine().NotifyPause(hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrin_content_ready() {
+    laterLevelsReady = true;
 }
 
 // The browser's back navigation, which the page turns into this call, is the phone's back key.

@@ -146,13 +146,60 @@
     }, 0);
   }
 
-  function start(wasm, data, sdkSettings, remoteConfig) {
+  // The packages the page has downloaded, by name, for the content scripts to take.
+  var packages = {};
+  var levelsReady = false;
+
+  // The later levels' content, mounted into the game's files once it is all here.
+  function mountLevels() {
+    return loadScript('tavrin-levels-data.js').then(function () {
+      levelsReady = true;
+      console.log('web: the later levels are loaded');
+      if (window.Module && Module._tavrin_content_ready) Module._tavrin_content_ready();
+    });
+  }
+
+  // A player who has a store already may be anywhere in the game: their first screen waits for
+  // every package. A new player starts level 1 as soon as it is here.
+  function isReturningPlayer() {
+    return new Promise(function (resolve) {
+      if (!window.indexedDB) return resolve(false);
+      var open = indexedDB.open('/data');
+      open.onerror = function () {
+        resolve(false);
+      };
+      open.onupgradeneeded = function () {
+        open.transaction.abort();
+        resolve(false);
+      };
+      open.onsuccess = function () {
+        var db = open.result;
+        if (!db.objectStoreNames.contains('FILE_DATA')) {
+          db.close();
+          return resolve(false);
+        }
+        var get = db.transaction('FILE_DATA').objectStore('FILE_DATA').getKey('/data/prefs.sqlite');
+        get.onsuccess = function () {
+          db.close();
+          resolve(get.result !== undefined);
+        };
+        get.onerror = function () {
+          db.close();
+          resolve(false);
+        };
+      };
+    });
+  }
+
+  function start(wasm, sdkSettings, remoteConfig) {
     var frameStart = 0;
     var Module = (window.Module = {
       canvas: document.getElementById('canvas'),
       arguments: gameArguments(),
       wasmBinary: wasm,
-      getPreloadedPackage: function () {
+      getPreloadedPackage: function (name) {
+        var data = packages[name];
+        delete packages[name];
         return data;
       },
       tavrinSdkFiles: {'sdk_settings.json': sdkSettings, 'remote_config.json': remoteConfig},
@@ -177,6 +224,13 @@
       },
       onRuntimeInitialized: function () {
         loading.classList.add('done');
+        if (levelsReady) Module._tavrin_content_ready();
+      },
+      // The game waits at the end of level 1 while the later levels are still on their way.
+      tavrinWaiting: function (waiting) {
+        if (waiting) showProgress(levelsDone, levelsTotal, 'Loading the next levels…');
+        loading.classList.toggle('done', !waiting);
+        waitingForLevels = waiting;
       },
       onAbort: function (what) {
         fail('The game stopped: ' + what);
@@ -203,28 +257,51 @@
     });
   }
 
-  fetch('manifest.json', {cache: 'no-cache'})
-    .then(function (response) {
+  var levelsDone = 0;
+  var levelsTotal = 0;
+  var waitingForLevels = false;
+
+  Promise.all([
+    fetch('manifest.json', {cache: 'no-cache'}).then(function (response) {
       if (!response.ok) throw new Error('manifest.json: HTTP ' + response.status);
       return response.json();
-    })
-    .then(function (manifest) {
-      var total = manifest['tavrin.wasm'] + manifest['tavrin.data'];
+    }),
+    isReturningPlayer(),
+  ])
+    .then(function (found) {
+      var manifest = found[0];
+      var returning = found[1];
+      levelsTotal = manifest['tavrin-levels.data'];
+      var total = manifest['tavrin.wasm'] + manifest['tavrin.data'] + (returning ? levelsTotal : 0);
       var done = 0;
       function onBytes(n) {
         done += n;
         showProgress(done, total);
       }
+      function onLevelBytes(n) {
+        levelsDone += n;
+        if (returning) onBytes(n);
+        else if (waitingForLevels) showProgress(levelsDone, levelsTotal, 'Loading the next levels…');
+      }
+      var levels = function () {
+        return download('tavrin-levels.data', onLevelBytes).then(function (buffer) {
+          packages['tavrin-levels.data'] = buffer;
+        });
+      };
       return Promise.all([
         download('tavrin.wasm', onBytes),
-        download('tavrin.data', onBytes),
+        download('tavrin.data', onBytes).then(function (buffer) {
+          packages['tavrin.data'] = buffer;
+        }),
         settingsFile('sdk_settings.json', 'sdk.'),
         settingsFile('remote_config.json', 'remote.'),
-      ]);
-    })
-    .then(function (parts) {
-      showProgress(1, 1, 'Starting…');
-      return start(parts[0], parts[1], parts[2], parts[3]);
+        returning ? levels() : null,
+      ]).then(function (parts) {
+        showProgress(1, 1, 'Starting…');
+        return start(parts[0], parts[2], parts[3]).then(function () {
+          return returning ? mountLevels() : levels().then(mountLevels);
+        });
+      });
     })
     .catch(function (error) {
       fail('The game could not load: ' + error.message);
