@@ -149,6 +149,12 @@
   // The packages the page has downloaded, by name, for the content scripts to take.
   var packages = {};
   var levelsReady = false;
+  // The later levels download once level 1 takes touches, so they take nothing from the first
+  // download; a first screen other than a level (a flag's scene) starts them a little later.
+  var inPlay;
+  var playing = new Promise(function (resolve) {
+    inPlay = resolve;
+  });
 
   // The later levels' content, mounted into the game's files once it is all here.
   function mountLevels() {
@@ -221,6 +227,7 @@
         page.inPlayAt = performance.now() - page.started;
         page.bytesAtPlay = bytesDownloaded();
         console.log('web: in play after ' + Math.round(page.inPlayAt) + ' ms, ' + page.bytesAtPlay + ' bytes');
+        inPlay();
       },
       onRuntimeInitialized: function () {
         loading.classList.add('done');
@@ -299,7 +306,9 @@
       ]).then(function (parts) {
         showProgress(1, 1, 'Starting…');
         return start(parts[0], parts[2], parts[3]).then(function () {
-          return returning ? mountLevels() : levels().then(mountLevels);
+          if (returning) return mountLevels();
+          setTimeout(inPlay, 8000);
+          return playing.then(levels).then(mountLevels);
         });
       });
     })

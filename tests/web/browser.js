@@ -7,6 +7,7 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const {execFileSync} = require('child_process');
+const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
 const Types = {
@@ -17,9 +18,11 @@ const Types = {
   '.data': 'application/octet-stream',
 };
 
-// Serves the files below root, nothing outside it; answers with the bytes it sent.
+// Serves the files below root, nothing outside it, gzipped for a browser that takes it, as a
+// web server or CDN would (compressed once, kept in memory).
 function serve(root) {
   const base = fs.realpathSync(root);
+  const gzipped = new Map();
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     let file = path.join(base, decodeURIComponent(url.pathname));
@@ -35,12 +38,15 @@ function serve(root) {
       response.writeHead(404).end();
       return;
     }
-    const body = fs.readFileSync(real);
-    response.writeHead(200, {
-      'Content-Type': Types[path.extname(real)] || 'application/octet-stream',
-      'Content-Length': body.length,
-      'Cache-Control': 'no-cache',
-    });
+    let body = fs.readFileSync(real);
+    const headers = {'Content-Type': Types[path.extname(real)] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      if (!gzipped.has(real)) gzipped.set(real, zlib.gzipSync(body, {level: 6}));
+      body = gzipped.get(real);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    response.writeHead(200, headers);
     response.end(body);
   });
   return new Promise((resolve) => {
