@@ -140,6 +140,11 @@
     });
   }
 
+  // The game's exported calls work once its runtime is up.
+  function gameRunning() {
+    return !!(window.Module && Module.calledRun && Module._tavrin_back);
+  }
+
   function bytesDownloaded() {
     return performance.getEntriesByType('resource').reduce(function (sum, entry) {
       return sum + (entry.transferSize || 0);
@@ -161,7 +166,8 @@
     return loadScript('tavrin-levels-data.js').then(function () {
       levelsReady = true;
       console.log('web: the later levels are loaded');
-      if (window.Module && Module._tavrin_content_ready) Module._tavrin_content_ready();
+      // Before the game runs, it is told as it starts (onRuntimeInitialized).
+      if (gameRunning()) Module._tavrin_content_ready();
     });
   }
 
@@ -245,7 +251,7 @@
     });
 
     document.addEventListener('visibilitychange', function () {
-      if (Module._tavrin_page_hidden) Module._tavrin_page_hidden(document.hidden ? 1 : 0);
+      if (gameRunning()) Module._tavrin_page_hidden(document.hidden ? 1 : 0);
       if (document.hidden && Module.tavrinFlushStore) Module.tavrinFlushStore();
     });
     window.addEventListener('pagehide', function () {
@@ -256,7 +262,7 @@
     history.pushState({tavrin: true}, '');
     window.addEventListener('popstate', function () {
       history.pushState({tavrin: true}, '');
-      if (Module._tavrin_back) Module._tavrin_back();
+      if (gameRunning()) Module._tavrin_back();
     });
 
     return loadScript('tavrin-data.js').then(function () {

@@ -4,11 +4,12 @@
 // float and double overloads, built on the C library's exactly rounded printf and strtod, so that
 // a number reads and writes as the same text as on the desktop: the shortest digits that read
 // back as the same value, in fixed or scientific form, whichever is shorter. Where the library has
-// them (the desktop's), this is <charconv> and nothing else.
+// them (the desktop's), std's are left alone; eng::charconv is there for the tests to hold the two
+// to the same text.
 #include <charconv>
 #include <version>
 
-#if !defined(__cpp_lib_to_chars) && defined(_LIBCPP_VERSION)
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -150,6 +151,7 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
 
 }  // namespace eng::charconv
 
+#if !defined(__cpp_lib_to_chars) && defined(_LIBCPP_VERSION)
 namespace std {
 inline to_chars_result to_chars(char* first, char* last, float value) {
     return eng::charconv::ToChars(first, last, value, 0);

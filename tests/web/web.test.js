@@ -92,6 +92,8 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     if (shots) fs.writeFileSync(path.join(shots, 'level1-mid-scrape.png'), png);
     const colours = await distinctColours(page, png);
     assert.ok(colours > 200, `level 1 on screen has only ${colours} colours`);
+    // The server configuration came through the browser's fetch, from beside the page.
+    await log.waitFor(/server configuration applied/, 10000, true);
     await log.waitFor(/"event":"Tavrin_LevelPass"|"event":"LevelPass"/, LevelMs, true);
     record = await waitForRecord(page, (r) => r.level >= 2, 10000);
     assert.deepEqual(log.errors, []);
@@ -109,6 +111,9 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     const again = await storedRecord(page);
     assert.equal(JSON.parse(again).level, level);
     assert.equal(again.match(/"level":\d+/)[0], record.match(/"level":\d+/)[0]);
+    // The browser's back navigation is the back key: the level screen goes home.
+    await page.evaluate(() => history.back());
+    await log.waitFor(/back from level \d+ to Tavrin_MenuScene/, 10000);
     assert.deepEqual(log.errors, []);
     await page.close();
   });
