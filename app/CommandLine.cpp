@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+
 #include "engine/core/CharConv.h"
 
 namespace {

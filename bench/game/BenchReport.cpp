@@ -153,13 +153,16 @@ std::string BenchReport::Table() const {
             for (const char* stage : {"scrape", "spray", "wipe"}) {
                 if (!Ok(native) || !native["stages"].contains(stage)) continue;
                 const json& f = native["stages"][stage];
-                out += Format("  %-64s %6.2f %6.2f\n",
-                              (std::string("the native build's ") + stage + ", main thread (update, draw, driver)").c_str(),
-                              Number(f, {"own", "median"}) + Number(f, {"driver", "median"}),
-                              Number(f, {"own", "p99"}) + Number(f, {"driver", "p99"}));
+                out += Format(
+                    "  %-64s %6.2f %6.2f\n",
+                    (std::string("the native build's ") + stage + ", main thread (update, draw, driver)")
+                        .c_str(),
+                    Number(f, {"own", "median"}) + Number(f, {"driver", "median"}),
+                    Number(f, {"own", "p99"}) + Number(f, {"driver", "p99"}));
             }
-            out += Format("  %-64s %6.2f MB, in play after %.0f ms\n", "downloaded before level 1 takes touches",
-                          Number(*web, {"bytesBeforeTouch"}) / 1e6, Number(*web, {"msBeforeTouch"}));
+            out +=
+                Format("  %-64s %6.2f MB, in play after %.0f ms\n", "downloaded before level 1 takes touches",
+                       Number(*web, {"bytesBeforeTouch"}) / 1e6, Number(*web, {"msBeforeTouch"}));
         } else {
             out += "  " + Error(*web) + "\n";
         }
@@ -284,8 +287,9 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
     if (results_.contains("web")) {
         const json& web = results_["web"];
         const double mb = Ok(web) ? Number(web, {"bytesBeforeTouch"}) / 1e6 : -1;
-        budgets.push_back({"web: downloaded before level 1 takes touches", Format("<= %.0f MB", WebFirstTouchMB),
-                           mb < 0 ? Error(web) : Format("%.2f MB", mb), mb >= 0 && mb <= WebFirstTouchMB});
+        budgets.push_back({"web: downloaded before level 1 takes touches",
+                           Format("<= %.0f MB", WebFirstTouchMB), mb < 0 ? Error(web) : Format("%.2f MB", mb),
+                           mb >= 0 && mb <= WebFirstTouchMB});
     }
     single("level load, worst of every level", "loads", {"load", "max"}, LevelLoadMs, "ms",
            Format("< %.0f ms", LevelLoadMs).c_str());

@@ -229,7 +229,8 @@ class Runner {
             return {{"ok", false}, {"error", "no web build (scripts/web/build) or no node"}};
         }
         ChildRun run = ChildRun::Run(
-            "node", {std::string(TAVRIN_SOURCE_DIR) + "/bench/web/bench.js", "--site", site, "--out", out.string()},
+            "node",
+            {std::string(TAVRIN_SOURCE_DIR) + "/bench/web/bench.js", "--site", site, "--out", out.string()},
             Log(), out.string(), false);
         const bool ok = run.result.value("ok", false);
         Done(ok);
@@ -312,7 +313,8 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : 7;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 1 + 4 + 1 + 2 + startups + 1);
+    Runner runner(self, work,
+                  1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 1 + 4 + 1 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();

@@ -61,7 +61,8 @@ inline std::string ScientificForm(const std::string& digits, int exponent) {
     std::string text = digits.substr(0, 1);
     if (digits.size() > 1) text += "." + digits.substr(1);
     char tail[16];
-    std::snprintf(tail, sizeof(tail), "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    std::snprintf(tail, sizeof(tail), "e%c%02d", exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
     return text + tail;
 }
 
@@ -143,7 +144,8 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
     char* end = nullptr;
     const T parsed = sizeof(T) == sizeof(float) ? static_cast<T>(std::strtof(text.c_str(), &end))
                                                 : static_cast<T>(std::strtod(text.c_str(), &end));
-    if (errno == ERANGE && (std::isinf(parsed) || parsed == 0)) return {first + length, std::errc::result_out_of_range};
+    if (errno == ERANGE && (std::isinf(parsed) || parsed == 0))
+        return {first + length, std::errc::result_out_of_range};
     // The C library drops the sign of a "-nan".
     value = text[0] == '-' ? std::copysign(parsed, static_cast<T>(-1)) : parsed;
     return {first + length, std::errc()};

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "engine/core/DriverTime.h"
-#include "engine/gfx/PackBuffer.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/CoverageShaders.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/PackBuffer.h"
 #include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shader.h"

@@ -16,7 +16,8 @@ bool ReadPackBuffer(void* out, std::size_t bytes) {
     glGetBufferSubData(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes), out);
     return glGetError() == GL_NO_ERROR;
 #else
-    const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+    const void* mapped =
+        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
     if (!mapped) return false;
     std::memcpy(out, mapped, bytes);
     return glUnmapBuffer(GL_PIXEL_PACK_BUFFER) == GL_TRUE;

@@ -1,7 +1,8 @@
 #pragma once
 #include <concepts>
-#include "engine/core/Coroutine.h"
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 

@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/core/Coroutine.h"
 #include <cstdint>
 #include <functional>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 

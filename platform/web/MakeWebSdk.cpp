@@ -16,7 +16,9 @@ std::shared_ptr<DesktopSdk> MakeWebSdk(eng::Engine& engine, bool logCalls) {
     options.openUrl = [](const std::string& url) { return WebBridge::OpenInNewTab(url); };
     options.vibrate = [](int milliseconds) { WebBridge::Vibrate(milliseconds); };
     options.share = [](const std::string& message) { return WebBridge::Share(message); };
-    options.remindersChanged = [](const std::vector<Reminder>& reminders) { WebBridge::SetReminders(reminders); };
+    options.remindersChanged = [](const std::vector<Reminder>& reminders) {
+        WebBridge::SetReminders(reminders);
+    };
     options.analyticsEcho = [](const std::string& line) { WebBridge::ConsoleLog("analytics " + line); };
     options.analyticsLimit = WebAnalyticsLimit;
     return std::make_shared<DesktopSdk>(std::move(options));

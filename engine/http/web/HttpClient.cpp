@@ -43,7 +43,8 @@ bool AllowedUrl(const std::string& url) {
     const auto slash = url.find('/');
     if (colon == std::string::npos || (slash != std::string::npos && slash < colon)) return !url.empty();
     std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return scheme == "http" || scheme == "https";
 }
 

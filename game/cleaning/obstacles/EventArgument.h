@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/CharConv.h"
+#include <charconv>
 #include <cstdint>
 #include <string>
 

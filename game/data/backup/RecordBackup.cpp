@@ -1,7 +1,7 @@
 #include "game/data/backup/RecordBackup.h"
 
 #include <algorithm>
-#include "engine/core/CharConv.h"
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 

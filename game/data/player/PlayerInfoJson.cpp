@@ -1,9 +1,9 @@
 #include "game/data/player/PlayerInfoJson.h"
 
-#include "engine/core/CharConv.h"
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/scene/EnumNames.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include "engine/core/CharConv.h"
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
