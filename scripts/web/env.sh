@@ -15,3 +15,5 @@ if [ ! -f "$EM_CACHE/.copied" ] && [ -d /usr/share/emscripten/cache ]; then
   chmod -R u+w "$EM_CACHE"
   touch "$EM_CACHE/.copied"
 fi
+# emcc's own check of the toolchain would run on every call; Debian's package is what it checks.
+export EMCC_SKIP_SANITY_CHECK=1

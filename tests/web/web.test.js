@@ -118,11 +118,16 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     await page.close();
   });
 
-  await t.test('the page going to the background pauses the game and schedules the reminders', async () => {
+  await t.test('the page turns with the phone, and going to the background pauses the game and schedules the reminders', async () => {
     const page = await browser.newPage();
     const log = watch(page);
     await page.goto(url);
     await log.waitFor(/web: the level is in play/, 60000, true);
+    // Turned to landscape and back, at a phone's pixel ratio: the canvas follows the viewport.
+    await page.setViewport({width: 640, height: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    await log.waitFor(/Engine window 1280x720/, 5000);
+    await page.setViewport({width: 360, height: 640, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    await log.waitFor(/Engine window 360x640/, 5000);
     const setHidden = (hidden) =>
       page.evaluate((h) => {
         Object.defineProperty(document, 'hidden', {value: h, configurable: true});
