@@ -79,7 +79,7 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
   const shots = process.env.TAVRIN_WEB_SHOTS;
   let record = null;
 
-  await t.test('plays level 1 to its LevelPass, with no console error', async () => {
+  await t.test('plays level 1 to its LevelPass, with no console error', async (t) => {
     const page = await browser.newPage();
     const log = watch(page);
     await page.goto(url + '?autoplay&fixed-dt=0.033&seed=3');
@@ -96,6 +96,12 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     await log.waitFor(/server configuration applied/, 10000, true);
     await log.waitFor(/"event":"Tavrin_LevelPass"|"event":"LevelPass"/, LevelMs, true);
     record = await waitForRecord(page, (r) => r.level >= 2, 10000);
+    t.diagnostic('stored record: ' + record);
+    // A float of the record is written as the desktop writes it: its shortest digits as a float
+    // (nine at most), never the double it widens to.
+    const percent = record.match(/"skinPercent":(-?[0-9.eE+-]+)/);
+    assert.ok(percent, 'the record has its skin progress');
+    assert.ok(percent[1].replace(/^-?0*\.?0*|[.eE].*$|\./g, '').length <= 9, percent[1]);
     assert.deepEqual(log.errors, []);
     await page.close();
   });
