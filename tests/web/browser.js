@@ -25,6 +25,11 @@ function serve(root) {
   const gzipped = new Map();
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
+    // The game's page names its icon itself; another page of the site (a JSON file) asks for one.
+    if (url.pathname === '/favicon.ico') {
+      response.writeHead(204).end();
+      return;
+    }
     let file = path.join(base, decodeURIComponent(url.pathname));
     if (url.pathname.endsWith('/')) file = path.join(file, 'index.html');
     let real;

@@ -149,4 +149,34 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     assert.deepEqual(log.errors, []);
     await page.close();
   });
+
+  await t.test('a store that is no store is moved aside and a fresh one starts', async () => {
+    const page = await browser.newPage();
+    const log = watch(page);
+    // Another page of the site, so that no game writes the store meanwhile.
+    await page.goto(url + 'manifest.json');
+    await page.evaluate(
+      () =>
+        new Promise((resolve, reject) => {
+          const open = indexedDB.open('/data');
+          open.onsuccess = () => {
+            const files = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+            const get = files.get('/data/prefs.sqlite');
+            get.onsuccess = () => {
+              const entry = get.result;
+              entry.contents = new TextEncoder().encode('this is not a preferences store, '.repeat(200));
+              files.put(entry, '/data/prefs.sqlite').onsuccess = resolve;
+            };
+            get.onerror = reject;
+          };
+          open.onerror = reject;
+        })
+    );
+    await page.goto(url);
+    await log.waitFor(/prefs\.sqlite was unreadable .*moved it to/, 30000, true);
+    await log.waitFor(/web: the level is in play/, 60000, true);
+    await log.waitFor(/level path:.*Level 1$/, 1000, true);
+    assert.deepEqual(log.errors, []);
+    await page.close();
+  });
 });
