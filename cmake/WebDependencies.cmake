@@ -5,6 +5,8 @@ if(NOT TAVRIN_WEB_DEPS OR NOT EXISTS "${TAVRIN_WEB_DEPS}")
   message(FATAL_ERROR "the web build needs TAVRIN_WEB_DEPS, the prefixes file of scripts/web/deps (scripts/web/build passes it)")
 endif()
 file(STRINGS "${TAVRIN_WEB_DEPS}" webDeps)
+# A library rebuilt into a new prefix configures the build again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${TAVRIN_WEB_DEPS}")
 foreach(line IN LISTS webDeps)
   string(REGEX MATCH "^([^=]+)=(.*)$" _ "${line}")
   set(WEB_PREFIX_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
@@ -36,7 +38,9 @@ web_library(PkgConfig::SDL2_IMAGE "${WEB_PREFIX_libsdl2-image}" INCLUDES SDL2 LI
 web_library(PkgConfig::SDL2_MIXER "${WEB_PREFIX_libsdl2-mixer}" INCLUDES SDL2 LIBS SDL2_mixer LINK PkgConfig::SDL2)
 web_library(PkgConfig::BULLET "${WEB_PREFIX_bullet}" INCLUDES bullet LIBS BulletDynamics BulletCollision LinearMath)
 web_library(PkgConfig::SQLITE "${WEB_PREFIX_sqlite3}" LIBS sqlite3)
-web_library(PkgConfig::GMPXX "${WEB_PREFIX_gmp}" LIBS gmpxx gmp)
+# mini-gmp under our <gmpxx.h> of the part of GMP's C++ class the game uses.
+web_library(PkgConfig::GMPXX "${WEB_PREFIX_gmp}" LIBS mini-gmp)
+set_property(TARGET PkgConfig::GMPXX APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/cmake/web)
 # WebGL 2 is OpenGL ES 3.0: emscripten's GL library, only WebGL 2 contexts.
 add_library(PkgConfig::GLES INTERFACE IMPORTED GLOBAL)
 set_target_properties(PkgConfig::GLES PROPERTIES INTERFACE_LINK_OPTIONS
