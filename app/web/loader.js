@@ -153,7 +153,6 @@
 
   // The packages the page has downloaded, by name, for the content scripts to take.
   var packages = {};
-  var levelsReady = false;
   // The later levels download once level 1 takes touches, so they take nothing from the first
   // download; a first screen other than a level (a flag's scene) starts them a little later.
   var inPlay;
@@ -161,14 +160,25 @@
     inPlay = resolve;
   });
 
-  // The later levels' content, mounted into the game's files once it is all here.
+  // The game's runtime has started (after main): a content package loaded from then on is
+  // written into its files at once. One loaded earlier could miss the runtime's start.
+  var runtimeStarted;
+  var running = new Promise(function (resolve) {
+    runtimeStarted = resolve;
+  });
+
+  // The later levels' content, mounted into the game's files once it is all here and the game
+  // runs; until then a player past level 1 waits (WebMain).
   function mountLevels() {
-    return loadScript('tavrin-levels-data.js').then(function () {
-      levelsReady = true;
-      console.log('web: the later levels are loaded');
-      // Before the game runs, it is told as it starts (onRuntimeInitialized).
-      if (gameRunning()) Module._tavrin_content_ready();
-    });
+    return running
+      .then(function () {
+        return loadScript('tavrin-levels-data.js');
+      })
+      .then(function () {
+        page.levelsLoaded = true;
+        console.log('web: the later levels are loaded');
+        Module._tavrin_content_ready();
+      });
   }
 
   // A player who has a store already may be anywhere in the game: their first screen waits for
@@ -237,11 +247,18 @@
       },
       onRuntimeInitialized: function () {
         loading.classList.add('done');
-        if (levelsReady) Module._tavrin_content_ready();
       },
+      postRun: [
+        function () {
+          runtimeStarted();
+        },
+      ],
       // The game waits at the end of level 1 while the later levels are still on their way.
       tavrinWaiting: function (waiting) {
-        if (waiting) showProgress(levelsDone, levelsTotal, 'Loading the next levels…');
+        if (waiting) {
+          showProgress(levelsDone, levelsTotal, 'Loading the next levels…');
+          inPlay();  // needed now: no reason to hold their download back any longer
+        }
         loading.classList.toggle('done', !waiting);
         waitingForLevels = waiting;
       },

@@ -150,6 +150,19 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     await page.close();
   });
 
+  await t.test('a new player past level 1 before the later levels are here waits for them', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const log = watch(page);
+    await page.goto(url + '?level=3');
+    await log.waitFor(/web: waiting for the later levels/, 30000, true);
+    await log.waitFor(/web: the later levels are here/, 30000, true);
+    await log.waitFor(/level path:.*Level 3$/, 30000, true);
+    await log.waitFor(/web: the level is in play/, 30000, true);
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
+
   await t.test('a store that is no store is moved aside and a fresh one starts', async () => {
     const page = await browser.newPage();
     const log = watch(page);
