@@ -127,7 +127,9 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
   await t.test('the page turns with the phone, and going to the background pauses the game and schedules the reminders', async () => {
     const page = await browser.newPage();
     const log = watch(page);
-    await page.goto(url);
+    // Remote values from the address's query, over the (empty) remote_config.json beside the page.
+    await page.goto(url + '?remote.abGroup=b&remote.interval=45');
+    await log.waitFor(/remote config ready, 2 values/, 30000, true);
     await log.waitFor(/web: the level is in play/, 60000, true);
     // Turned to landscape and back, at a phone's pixel ratio: the canvas follows the viewport.
     await page.setViewport({width: 640, height: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
