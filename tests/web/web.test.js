@@ -106,7 +106,7 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     await page.close();
   });
 
-  await t.test('a reload keeps the level won, the stored record unchanged', async () => {
+  await t.test('a reload keeps the level won, the stored record reading the same', async () => {
     assert.ok(record, 'level 1 was won first');
     const page = await browser.newPage();
     const log = watch(page);
@@ -114,9 +114,11 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     await log.waitFor(/web: the level is in play/, 60000, true);
     const level = JSON.parse(record).level;
     await log.waitFor(new RegExp(`level path:.*Level ${level}$`), 10000, true);
+    // What the save holds reads back the same, text for text; only the day's login count may
+    // have moved on with the new visit.
     const again = await storedRecord(page);
-    assert.equal(JSON.parse(again).level, level);
-    assert.equal(again.match(/"level":\d+/)[0], record.match(/"level":\d+/)[0]);
+    const members = (text) => text.replace(/"(lastLoginDay|consecutiveLoginDays)":-?\d+,?/g, '');
+    assert.equal(members(again), members(record));
     // The browser's back navigation is the back key: the level screen goes home.
     await page.evaluate(() => history.back());
     await log.waitFor(/back from level \d+ to Tavrin_MenuScene/, 10000);
