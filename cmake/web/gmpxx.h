@@ -82,12 +82,20 @@ class mpz_class {
     friend mpz_class operator*(mpz_class a, const mpz_class& b) { return a *= b; }
     friend mpz_class operator/(mpz_class a, const mpz_class& b) { return a /= b; }
     friend mpz_class operator%(mpz_class a, const mpz_class& b) { return a %= b; }
-    friend bool operator==(const mpz_class& a, const mpz_class& b) { return mpz_cmp(a.value_, b.value_) == 0; }
-    friend bool operator!=(const mpz_class& a, const mpz_class& b) { return mpz_cmp(a.value_, b.value_) != 0; }
+    friend bool operator==(const mpz_class& a, const mpz_class& b) {
+        return mpz_cmp(a.value_, b.value_) == 0;
+    }
+    friend bool operator!=(const mpz_class& a, const mpz_class& b) {
+        return mpz_cmp(a.value_, b.value_) != 0;
+    }
     friend bool operator<(const mpz_class& a, const mpz_class& b) { return mpz_cmp(a.value_, b.value_) < 0; }
     friend bool operator>(const mpz_class& a, const mpz_class& b) { return mpz_cmp(a.value_, b.value_) > 0; }
-    friend bool operator<=(const mpz_class& a, const mpz_class& b) { return mpz_cmp(a.value_, b.value_) <= 0; }
-    friend bool operator>=(const mpz_class& a, const mpz_class& b) { return mpz_cmp(a.value_, b.value_) >= 0; }
+    friend bool operator<=(const mpz_class& a, const mpz_class& b) {
+        return mpz_cmp(a.value_, b.value_) <= 0;
+    }
+    friend bool operator>=(const mpz_class& a, const mpz_class& b) {
+        return mpz_cmp(a.value_, b.value_) >= 0;
+    }
     friend std::ostream& operator<<(std::ostream& out, const mpz_class& a) { return out << a.get_str(); }
 
   private:
