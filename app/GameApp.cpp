@@ -21,6 +21,9 @@
 #include "game/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
 #include "platform/desktop/MakeDesktopSdk.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/MakeWebSdk.h"
+#endif
 
 namespace {
 
@@ -69,7 +72,11 @@ bool GameApp::Start(const CommandLine& cl) {
         return false;
     }
     started_ = true;
+#ifdef __EMSCRIPTEN__
+    game::AndroidUtils::SetSdk(plat::MakeWebSdk(engine_, cl.sdkLog || SdkLogFromEnvironment()));
+#else
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
+#endif
     PointAtServer(cl, engine_.DataDir());
     game::AppConstant::DebugTools = cl.debug;
     if (cl.debug) eng::Log::Info("the testers' tools are on");

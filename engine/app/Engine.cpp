@@ -87,7 +87,7 @@ bool Engine::InitDataDir() {
         Log::Error("cannot create the data folder " + dataDir_ + ": " + ec.message());
         return false;
     }
-    Log::OpenFile(dataDir_ + "/tavrin.log");
+    if (config_.logFile) Log::OpenFile(dataDir_ + "/tavrin.log");
     return true;
 }
 
