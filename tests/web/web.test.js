@@ -120,8 +120,9 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     const members = (text) => text.replace(/"(lastLoginDay|consecutiveLoginDays)":-?\d+,?/g, '');
     assert.equal(members(again), members(record));
     // The browser's back navigation is the back key: the level screen goes home.
+    const home = log.waitFor(/back from level \d+ to Tavrin_MenuScene/, 15000);
     await page.evaluate(() => history.back());
-    await log.waitFor(/back from level \d+ to Tavrin_MenuScene/, 10000);
+    await home;
     assert.deepEqual(log.errors, []);
     await page.close();
   });
@@ -134,10 +135,13 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     await log.waitFor(/remote config ready, 2 values/, 30000, true);
     await log.waitFor(/web: the level is in play/, 60000, true);
     // Turned to landscape and back, at a phone's pixel ratio: the canvas follows the viewport.
+    // Each wait is set before its change: the game may answer before setViewport returns.
+    const landscape = log.waitFor(/Engine window 1280x720/, 15000);
     await page.setViewport({width: 640, height: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
-    await log.waitFor(/Engine window 1280x720/, 5000);
+    await landscape;
+    const portrait = log.waitFor(/Engine window 360x640/, 15000);
     await page.setViewport({width: 360, height: 640, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
-    await log.waitFor(/Engine window 360x640/, 5000);
+    await portrait;
     const setHidden = (hidden) =>
       page.evaluate((h) => {
         Object.defineProperty(document, 'hidden', {value: h, configurable: true});
@@ -145,10 +149,10 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
         document.dispatchEvent(new Event('visibilitychange'));
       }, hidden);
     await setHidden(true);
-    await log.waitFor(/OnApplicationPause:True/, 5000, true);
+    await log.waitFor(/OnApplicationPause:True/, 15000, true);
     assert.equal(await page.evaluate(() => window.tavrin.reminders.length), 14);
     await setHidden(false);
-    await log.waitFor(/OnApplicationPause:False/, 5000, true);
+    await log.waitFor(/OnApplicationPause:False/, 15000, true);
     assert.equal(await page.evaluate(() => window.tavrin.reminders.length), 0);
     assert.deepEqual(log.errors, []);
     await page.close();

@@ -85,17 +85,18 @@ HttpClient::~HttpClient() {
     CancelAll();
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, double timeoutSeconds) {
-    return Start(url, nullptr, timeoutSeconds);
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, double timeoutSeconds,
+                                             std::size_t maxBodyBytes) {
+    return Start(url, nullptr, timeoutSeconds, maxBodyBytes);
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, const Form& form,
-                                              double timeoutSeconds) {
-    return Start(url, &form, timeoutSeconds);
+std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, const Form& form, double timeoutSeconds,
+                                              std::size_t maxBodyBytes) {
+    return Start(url, &form, timeoutSeconds, maxBodyBytes);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const Form* form,
-                                               double timeoutSeconds) {
+                                               double timeoutSeconds, std::size_t maxBodyBytes) {
     auto request = std::make_shared<HttpRequest>(url);
     if (!AllowedUrl(url)) {
         request->Finish(0, {}, "only http and https addresses are fetched");
@@ -103,7 +104,9 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const For
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    transfer->maxBodyBytes = maxBodyBytes_;
+    // The browser reads the answer whole; one past the request's limit is refused before anyone
+    // parses it.
+    transfer->maxBodyBytes = maxBodyBytes == 0 ? maxBodyBytes_ : std::min(maxBodyBytes, maxBodyBytes_);
     transfer->timeoutMs = TimeoutMilliseconds(timeoutSeconds);
     transfer->startedMs = emscripten_get_now();
 
