@@ -291,51 +291,102 @@
   var levelsTotal = 0;
   var waitingForLevels = false;
 
-  Promise.all([
-    fetch('manifest.json', {cache: 'no-cache'}).then(function (response) {
-      if (!response.ok) throw new Error('manifest.json: HTTP ' + response.status);
-      return response.json();
-    }),
-    isReturningPlayer(),
-  ])
-    .then(function (found) {
-      var manifest = found[0];
-      var returning = found[1];
-      levelsTotal = manifest['tavrin-levels.data'];
-      var total = manifest['tavrin.wasm'] + manifest['tavrin.data'] + (returning ? levelsTotal : 0);
-      var done = 0;
-      function onBytes(n) {
-        done += n;
-        showProgress(done, total);
-      }
-      function onLevelBytes(n) {
-        levelsDone += n;
-        if (returning) onBytes(n);
-        else if (waitingForLevels) showProgress(levelsDone, levelsTotal, 'Loading the next levels…');
-      }
-      var levels = function () {
-        return download('tavrin-levels.data', onLevelBytes).then(function (buffer) {
-          packages['tavrin-levels.data'] = buffer;
+  // One game per browser profile and site: two tabs over the one IndexedDB store would each save
+  // their own record over the other's progress. The first tab holds a lock for as long as it
+  // lives (the browser lets go of it when the tab is closed or killed); another tab says so and
+  // starts only once it has the lock. Where the page has no Web Locks (an address that is not a
+  // secure context, such as a phone reaching a computer on the home network over plain http),
+  // the tabs ask each other on a broadcast channel instead.
+  function oneTabAtATime(run) {
+    function waiting() {
+      status.textContent = 'The game is open in another tab. It goes on here once that tab is closed.';
+      console.log('web: the game is open in another tab; waiting for it to close');
+    }
+    if (navigator.locks && navigator.locks.request) {
+      navigator.locks.request('tavrin-game', {ifAvailable: true}, function (lock) {
+        if (lock) {
+          run();
+          return new Promise(function () {});
+        }
+        waiting();
+        navigator.locks.request('tavrin-game', function () {
+          console.log('web: the other tab is gone; starting here');
+          run();
+          return new Promise(function () {});
         });
-      };
-      return Promise.all([
-        download('tavrin.wasm', onBytes),
-        download('tavrin.data', onBytes).then(function (buffer) {
-          packages['tavrin.data'] = buffer;
-        }),
-        settingsFile('sdk_settings.json', 'sdk.'),
-        settingsFile('remote_config.json', 'remote.'),
-        returning ? levels() : null,
-      ]).then(function (parts) {
-        showProgress(1, 1, 'Starting…');
-        return start(parts[0], parts[2], parts[3]).then(function () {
-          if (returning) return mountLevels();
-          setTimeout(inPlay, 8000);
-          return playing.then(levels).then(mountLevels);
-        });
+        return null;
       });
-    })
-    .catch(function (error) {
-      fail('The game could not load: ' + error.message);
-    });
+      return;
+    }
+    if (typeof BroadcastChannel === 'undefined') return run();
+    var channel = new BroadcastChannel('tavrin-game');
+    var running = false;
+    var answered = false;
+    channel.onmessage = function (event) {
+      if (event.data === 'anyone?' && running) channel.postMessage('here');
+      if (event.data === 'here') answered = true;
+    };
+    (function ask(first) {
+      answered = false;
+      channel.postMessage('anyone?');
+      setTimeout(function () {
+        if (!answered) {
+          running = true;
+          return run();
+        }
+        if (first) waiting();
+        setTimeout(ask, 1500, false);
+      }, 300);
+    })(true);
+  }
+
+  oneTabAtATime(function () {
+    Promise.all([
+      fetch('manifest.json', {cache: 'no-cache'}).then(function (response) {
+        if (!response.ok) throw new Error('manifest.json: HTTP ' + response.status);
+        return response.json();
+      }),
+      isReturningPlayer(),
+    ])
+      .then(function (found) {
+        var manifest = found[0];
+        var returning = found[1];
+        levelsTotal = manifest['tavrin-levels.data'];
+        var total = manifest['tavrin.wasm'] + manifest['tavrin.data'] + (returning ? levelsTotal : 0);
+        var done = 0;
+        function onBytes(n) {
+          done += n;
+          showProgress(done, total);
+        }
+        function onLevelBytes(n) {
+          levelsDone += n;
+          if (returning) onBytes(n);
+          else if (waitingForLevels) showProgress(levelsDone, levelsTotal, 'Loading the next levels…');
+        }
+        var levels = function () {
+          return download('tavrin-levels.data', onLevelBytes).then(function (buffer) {
+            packages['tavrin-levels.data'] = buffer;
+          });
+        };
+        return Promise.all([
+          download('tavrin.wasm', onBytes),
+          download('tavrin.data', onBytes).then(function (buffer) {
+            packages['tavrin.data'] = buffer;
+          }),
+          settingsFile('sdk_settings.json', 'sdk.'),
+          settingsFile('remote_config.json', 'remote.'),
+          returning ? levels() : null,
+        ]).then(function (parts) {
+          showProgress(1, 1, 'Starting…');
+          return start(parts[0], parts[2], parts[3]).then(function () {
+            if (returning) return mountLevels();
+            setTimeout(inPlay, 8000);
+            return playing.then(levels).then(mountLevels);
+          });
+        });
+      })
+      .catch(function (error) {
+        fail('The game could not load: ' + error.message);
+      });
+  });
 })();

@@ -158,6 +158,26 @@ test('the web build in chromium', {timeout: 15 * 60 * 1000}, async (t) => {
     await page.close();
   });
 
+  await t.test('a second tab waits for the first, so two never save over each other', async () => {
+    const first = await browser.newPage();
+    const firstLog = watch(first);
+    await first.goto(url);
+    await firstLog.waitFor(/web: the level is in play/, 60000, true);
+    const second = await browser.newPage();
+    const secondLog = watch(second);
+    await second.goto(url);
+    await secondLog.waitFor(/web: the game is open in another tab/, 15000, true);
+    // Still waiting a moment later: it never opened the store.
+    await new Promise((r) => setTimeout(r, 1500));
+    assert.ok(!secondLog.lines.some((line) => /web: the level is in play/.test(line)), 'the second tab started too');
+    await first.close();
+    await secondLog.waitFor(/web: the other tab is gone; starting here/, 15000, true);
+    await secondLog.waitFor(/web: the level is in play/, 60000, true);
+    assert.deepEqual(firstLog.errors, []);
+    assert.deepEqual(secondLog.errors, []);
+    await second.close();
+  });
+
   await t.test('a new player past level 1 before the later levels are here waits for them', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
