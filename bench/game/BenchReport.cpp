@@ -145,19 +145,33 @@ std::string BenchReport::Table() const {
     }
 
     if (const auto web = results_.find("web"); web != results_.end()) {
-        out += "\nThe web build in chromium (software WebGL) at 720x1280, ms per frame      median    p99\n";
+        out +=
+            "\nThe web build in chromium (software WebGL) at 720x1280, ms per frame      median    p95"
+            "    p99    max\n";
         if (Ok(*web)) {
-            out += Format("  %-64s %6.2f %6.2f\n", "level 1 cleaned by the bot, the page's main thread",
-                          Number(*web, {"frameMs", "median"}), Number(*web, {"frameMs", "p99"}));
+            out += Format("  %-64s %6.2f %6.2f %6.2f %6.2f\n",
+                          "level 1 cleaned by the bot, the page's main thread",
+                          Number(*web, {"frameMs", "median"}), Number(*web, {"frameMs", "p95"}),
+                          Number(*web, {"frameMs", "p99"}), Number(*web, {"frameMs", "max"}));
+            // The frames above the slow mark, by what they waited for.
+            const json& slow = web->value("slow", json::object());
+            if (slow.contains("byCause") && slow["byCause"].is_object()) {
+                out +=
+                    Format("    slow frames (over %.0f ms): %.0f of %.0f, by what they waited for\n",
+                           Number(slow, {"slowMs"}), Number(slow, {"slowFrames"}), Number(*web, {"frames"}));
+                for (const auto& [cause, entry] : slow["byCause"].items())
+                    out += Format("      %-58s %4.0f frames, worst %6.2f ms\n", cause.c_str(),
+                                  Number(entry, {"frames"}), Number(entry, {"max"}));
+            }
             const json& native = results_.value("stages", json::object()).value("720x1280", json::object());
             for (const char* stage : {"scrape", "spray", "wipe"}) {
                 if (!Ok(native) || !native["stages"].contains(stage)) continue;
                 const json& f = native["stages"][stage];
                 out += Format(
-                    "  %-64s %6.2f %6.2f\n",
+                    "  %-64s %6.2f %6s %6.2f\n",
                     (std::string("the native build's ") + stage + ", main thread (update, draw, driver)")
                         .c_str(),
-                    Number(f, {"own", "median"}) + Number(f, {"driver", "median"}),
+                    Number(f, {"own", "median"}) + Number(f, {"driver", "median"}), "",
                     Number(f, {"own", "p99"}) + Number(f, {"driver", "p99"}));
             }
             out +=

@@ -1,14 +1,27 @@
 // The web build's side of the benchmark run (scripts/bench runs it through bench_game): the game in
 // Debian's chromium, headless, on software WebGL, at 720x1280, served from 127.0.0.1.
-//   node bench/web/bench.js --site DIR --out FILE [--seconds S]
+//   node bench/web/bench.js --site DIR --out FILE [--seconds S] [--trace FILE]
 // Measures what a player's phone would pay: the bytes the page downloaded before level 1 took
 // touches, the time until then, and the main-thread time of each frame (the page's own clock
 // around each frame of the main loop) while the bot cleans level 1 at 60 fixed frames a second.
+//
+// Slow frames are told apart by what they waited for. The WebGL calls that chromium answers with
+// a round trip to its GPU process (the page's thread stops until that process has run everything
+// queued before the call, on a software renderer up to a whole compositor frame) are timed in
+// every frame; a slow frame is put down to the largest of them, or to the game's own work when none
+// took long. Each slow frame is listed with its waits and the game's log lines of that frame.
+// --trace FILE also writes a chrome trace of the measured seconds (open it in chrome://tracing or
+// DevTools; a build linked with --profiling-funcs names the game's functions in its samples).
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const {serve, launch, watch} = require('../../tests/web/browser.js');
+
+// Above this a frame is slow: half of a 60 Hz frame.
+const SlowMs = 8;
+// A wait shorter than this is not worth naming.
+const WaitMs = 1;
 
 function option(name, fallback) {
   const at = process.argv.indexOf('--' + name);
@@ -20,9 +33,95 @@ function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
 }
 
+// Runs in the page before its own scripts: times the round-trip WebGL calls and the game's log
+// lines, frame by frame (a frame is one animation-frame callback, the main loop's).
+function instrument(waitMs) {
+  const RoundTrips = [
+    'getError',
+    'getBufferSubData',
+    'checkFramebufferStatus',
+    'getShaderParameter',
+    'getProgramParameter',
+    'getShaderInfoLog',
+    'getProgramInfoLog',
+    'getUniformLocation',
+    'getAttribLocation',
+    'getActiveUniform',
+    'getExtension',
+    'getSupportedExtensions',
+    'finish',
+  ];
+  const bench = (window.tavrinBench = {frames: [], lines: []});
+  let current = null;
+  const proto = WebGL2RenderingContext.prototype;
+  const timed = (name, call) =>
+    function (...args) {
+      const start = performance.now();
+      try {
+        return call.apply(this, args);
+      } finally {
+        const ms = performance.now() - start;
+        if (current && ms >= waitMs) current.waits[name] = (current.waits[name] || 0) + ms;
+      }
+    };
+  for (const name of RoundTrips) proto[name] = timed(name, proto[name]);
+  // readPixels into the page's memory waits too; into a pixel-pack buffer (an offset) it does not.
+  const readPixels = proto.readPixels;
+  const readNow = timed('readPixels', readPixels);
+  proto.readPixels = function (...args) {
+    return (typeof args[6] === 'number' ? readPixels : readNow).apply(this, args);
+  };
+  for (const level of ['log', 'warn', 'error']) {
+    const print = console[level].bind(console);
+    console[level] = (...args) => {
+      if (current) current.lines.push(String(args[0]).slice(0, 160));
+      print(...args);
+    };
+  }
+  const raf = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) =>
+    raf((time) => {
+      current = {start: performance.now(), ms: 0, waits: {}, lines: []};
+      try {
+        callback(time);
+      } finally {
+        current.ms = performance.now() - current.start;
+        if (bench.frames.length < 100000) bench.frames.push(current);
+        current = null;
+      }
+    });
+}
+
+// Slow frames grouped by their largest wait, and the slowest of them in full.
+function causes(frames) {
+  const slow = frames.filter((f) => f.ms > SlowMs);
+  const byCause = {};
+  for (const frame of slow) {
+    const waits = Object.entries(frame.waits).sort((a, b) => b[1] - a[1]);
+    const cause = waits.length && waits[0][1] >= SlowMs / 2 ? waits[0][0] : 'the game\'s own work';
+    const entry = (byCause[cause] = byCause[cause] || {frames: 0, ms: 0, max: 0});
+    entry.frames++;
+    entry.ms += frame.ms;
+    entry.max = Math.max(entry.max, frame.ms);
+  }
+  for (const entry of Object.values(byCause)) entry.ms = Math.round(entry.ms * 10) / 10;
+  const round = (x) => Math.round(x * 10) / 10;
+  const slowest = slow
+    .slice()
+    .sort((a, b) => b.ms - a.ms)
+    .slice(0, 12)
+    .map((f) => ({
+      ms: round(f.ms),
+      waits: Object.fromEntries(Object.entries(f.waits).map(([k, v]) => [k, round(v)])),
+      lines: f.lines.slice(0, 4),
+    }));
+  return {slowMs: SlowMs, slowFrames: slow.length, byCause, slowest};
+}
+
 async function main() {
   const site = option('site', path.join(__dirname, '../../build/web/site'));
   const out = option('out', null);
+  const trace = option('trace', null);
   const seconds = Number(option('seconds', '20'));
   const {server, url} = await serve(site);
   const {browser, close} = await launch(720, 1280);
@@ -30,6 +129,7 @@ async function main() {
   try {
     const page = await browser.newPage();
     const log = watch(page);
+    await page.evaluateOnNewDocument(instrument, WaitMs);
     // Every byte the page took over the network, as the browser counted it (headers included).
     const cdp = await page.createCDPSession();
     await cdp.send('Network.enable');
@@ -42,9 +142,20 @@ async function main() {
     await log.waitFor(/web: the level is in play/, 120000, true);
     counting = false;
     const inPlay = await page.evaluate(() => ({ms: window.tavrin.inPlayAt, bytes: window.tavrin.bytesAtPlay}));
-    const first = await page.evaluate(() => window.tavrin.frameMs.length);
+    const first = await page.evaluate(() => ({page: window.tavrin.frameMs.length, bench: window.tavrinBench.frames.length}));
+    if (trace) {
+      await page.tracing.start({
+        path: trace,
+        categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'gpu', 'disabled-by-default-v8.cpu_profiler'],
+      });
+    }
     await new Promise((r) => setTimeout(r, seconds * 1000));
-    const frames = (await page.evaluate((from) => window.tavrin.frameMs.slice(from), first)).sort((a, b) => a - b);
+    if (trace) await page.tracing.stop();
+    const measured = await page.evaluate(
+      (from) => ({page: window.tavrin.frameMs.slice(from.page), bench: window.tavrinBench.frames.slice(from.bench)}),
+      first
+    );
+    const frames = measured.page.slice().sort((a, b) => a - b);
     result = {
       ok: frames.length > 0 && log.errors.length === 0,
       errors: log.errors.slice(0, 5),
@@ -53,7 +164,13 @@ async function main() {
       msBeforeTouch: inPlay.ms,
       frames: frames.length,
       seconds,
-      frameMs: {median: percentile(frames, 50), p99: percentile(frames, 99), max: frames[frames.length - 1] || 0},
+      frameMs: {
+        median: percentile(frames, 50),
+        p95: percentile(frames, 95),
+        p99: percentile(frames, 99),
+        max: frames[frames.length - 1] || 0,
+      },
+      slow: causes(measured.bench),
     };
   } catch (error) {
     result = {ok: false, error: error.message};
