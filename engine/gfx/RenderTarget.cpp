@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/GlError.h"
 #include "engine/gfx/GlState.h"
 #include "engine/gfx/GraphicsMemory.h"
 #include "engine/gfx/RenderTargetRegistry.h"
@@ -70,7 +71,7 @@ bool RenderTarget::AllocateDepth(int width, int height) {
     depthBytes_ = bytes;
     GraphicsMemory::Track(this, GraphicsKind::Depth, bytes, name_);
     depthPeakLiveBytes_ = std::max(depthPeakLiveBytes_, depthLiveBytes_);
-    return glGetError() == GL_NO_ERROR;
+    return AllocationError() == GL_NO_ERROR;
 }
 
 bool RenderTarget::CheckComplete() const {

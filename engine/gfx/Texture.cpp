@@ -4,6 +4,7 @@
 
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/GlError.h"
 #include "engine/gfx/GlState.h"
 #include "engine/gfx/GraphicsMemory.h"
 
@@ -111,7 +112,7 @@ std::shared_ptr<Texture> Texture::CreateStorage(int width, int height, GLenum in
     GlState::BindTextureForEdit(texture->id_);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, format, type,
                  nullptr);
-    if (glGetError() != GL_NO_ERROR) {
+    if (AllocationError() != GL_NO_ERROR) {
         Log::Error("Texture: cannot allocate '" + texture->name_ + "'");
         return nullptr;
     }
@@ -133,7 +134,7 @@ bool Texture::Allocate(int width, int height, const uint8_t* rgba) {
     GlState::BindTextureForEdit(id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    const GLenum error = glGetError();
+    const GLenum error = AllocationError();
     if (error != GL_NO_ERROR) {
         Log::Error("Texture: GL error " + std::to_string(error) + " allocating '" + name_ + "'");
         return false;
