@@ -9,6 +9,7 @@
 #include "engine/gfx/CoverageShaders.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/OwnPass.h"
 #include "engine/gfx/PackBuffer.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shader.h"
@@ -83,16 +84,7 @@ CoverageGrid::~CoverageGrid() {
 bool CoverageGrid::Request(const Texture& region, const Texture& mask, int cleanFrom) {
     DriverTime::Scope driver;
     if (Pending()) return false;
-    RenderTarget* previousTarget = GfxDevice::Target();
-    const glm::ivec4 previousViewport = GfxDevice::Viewport();
-    GlState::SetBlend(false, GL_FUNC_ADD, GL_ONE, GL_ZERO, GL_ONE, GL_ZERO);
-    GlState::SetDepthTest(false);
-    GlState::SetDepthWrite(false);
-    GlState::SetCull(false, GL_BACK);
-    GlState::BindVertexArray(vertexArray_);
-    GlState::BindFramebuffer(framebuffer_);
-    GlState::SetViewport(0, 0, Size, Size);
-    GlState::UseProgram(shader_->Program());
+    const OwnPass pass(framebuffer_, Size, Size, shader_->Program(), vertexArray_);
     GlState::BindTexture(0, region.Id());
     GlState::BindTexture(1, mask.Id());
     glUniform1i(shader_->Location("u_Region"), 0);
@@ -109,9 +101,6 @@ bool CoverageGrid::Request(const Texture& region, const Texture& mask, int clean
     glReadPixels(0, 0, Size, Size, GL_RGBA_INTEGER, GL_UNSIGNED_INT, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-
-    GfxDevice::SetTarget(previousTarget);
-    GfxDevice::SetViewport(previousViewport.x, previousViewport.y, previousViewport.z, previousViewport.w);
     return fence_ != nullptr;
 }
 

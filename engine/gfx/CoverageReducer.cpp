@@ -8,6 +8,7 @@
 #include "engine/gfx/CoverageShaders.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/OwnPass.h"
 #include "engine/gfx/PackBuffer.h"
 #include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTarget.h"
@@ -66,6 +67,17 @@ std::unique_ptr<CoverageReducer> CoverageReducer::Create() {
     glUniform1i(r->seed_->Location("u_Region"), 0);
     glUniform1i(r->seed_->Location("u_Mask"), 1);
     glGenVertexArrays(1, &r->vertexArray_);
+    // The grid and the step's draws are made here, with the meter (as a level loads), so that a
+    // stage's first reading allocates nothing and asks nothing of the driver: in a browser both are
+    // round trips to the GPU process.
+    const GLuint previous = GlState::DrawFramebuffer();
+    const bool made = r->AddLevel(GridCells, GridCells);
+    GlState::BindFramebuffer(previous);
+    if (!made) return nullptr;
+    if (StepsByQuery) {
+        r->steps_ = CoverageStepQueries::Create();
+        if (!r->steps_) return nullptr;
+    }
     return r;
 }
 
@@ -74,6 +86,7 @@ CoverageReducer::~CoverageReducer() {
     PresentQueue::Cancel(this);
     ReleaseLevels();
     if (GfxDevice::IsReady()) ForgetDraw();
+    steps_.reset();
     readback_.Release();
     if (vertexArray_) {
         GlState::ForgetVertexArray(vertexArray_);
@@ -114,15 +127,13 @@ bool CoverageReducer::AddLevel(int width, int height) {
 }
 
 bool CoverageReducer::BuildLevels(int regionWidth, int regionHeight) {
-    DriverTime::Scope driver;
-    if (regionWidth == regionWidth_ && regionHeight == regionHeight_ && !levels_.empty()) return true;
-    ReleaseLevels();
+    if (levels_.empty() || regionWidth < 1 || regionHeight < 1) return false;
+    if (regionWidth == regionWidth_ && regionHeight == regionHeight_) return true;
+    // The grid's storage is the largest grid; a region uses the cells its blocks need.
     block_ = BlockFor(regionWidth, regionHeight);
-    const int w = Cells(regionWidth, block_), h = Cells(regionHeight, block_);
-    if (!AddLevel(w, h)) {
-        ReleaseLevels();
-        return false;
-    }
+    Level& grid = levels_.front();
+    grid.width = Cells(regionWidth, block_);
+    grid.height = Cells(regionHeight, block_);
     regionWidth_ = regionWidth;
     regionHeight_ = regionHeight;
     return true;
@@ -139,19 +150,10 @@ bool CoverageReducer::Reduce(const Texture& region, const Texture& mask, int cle
 
 bool CoverageReducer::Draw(const Texture& region, const Texture& mask, int cleanFrom) {
     DriverTime::Scope driver;
-    RenderTarget* previousTarget = GfxDevice::Target();
-    glm::ivec4 previousViewport = GfxDevice::Viewport();
-    bool ok = BuildLevels(region.Width(), region.Height());
+    const bool ok = BuildLevels(region.Width(), region.Height());
     if (ok) {
-        GlState::SetBlend(false, GL_FUNC_ADD, GL_ONE, GL_ZERO, GL_ONE, GL_ZERO);
-        GlState::SetDepthTest(false);
-        GlState::SetDepthWrite(false);
-        GlState::SetCull(false, GL_BACK);
-        GlState::BindVertexArray(vertexArray_);
         const Level& grid = levels_.front();
-        GlState::BindFramebuffer(grid.framebuffer);
-        GlState::SetViewport(0, 0, grid.width, grid.height);
-        GlState::UseProgram(seed_->Program());
+        const OwnPass pass(grid.framebuffer, grid.width, grid.height, seed_->Program(), vertexArray_);
         GlState::BindTexture(0, region.Id());
         GlState::BindTexture(1, mask.Id());
         const Uniforms now{region.Width(), region.Height(), mask.Width(),
@@ -168,9 +170,8 @@ bool CoverageReducer::Draw(const Texture& region, const Texture& mask, int clean
         ++GlState::Stats().drawCalls;
         ForgetDraw();
         drawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        drewGrid_ = true;
     }
-    GfxDevice::SetTarget(previousTarget);
-    GfxDevice::SetViewport(previousViewport.x, previousViewport.y, previousViewport.z, previousViewport.w);
     return ok;
 }
 
@@ -193,12 +194,48 @@ void CoverageReducer::RunQueued() {
     PresentQueue::Cancel(this);
     queued_ = false;
     const bool wanted = wanted_;
+    const bool stepWanted = stepWanted_;
     const bool drew = Draw(*queuedRegion_, *queuedMask_, queuedCleanFrom_);
     queuedRegion_.reset();
     queuedMask_.reset();
     // Drawing forgets any request for the grid before; the one for this grid stands, unless
     // there is no grid to read.
     wanted_ = wanted && drew;
+    if (stepWanted && drew) QueueStep();
+}
+
+bool CoverageReducer::RequestStep() {
+    if (StepPending() || (!queued_ && !drewGrid_)) return false;
+    if (!steps_) steps_ = CoverageStepQueries::Create();
+    if (!steps_) return false;
+    // A reduction waiting for the end of the frame gets its step's draws right behind it.
+    if (queued_) {
+        stepWanted_ = true;
+        return true;
+    }
+    return QueueStep();
+}
+
+bool CoverageReducer::QueueStep() {
+    const Level& grid = levels_.front();
+    return steps_ && steps_->Request(*grid.texture, grid.width, grid.height);
+}
+
+bool CoverageReducer::PollStep(int& step) {
+    return steps_ && steps_->Poll(step);
+}
+
+bool CoverageReducer::WaitStep(int& step) {
+    if (stepWanted_ && queued_) RunQueued();
+    return steps_ && steps_->Wait(step);
+}
+
+bool CoverageReducer::PollReading(int& step) {
+    if (StepsByQuery) return PollStep(step);
+    uint64_t covered = 0, total = 0;
+    if (!PollTotals(covered, total)) return false;
+    step = ReadingStep(covered, total);
+    return true;
 }
 
 bool CoverageReducer::RequestTotals() {
@@ -261,6 +298,10 @@ void CoverageReducer::ForgetDraw() {
     if (drawn_) glDeleteSync(drawn_);
     drawn_ = nullptr;
     wanted_ = false;
+    // A step on its way belongs to the grid this draw replaces.
+    stepWanted_ = false;
+    drewGrid_ = false;
+    if (steps_) steps_->Cancel();
 }
 
 bool CoverageReducer::ReadSums(uint64_t& covered, uint64_t& total) {

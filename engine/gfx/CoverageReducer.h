@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/CoverageStepQueries.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PackBuffer.h"
 #include "engine/gfx/PixelReadback.h"
 #include "engine/gfx/Texture.h"
 
@@ -20,10 +22,13 @@ class Shader;
 // from some value on is measured the way it looks. A reading is one draw into an RGBA32UI grid of at
 // most 16 x 16 cells, each the sums of a square block of region pixels (covered amount, 255 per
 // region pixel); the grid (4 KB at most) comes back through a fenced pixel buffer without a stall
-// and its cells are added up on the CPU. Integer arithmetic keeps the result exact whatever the
-// sizes, and no uniform is sent twice for the same masks. (A pyramid of 4x4 passes down to one
-// texel cost the main thread a target switch and a draw per level, five for a 512 x 512 pane;
-// on a software renderer a draw is most of a reading's cost.)
+// and its cells are added up on the CPU. Where that read waits after all (a browser), a meter's
+// reading comes back as its step instead, worked out from the grid on the GPU and answered through
+// queries (CoverageStepQueries). Integer arithmetic keeps the result exact whatever the sizes, and
+// no uniform is sent twice for the same masks. The grid's storage, the largest grid, is made with
+// the reducer. (A pyramid of 4x4 passes down to one texel cost the main thread a target switch and
+// a draw per level, five for a 512 x 512 pane; on a software renderer a draw is most of a
+// reading's cost.)
 class CoverageReducer {
   public:
     static std::unique_ptr<CoverageReducer> Create();
@@ -53,6 +58,23 @@ class CoverageReducer {
     // Reads the grid of the last Reduce at once and adds it up; for checks and measurements.
     bool ReadSums(uint64_t& covered, uint64_t& total);
 
+    // Asks for the reading step (ReadingStep of the sums) of the grid the last Reduce drew, or of
+    // the one queued for the end of the frame, drawn right behind it; false while one is on its way
+    // or nothing was drawn.
+    bool RequestStep();
+    bool StepPending() const { return stepWanted_ || (steps_ && steps_->Pending()); }
+    // True once the asked-for step has arrived. Never waits.
+    bool PollStep(int& step);
+    // Waits for it (checks and measurements on a GLES driver).
+    bool WaitStep(int& step);
+
+    // A meter's reading by the way that never waits on this platform: the step through queries
+    // where a pack-buffer read waits, else the grid's sums through the fenced buffer.
+    static constexpr bool StepsByQuery = PackReadsWait;
+    bool RequestReading() { return StepsByQuery ? RequestStep() : RequestTotals(); }
+    bool ReadingPending() const { return StepsByQuery ? StepPending() : TotalsPending(); }
+    bool PollReading(int& step);
+
     // The same count on the CPU: covered / (255 * region pixels), 0 for an empty region.
     static double CpuFraction(const Image& region, const Image& mask, int cleanFrom = 255);
     // How much of its pixel (0..255) a mask value covers.
@@ -73,6 +95,7 @@ class CoverageReducer {
         int regionWidth = 0, regionHeight = 0, maskWidth = 0, maskHeight = 0, block = 0, cleanFrom = 0;
         bool operator==(const Uniforms&) const = default;
     };
+    // Fits the grid's cells to a region's size.
     bool BuildLevels(int regionWidth, int regionHeight);
     bool AddLevel(int width, int height);
     bool AddUp(uint64_t& covered, uint64_t& total) const;
@@ -80,8 +103,9 @@ class CoverageReducer {
     void Advance(bool wait);
     void ForgetDraw();
     bool Draw(const Texture& region, const Texture& mask, int cleanFrom);
-    // Draws the queued reduction now, keeping a request for its grid.
+    // Draws the queued reduction now, keeping a request for its grid or its step.
     void RunQueued();
+    bool QueueStep();
     static size_t GridBytes(const Level& grid);
     void ReleaseLevels();
 
@@ -94,9 +118,12 @@ class CoverageReducer {
     int regionWidth_ = 0;
     int regionHeight_ = 0;
     PixelReadback readback_;
-    GLsync drawn_ = nullptr;  // the last Reduce's draw
-    bool wanted_ = false;     // the grid is asked for, its read not yet queued
-    bool queued_ = false;     // a reduction waits for the end of the frame (PresentQueue)
+    GLsync drawn_ = nullptr;   // the last Reduce's draw
+    bool wanted_ = false;      // the grid is asked for, its read not yet queued
+    bool stepWanted_ = false;  // the step of the queued reduction is asked for
+    bool drewGrid_ = false;    // the grid holds the last Reduce's sums
+    std::unique_ptr<CoverageStepQueries> steps_;
+    bool queued_ = false;  // a reduction waits for the end of the frame (PresentQueue)
     std::shared_ptr<Texture> queuedRegion_, queuedMask_;
     int queuedCleanFrom_ = 255;
     std::vector<uint8_t> gridBytes_;

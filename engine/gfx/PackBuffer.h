@@ -12,6 +12,10 @@ inline constexpr bool FencesBlock = false;
 #else
 inline constexpr bool FencesBlock = true;
 #endif
+// A browser reads a pixel-pack buffer with a round trip to its GPU process even after the read's
+// fence has signalled (chromium does so for every getBufferSubData), and the trip waits behind
+// whatever that process is busy with. What must never wait there comes back through queries.
+inline constexpr bool PackReadsWait = !FencesBlock;
 // The longest a fence wait may block, for the wait a caller wants.
 constexpr uint64_t FenceWaitNs(uint64_t wanted) {
     return FencesBlock ? wanted : 0;

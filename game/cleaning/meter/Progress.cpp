@@ -23,16 +23,16 @@ float Progress::Reading(uint64_t covered, uint64_t total) {
 }
 
 void Progress::Update() {
-    uint64_t covered = 0, total = 0;
-    if (reducer_ && reducer_->TotalsPending() && reducer_->PollTotals(covered, total) &&
-        pendingWork_ == work_ && !isCompleted)
-        Deliver(Reading(covered, total));
+    int step = 0;
+    if (reducer_ && reducer_->ReadingPending() && reducer_->PollReading(step) && pendingWork_ == work_ &&
+        !isCompleted)
+        Deliver(static_cast<float>(step) / 255.0f);
     if (isCompleted) return;
     elpasedTime += eng::Time::DeltaTime();
-    if (elpasedTime - lastUpdateTime < ReadInterval || (reducer_ && reducer_->TotalsPending())) return;
+    if (elpasedTime - lastUpdateTime < ReadInterval || (reducer_ && reducer_->ReadingPending())) return;
     lastUpdateTime = elpasedTime;
     // The reading's draw goes in at the end of this frame, behind the frame's own drawing.
-    if (Measure(true) && reducer_->RequestTotals()) pendingWork_ = work_;
+    if (Measure(true) && reducer_->RequestReading()) pendingWork_ = work_;
 }
 
 float Progress::TakeReading() {

@@ -17,8 +17,9 @@ namespace game {
 // both span the mask cameras' frame. A reading first sums both over the glass with a
 // CoverageReducer (one draw into a small grid of exact integer sums, made at the end of the
 // frame right behind its own drawing; a stage-mask value from CleanFrom() up counts as fully covered, so what
-// looks clean is clean). The grid comes back without stalling the frame: it lands a frame or two after the
-// reading was taken, and is used only while the meter still runs the work it was taken for. The reading is
+// looks clean is clean). The reading comes back without stalling the frame (the grid through a fenced
+// buffer, or in a browser its step through queries, CoverageReducer::RequestReading): it lands a frame or
+// two after it was taken, and is used only while the meter still runs the work it was taken for. It is
 // the covered fraction in steps of 1/255, 1 only when every glass pixel is covered
 // (CoverageReducer::ReadingStep).
 class Progress : public eng::Component {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/PresentQueue.h"
+#include "engine/gfx/ScreenColumn.h"
 
 #include "tests/engine/gfx/GfxTest.h"
 
@@ -79,6 +81,12 @@ TEST_P(CoverageReducerTest, GpuTotalsMatchTheCpuCountExactly) {
     ASSERT_TRUE(reducer->WaitTotals(queuedCovered, queuedTotal));
     EXPECT_EQ(queuedCovered, covered);
     EXPECT_EQ(queuedTotal, total);
+    // The browser's way, the step worked out on the GPU and answered through queries, agrees.
+    int step = -1;
+    ASSERT_TRUE(reducer->RequestStep());
+    EXPECT_FALSE(reducer->RequestStep()) << "one step in flight at a time";
+    ASSERT_TRUE(reducer->WaitStep(step));
+    EXPECT_EQ(step, CoverageReducer::ReadingStep(covered, total)) << c.name;
 
     double cpu = CoverageReducer::CpuFraction(region, mask);
     ASSERT_GT(total, 0u);
@@ -126,6 +134,24 @@ TEST_F(GfxTest, AReadingAtTheFrameEndMeasuresTheMasksAsTheFrameLeftThem) {
     EXPECT_DOUBLE_EQ(static_cast<double>(covered) / static_cast<double>(total),
                      CoverageReducer::CpuFraction(region, painted));
 
+    // So does the step through queries, its draws right behind the frame-end reduction.
+    ASSERT_TRUE(maskTex->Update(MaskCovering(region, 0.0, 128, 128)));
+    ASSERT_TRUE(reducer->ReduceAtFrameEnd(regionTex, maskTex));
+    ASSERT_TRUE(reducer->RequestStep());
+    int step = -1;
+    EXPECT_FALSE(reducer->PollStep(step)) << "nothing is drawn before the frame ends";
+    ASSERT_TRUE(maskTex->Update(painted));
+    PresentQueue::Run();
+    ASSERT_TRUE(reducer->WaitStep(step));
+    EXPECT_EQ(step, CoverageReducer::ReadingStep(covered, total));
+    // A new reduction gives up the step of the grid it replaces.
+    ASSERT_TRUE(reducer->Reduce(*regionTex, *maskTex));
+    ASSERT_TRUE(reducer->RequestStep());
+    ASSERT_TRUE(reducer->ReduceAtFrameEnd(regionTex, maskTex));
+    EXPECT_FALSE(reducer->StepPending());
+    EXPECT_FALSE(reducer->PollStep(step));
+    PresentQueue::Run();
+
     // A reading the game waits for draws a queued one at once.
     ASSERT_TRUE(reducer->ReduceAtFrameEnd(regionTex, maskTex));
     ASSERT_TRUE(reducer->RequestTotals());
@@ -136,6 +162,33 @@ TEST_F(GfxTest, AReadingAtTheFrameEndMeasuresTheMasksAsTheFrameLeftThem) {
     ASSERT_TRUE(reducer->ReduceAtFrameEnd(regionTex, maskTex));
     reducer.reset();
     PresentQueue::Run();
+}
+
+// The screen of a landscape window keeps its drawing inside the game's column with a scissor,
+// still on when a reading's draws run behind the frame: they count every cell all the same.
+TEST_F(GfxTest, AReadingBehindAScreenCutToItsColumnCountsEveryCell) {
+    ScreenColumn::SetEnabled(true);
+    GfxDevice::SetTarget(nullptr);
+    ASSERT_TRUE(ScreenColumn::HasSides({ScreenSize, ScreenSize}));
+    Image region = EllipseRegion(128, 128, 64, 64, 62, 62);
+    const Image painted = MaskCovering(region, 0.6, 128, 128);
+    auto regionTex = Texture::FromImage(region, {TextureFilter::Nearest});
+    auto maskTex = Texture::FromImage(painted, {TextureFilter::Nearest});
+    auto reducer = CoverageReducer::Create();
+    ASSERT_TRUE(reducer && regionTex && maskTex);
+    ASSERT_TRUE(reducer->ReduceAtFrameEnd(regionTex, maskTex));
+    ASSERT_TRUE(reducer->RequestTotals());
+    ASSERT_TRUE(reducer->RequestStep());
+    PresentQueue::Run();
+    uint64_t covered = 0, total = 0;
+    int step = -1;
+    ASSERT_TRUE(reducer->WaitTotals(covered, total));
+    ASSERT_TRUE(reducer->WaitStep(step));
+    ScreenColumn::SetEnabled(false);
+    GfxDevice::SetTarget(nullptr);
+    EXPECT_DOUBLE_EQ(static_cast<double>(covered) / static_cast<double>(total),
+                     CoverageReducer::CpuFraction(region, painted));
+    EXPECT_EQ(step, CoverageReducer::ReadingStep(covered, total));
 }
 
 TEST(CoverageReadingStep, OnlyFullCoverageReadsOne) {
