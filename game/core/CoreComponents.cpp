@@ -1,0 +1,17 @@
+#include "game/core/CoreComponents.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/core/unused/GCManager.h"
+#include "game/core/unused/StorageManager.h"
+#include "game/core/utils/WaitTime.h"
+
+namespace game {
+
+void RegisterCoreComponents() {
+    auto& registry = eng::TypeRegistry::Instance();
+    registry.Register<GCManager>();
+    registry.Register<StorageManager>();
+    registry.Register<WaitTime>();
+}
+
+}  // namespace game
