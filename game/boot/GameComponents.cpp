@@ -20,12 +20,7 @@ namespace game {
 namespace {
 
 void RegisterBootComponents() {
-    auto& registry = eng::TypeRegistry::Instance();
-    registry.Register<GamePrepare>();
-    registry.Register<LoadingScene>();
-    registry.Register<FPS>();
-    registry.Register<ResidentAssets>();
-    registry.Register<DialogAtStart>();
+    eng::TypeRegistry::Instance().Register<GamePrepare, LoadingScene, FPS, ResidentAssets, DialogAtStart>();
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ bool LoseRunningLevel() {
 }  // namespace
 
 void InstallGameHooks() {
-    eng::Engine* engine = eng::Services::Require<eng::Engine>("InstallGameHooks: no engine run to keep the hooks");
+    eng::Engine* engine =
+        eng::Services::Require<eng::Engine>("InstallGameHooks: no engine run to keep the hooks");
     if (!engine) return;
     auto hooks = std::make_unique<GameHooks>();
-    hooks->trackEvent = [](const std::string& name, const GameHooks::EventParams& parameters, bool ignorePrefix) {
+    hooks->trackEvent = [](const std::string& name, const GameHooks::EventParams& parameters,
+                           bool ignorePrefix) {
         AnalyseManager::Instance()->TrackEvent(name, parameters, ignorePrefix);
     };
     hooks->playEffectByKey = [](const std::string& key, bool loop, float pitch, float volume) {

@@ -8,10 +8,7 @@
 namespace game {
 
 void RegisterCoreComponents() {
-    auto& registry = eng::TypeRegistry::Instance();
-    registry.Register<GCManager>();
-    registry.Register<StorageManager>();
-    registry.Register<WaitTime>();
+    eng::TypeRegistry::Instance().Register<GCManager, StorageManager, WaitTime>();
 }
 
 }  // namespace game

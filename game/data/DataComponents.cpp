@@ -8,10 +8,7 @@
 namespace game {
 
 void RegisterDataComponents() {
-    auto& registry = eng::TypeRegistry::Instance();
-    registry.Register<LogicMan>();
-    registry.Register<AppPlayerMan>();
-    registry.Register<ClearPlayerPreb>();
+    eng::TypeRegistry::Instance().Register<LogicMan, AppPlayerMan, ClearPlayerPreb>();
 }
 
 }  // namespace game

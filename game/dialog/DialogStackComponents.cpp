@@ -29,31 +29,16 @@ namespace game {
 
 void RegisterDialogStackComponents() {
     auto& registry = eng::TypeRegistry::Instance();
-    registry.Register<DialogManager>();
-    registry.Register<BackKeyPress>();
-    // The captions of dialogs and screens that are localization terms.
-    registry.Register<LocalizedText>();
-    registry.Register<SettingComponent>();
-    registry.Register<PauseComponent>();
-    registry.Register<FailComponent>();
-    registry.Register<ReviveComponent>();
-    registry.Register<NoticeComponent>();
-    registry.Register<TipsComponent>();
-    registry.Register<NewbieComponent>();
-    registry.Register<HelpComponent>();
-    registry.Register<TavrinDebugComponent>();
-    registry.Register<TavrinConfirmComponent>();
-    registry.Register<TavrinRateComponent>();
-    registry.Register<LuckySpinComponent>();
-    registry.Register<Wheel>();
-    registry.Register<TavrinBonusComponent>();
+    // The stack and what every dialog shares: the back key, the captions that are localization
+    // terms.
+    registry.Register<DialogManager, BackKeyPress, LocalizedText>();
+    registry
+        .Register<SettingComponent, PauseComponent, FailComponent, ReviveComponent, NoticeComponent,
+                  TipsComponent, NewbieComponent, HelpComponent, TavrinDebugComponent, TavrinConfirmComponent,
+                  TavrinRateComponent, LuckySpinComponent, Wheel, TavrinBonusComponent>();
     // The reward dialogs and the cross-promotion's pieces.
-    registry.Register<GetItemComponent>();
-    registry.Register<GetItem3DComponent>();
-    registry.Register<LackDiamondsComponent>();
-    registry.Register<NativeAdsComponent>();
-    registry.Register<ImportComponent>();
-    registry.Register<PlayerOtherComponent>();
+    registry.Register<GetItemComponent, GetItem3DComponent, LackDiamondsComponent, NativeAdsComponent,
+                      ImportComponent, PlayerOtherComponent>();
 }
 
 }  // namespace game

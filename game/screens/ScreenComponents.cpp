@@ -22,22 +22,11 @@ namespace game {
 
 void RegisterScreenComponents() {
     auto& registry = eng::TypeRegistry::Instance();
-    registry.Register<WipeResultComponent>();
-    registry.Register<TavrinResultComponent>();
-    registry.Register<TavrinMultiAnim>();
-    registry.Register<BackComponent>();
-    registry.Register<TavrinSafeArea>();
-    registry.Register<TavrinStoreComponent>();
-    registry.Register<TavrinSkinPageComponent>();
-    registry.Register<TavrinSkinItemComponent>();
-    registry.Register<WornSkin>();
-    registry.Register<TavrinGetSkinComponent>();
-    registry.Register<TavrinBoxComponent>();
-    registry.Register<TavrinBoxItemComponent>();
-    registry.Register<TavrinMainHome>();
-    registry.Register<LeaveGamePrompt>();
-    registry.Register<SelectAppComponent>();
-    registry.Register<LoadingResourcesScene>();
+    registry.Register<WipeResultComponent, TavrinResultComponent, TavrinMultiAnim, BackComponent,
+                      TavrinSafeArea>();
+    registry.Register<TavrinStoreComponent, TavrinSkinPageComponent, TavrinSkinItemComponent, WornSkin>();
+    registry.Register<TavrinGetSkinComponent, TavrinBoxComponent, TavrinBoxItemComponent>();
+    registry.Register<TavrinMainHome, LeaveGamePrompt, SelectAppComponent, LoadingResourcesScene>();
 }
 
 }  // namespace game

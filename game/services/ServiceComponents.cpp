@@ -7,9 +7,7 @@
 namespace game {
 
 void RegisterServiceComponents() {
-    auto& registry = eng::TypeRegistry::Instance();
-    registry.Register<AppsMan>();
-    registry.Register<HttpManager>();
+    eng::TypeRegistry::Instance().Register<AppsMan, HttpManager>();
 }
 
 }  // namespace game

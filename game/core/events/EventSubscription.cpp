@@ -25,7 +25,8 @@ EventSubscription& EventSubscription::operator=(EventSubscription&& other) noexc
 }
 
 void EventSubscription::Remove() {
-    if (TTEventDispatcher* bus = std::exchange(bus_, nullptr).Get()) bus->RemoveEventListener(eventType_, selector_);
+    if (TTEventDispatcher* bus = std::exchange(bus_, nullptr).Get())
+        bus->RemoveEventListener(eventType_, selector_);
 }
 
 }  // namespace game
