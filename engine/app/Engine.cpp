@@ -236,6 +236,11 @@ void Engine::Shutdown() {
     }
     Withdraw(scene_);
     scene_.reset();
+    // What the run kept for the layers above goes once nothing of the scene can call it.
+    while (!kept_.empty()) {
+        kept_.back().withdraw();
+        kept_.pop_back();
+    }
     Withdraw(routines_);
     routines_.reset();
     Withdraw(tweens_);

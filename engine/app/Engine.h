@@ -83,6 +83,16 @@ class Engine {
         }
         return added;
     }
+    // A service of a library above the engine (IsRunService), made for this run: it is in the
+    // services holder from now on and the run keeps it until Shutdown, which withdraws it once the
+    // scene and its components are gone, so their last calls still reach it.
+    template <RunService T>
+    T& Keep(std::unique_ptr<T> service) {
+        T& kept = *service;
+        Services::Install(kept);
+        kept_.push_back({std::shared_ptr<void>(std::move(service)), [&kept] { Services::Remove(kept); }});
+        return kept;
+    }
     template <class T>
     T* FindService() const {
         for (const auto& s : services_) {
@@ -148,6 +158,11 @@ class Engine {
     std::vector<std::shared_ptr<FrameHook>> services_;
     std::function<void(const SDL_Event&)> eventFilter_;
     std::vector<std::function<void()>> withdrawHooked_;  // empties the slots AddService filled
+    struct Kept {
+        std::shared_ptr<void> service;
+        std::function<void()> withdraw;
+    };
+    std::vector<Kept> kept_;
 };
 
 }  // namespace eng

@@ -164,17 +164,17 @@ void AudioPlayer::ResumeMusics() {
 
 void AudioPlayer::VibrateShort() {
     if (!IsVibrateOn()) return;
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->VibrateShort();
+    AndroidUtils::Instance()->VibrateShort();
 }
 
 void AudioPlayer::VibrateLong() {
     if (!IsVibrateOn()) return;
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->VibrateLong();
+    AndroidUtils::Instance()->VibrateLong();
 }
 
 void AudioPlayer::Vibrate(const std::string& name) {
     if (!IsVibrateOn()) return;
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->Vibrate(name);
+    AndroidUtils::Instance()->Vibrate(name);
 }
 
 void AudioPlayer::Sweep(std::vector<eng::Ref<eng::AudioSource>>& list) {

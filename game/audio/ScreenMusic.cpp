@@ -31,7 +31,6 @@ bool HasTrack(const AudioPlayer& audio, const std::string& key) {
 void ScreenMusic::Start() {
     if (key.empty()) return;
     AudioPlayer* audio = AudioPlayer::Instance();
-    if (!audio) return;
     if (leaving == key && HasTrack(*audio, key)) {
         leaving.clear();
         eng::Log::Info("ScreenMusic carries on " + key);

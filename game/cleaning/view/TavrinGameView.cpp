@@ -13,6 +13,7 @@
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SetActive.h"
 #include "engine/text/Loc.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -34,9 +35,7 @@
 namespace game {
 namespace {
 
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(active);
-}
+using eng::SetActive;
 
 // The screen keeps it until the first touch, and again on its win and fail: a reward dialog
 // closing over it gives it back.

@@ -8,10 +8,13 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SetActive.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SetText.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/catalog/DialogCatalog.h"
@@ -34,8 +37,7 @@ std::string TavrinDebugComponent::FormatValue(float value) {
 }
 
 void TavrinDebugComponent::Awake() {
-    if (PlayerMan* player = PlayerMan::Instance()) level = player->GetLevel();
-    level = std::max(level, 1);
+    level = std::max(PlayerMan::Instance()->GetLevel(), 1);
     // Without telling the value labels: they keep the template's text until a slider moves.
     if (eng::Slider* s = sensorcitySlider.Get())
         s->SetValueWithoutNotify(Constant::MoveSensitivity / SensitivityScale);
@@ -45,13 +47,13 @@ void TavrinDebugComponent::Awake() {
     if (eng::Toggle* t = toggleBox.Get()) t->SetIsOnWithoutNotify(Constant::OpenBox);
     if (eng::Toggle* t = toggleRadius.Get()) t->SetIsOnWithoutNotify(Constant::LimitRadius);
     if (eng::Toggle* t = toggleMissedSpot.Get()) t->SetIsOnWithoutNotify(Constant::ShowDirtHint);
-    if (eng::SceneObject* lose = btnLose.Get()) lose->SetActive(static_cast<bool>(loseLevel));
+    eng::SetActive(btnLose, static_cast<bool>(GameHooks::Current().loseLevel));
     ShowLevel();
     BuildTesterList();
 }
 
 void TavrinDebugComponent::ShowLevel() {
-    if (eng::Label* label = lblLevel.Get()) label->text = LevelText + std::to_string(level);
+    eng::SetText(lblLevel, LevelText + std::to_string(level));
 }
 
 void TavrinDebugComponent::AddClicked() {
@@ -92,7 +94,7 @@ float TavrinDebugComponent::SliderValue(const eng::Ref<eng::Slider>& slider, flo
 
 void TavrinDebugComponent::ConfirmClicked() {
     PlayButtonSound();
-    if (PlayerMan* player = PlayerMan::Instance()) player->ForceSetLevel(level);
+    PlayerMan::Instance()->ForceSetLevel(level);
     Constant::MoveSensitivity =
         SliderValue(sensorcitySlider, Constant::MoveSensitivity / SensitivityScale) * SensitivityScale;
     Constant::MoveMaxOffset = SliderValue(offsetSlider, Constant::MoveMaxOffset / OffsetScale) * OffsetScale;
@@ -106,7 +108,7 @@ void TavrinDebugComponent::ConfirmClicked() {
                    FormatValue(Constant::MoveMaxOffset) + " multi:" + FormatValue(Constant::RecoverMulti));
     if (eng::Scene* scene = GetSceneObject().GetScene())
         scene->LoadScene(AppConstant::ScenePrefix + "GameScene");
-    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Close(&GetSceneObject());
+    DialogManager::Instance()->Close(&GetSceneObject());
 }
 
 void TavrinDebugComponent::CloseClicked() {
@@ -116,7 +118,7 @@ void TavrinDebugComponent::CloseClicked() {
 
 void TavrinDebugComponent::LoseClicked() {
     PlayButtonSound();
-    const std::function<bool()> lose = loseLevel;
+    const std::function<bool()> lose = GameHooks::Current().loseLevel;
     Close();
     if (lose && !lose()) eng::Log::Info("TavrinDebugComponent: no level is being played to lose");
 }

@@ -10,8 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 #include "game/data/config/BoxConfig.h"
 #include "game/dialog/DialogComponent.h"
 
@@ -114,7 +114,7 @@ class TavrinBoxComponent : public DialogComponent {
     // icon has landed. A second call while one is under way is ignored.
     void ShowClaimAnim(int32_t amount, Action endAction);
 
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription openKeyBox_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/SetActive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/constants/AppConstant.h"
@@ -46,13 +47,12 @@ void StoreTab::OnPageChanged(int32_t index) {
 
 void StoreTab::UpdateIndicator() const {
     for (size_t i = 0; i < indicators.size(); ++i)
-        if (eng::SceneObject* dot = indicators[i].Get())
-            dot->SetActive(static_cast<int32_t>(i) == currentPageIndex);
+        eng::SetActive(indicators[i], static_cast<int32_t>(i) == currentPageIndex);
 }
 
 void StoreTab::SetSelected(bool selected) const {
-    if (eng::SceneObject* on = btnOn.Get()) on->SetActive(selected);
-    if (eng::SceneObject* shown = view.Get()) shown->SetActive(selected);
+    eng::SetActive(btnOn, selected);
+    eng::SetActive(view, selected);
 }
 
 void StoreTab::SetButtonsInteractable(bool interactable) const {

@@ -68,7 +68,7 @@ void TavrinSkinPageComponent::ShowRandomSkinAnim(const SkinConfig& config, EndAc
 void TavrinSkinPageComponent::ShowCellAnim() {
     totalAnimTime += currentDelayTime;
     if (totalAnimTime <= FlashRunSeconds && !cells.empty()) {
-        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("scatter_1");
+        AudioPlayer::Instance()->PlayEffectByKey("scatter_1");
         litCell_ = cells[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(cells.size())))];
         if (TavrinSkinItemComponent* item = litCell_.Get()) item->ShowSelect(true);
         return;

@@ -11,6 +11,7 @@
 #include "engine/time/Random.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/data/apps/AppPlayerMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/ads/AdsManager.h"
@@ -45,15 +46,6 @@ std::string Shortened(const std::string& text) {
 
 }  // namespace
 
-AppsMan::RewardVideoRequest& AppsMan::RewardVideo() {
-    static RewardVideoRequest request;
-    return request;
-}
-
-void AppsMan::SetRewardVideoRequest(RewardVideoRequest request) {
-    RewardVideo() = std::move(request);
-}
-
 std::string AppsMan::GetAppPrefix(AppName appName) {
     const auto value = static_cast<int32_t>(appName);
     if (value < 0 || value > static_cast<int32_t>(AppName::Tavrin)) return "";
@@ -65,9 +57,9 @@ void AppsMan::Init() {
     inited_ = true;
     eng::Log::Info("AppsMan Init");
     UpdateAdsInterval();
-    if (AdsManager* ads = AdsManager::Instance()) ads->Init(AppConstant::DefaultAdsInterval);
+    AdsManager::Instance()->Init(AppConstant::DefaultAdsInterval);
     FillPromCfgs();
-    if (AnalyseManager* analytics = AnalyseManager::Instance()) analytics->TrackLoginEvent();
+    AnalyseManager::Instance()->TrackLoginEvent();
     RequestServerCfg();
 }
 
@@ -93,12 +85,11 @@ void AppsMan::SelectApp(AppName appName) {
     OnAppExited(currentAppName);
     currentAppName = appName;
     OnAppEntered(appName);
-    AdsManager* ads = AdsManager::Instance();
     if (appName == AppName::None) {
         AppConstant::GamePrefix = "";
         AppConstant::ScenePrefix = "";
         AppConstant::CurrentGameName = "None";
-        if (ads) ads->SetAdInterval(GetAdsInterval(NoneIntervalRow));
+        AdsManager::Instance()->SetAdInterval(GetAdsInterval(NoneIntervalRow));
         return;
     }
     ++playedCountMap[appName];
@@ -106,18 +97,18 @@ void AppsMan::SelectApp(AppName appName) {
     AppConstant::GamePrefix = prefix + "/";
     AppConstant::ScenePrefix = prefix + "_";
     AppConstant::CurrentGameName = prefix;
-    if (ads) ads->SetAdInterval(GetAdsInterval(appName));
+    AdsManager::Instance()->SetAdInterval(GetAdsInterval(appName));
     ++currentPlayCount;
     LogAppAction("Common_EnterGame", appName);
 }
 
 void AppsMan::OnAppExited(AppName /*appName*/) {
     AudioPlayer* audio = AudioPlayer::Instance();
-    if (audio && audio->IsMusicPlaying()) audio->StopMusics();
+    if (audio->IsMusicPlaying()) audio->StopMusics();
 }
 
 void AppsMan::OnAppEntered(AppName appName) {
-    if (AppPlayerMan* record = AppPlayerMan::Instance()) record->SetPlayed(appName);
+    AppPlayerMan::Instance()->SetPlayed(appName);
 }
 
 int32_t AppsMan::GetAdsInterval(AppName appName) const {
@@ -157,21 +148,19 @@ std::optional<PromCfg> AppsMan::GetRandomPromCfg(AppName excludeAppName) const {
 }
 
 void AppsMan::LogAppAction(const std::string& actionName, AppName appName) {
-    if (AnalyseManager* analytics = AnalyseManager::Instance())
-        analytics->TrackEvent(actionName, {{"name", GetAppPrefix(appName)}}, true);
+    AnalyseManager::Instance()->TrackEvent(actionName, {{"name", GetAppPrefix(appName)}}, true);
 }
 
 void AppsMan::FlushTrackLog() {
     if (currentPlayCount == 0) return;
-    if (AnalyseManager* analytics = AnalyseManager::Instance())
-        analytics->TrackEvent("Common_PlayCount", {{"count", std::to_string(currentPlayCount)}}, true);
+    AnalyseManager::Instance()->TrackEvent("Common_PlayCount", {{"count", std::to_string(currentPlayCount)}},
+                                           true);
     currentPlayCount = 0;
 }
 
 int32_t AppsMan::GetDiamonds() const {
     if (currentAppName != AppName::Tavrin) return 0;
-    PlayerMan* player = PlayerMan::Instance();
-    return player ? player->GetDiamonds() : 0;
+    return PlayerMan::Instance()->GetDiamonds();
 }
 
 int32_t AppsMan::GetWatchAdsDiamonds() const {
@@ -180,11 +169,12 @@ int32_t AppsMan::GetWatchAdsDiamonds() const {
 
 void AppsMan::CheckAndShowRewardVideo(const std::string& rewardName, RewardAction resultAction) {
     if (currentAppName != AppName::Tavrin) return;
-    if (!RewardVideo()) {
+    const auto& rewardVideo = GameHooks::Current().rewardVideo;
+    if (!rewardVideo) {
         eng::Log::Error("AppsMan: no rewarded-video handler bound; \"" + rewardName + "\" not shown");
         return;
     }
-    RewardVideo()(rewardName, std::move(resultAction));
+    rewardVideo(rewardName, std::move(resultAction));
 }
 
 bool AppsMan::IsChineseLanguageName(const std::string& name) {
@@ -208,7 +198,6 @@ bool AppsMan::IsChinese() {
 void AppsMan::RequestServerCfg() {
     eng::Log::Info("RequestServerCfg");
     HttpManager* http = HttpManager::Instance();
-    if (!http) return;
     eng::Ref<AppsMan> self(this);
     http->DoGet(AppConstant::UnionAdsUrl(), [self](bool success, const std::string& text) {
         if (AppsMan* apps = self.Get()) apps->OnServerResponse(success, text);

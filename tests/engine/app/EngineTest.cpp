@@ -13,6 +13,22 @@
 #include "tests/support/TestWorld.h"
 
 namespace {
+// A service of a layer above the engine, as a game declares one.
+struct RunNote {
+    std::string text;
+    bool* gone = nullptr;
+    ~RunNote() {
+        if (gone) *gone = true;
+    }
+};
+}  // namespace
+
+namespace eng {
+template <>
+inline constexpr bool IsRunService<RunNote> = true;
+}  // namespace eng
+
+namespace {
 
 std::vector<std::string>& Heard() {
     static std::vector<std::string> heard;
@@ -125,6 +141,33 @@ TEST(EngineTest, EachRunOwnsItsPreferencesStoreAndNamedTargets) {
     ASSERT_NE(targets, nullptr);
     EXPECT_EQ(targets->MaxSize(), 0);
     EXPECT_TRUE(targets->Names().empty());
+}
+
+// The scene's last calls, from OnDestroy at shutdown, still find what the run kept.
+struct RunNoteReader : eng::Component {
+    void OnDestroy() override {
+        const RunNote* note = eng::Services::Get<RunNote>();
+        Heard().push_back(note ? note->text : "none");
+    }
+};
+
+TEST(EngineTest, WhatARunKeepsForTheGameStaysUntilItsSceneIsGone) {
+    Heard().clear();
+    bool gone = false;
+    {
+        test::TestWorld world;
+        auto note = std::make_unique<RunNote>();
+        note->text = "kept";
+        note->gone = &gone;
+        RunNote& kept = world.Engine().Keep(std::move(note));
+        EXPECT_EQ(eng::Services::Get<RunNote>(), &kept);
+        world.Scene().CreateObject("Reader")->AddComponent<RunNoteReader>();
+        world.Step();
+        EXPECT_FALSE(gone);
+    }
+    EXPECT_EQ(Heard(), std::vector<std::string>{"kept"});
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(eng::Services::Get<RunNote>(), nullptr) << "a second run starts without it";
 }
 
 TEST(CommandLineTest, FlagsAndTheirErrors) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "game/core/constants/Constant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/catalog/DialogCatalog.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
@@ -30,7 +32,6 @@ class DebugPanelTest : public CommonDialogsTest {
         Constant::OpenBox = savedSwitches[0];
         Constant::LimitRadius = savedSwitches[1];
         Constant::ShowDirtHint = savedSwitches[2];
-        TavrinDebugComponent::loseLevel = nullptr;
         game::DialogCatalog::Clear();
         CommonDialogsTest::TearDown();
     }
@@ -142,7 +143,9 @@ TEST_F(DebugPanelTest, TheTesterListOpensEachCatalogueEntryButItsOwn) {
 
 TEST_F(DebugPanelTest, LoseThisLevelClosesThePanelAndLosesTheLevel) {
     int losses = 0;
-    TavrinDebugComponent::loseLevel = [&losses] { return ++losses > 0; };
+    game::GameHooks hooks;
+    hooks.loseLevel = [&losses] { return ++losses > 0; };
+    const eng::ServiceScope<game::GameHooks> installed(hooks);
     ASSERT_NE(Open(), nullptr);
     Press(*view, "Window/Lose");
     EXPECT_FALSE(view);

@@ -18,6 +18,7 @@
 #include "game/boot/GamePrepare.h"
 #include "game/boot/LoadingScene.h"
 #include "game/core/events/TTEventDispatcher.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/core/quality/GraphicsQuality.h"
 #include "game/data/apps/AppPlayerMan.h"
 #include "game/rules/GameMan.h"
@@ -142,6 +143,27 @@ TEST_F(AppStartTest, TheGraphicsPresetAndTheMaskLimitBelongToTheRun) {
     EXPECT_EQ(game::GraphicsQuality::Instance()->Preset().level, 5);
     EXPECT_EQ(eng::Services::Get<eng::RenderTargetRegistry>()->MaxSize(), 0);
     EXPECT_EQ(eng::Services::Get<eng::RenderTargetRegistry>()->Get("GlassMask"), nullptr);
+}
+
+// The calls up the floors are bound when the run is set up, every one of them, and belong to the
+// run: what one run changed (the monkey's leave) is not there in the next.
+TEST_F(AppStartTest, TheRunsHooksAreBoundAtItsSetUpAndGoWithIt) {
+    EXPECT_EQ(eng::Services::Get<game::GameHooks>(), nullptr) << "nothing before the set-up";
+    ASSERT_TRUE(Boot());
+    game::GameHooks* hooks = eng::Services::Get<game::GameHooks>();
+    ASSERT_NE(hooks, nullptr);
+    EXPECT_TRUE(hooks->trackEvent && hooks->playEffectByKey && hooks->vibrateShort);
+    EXPECT_TRUE(hooks->rewardPopup && hooks->noVideoNotice && hooks->rewardVideo);
+    EXPECT_TRUE(hooks->openStore && hooks->loseLevel);
+    EXPECT_FALSE(hooks->leaveGame) << "a confirmed leave quits";
+    hooks->leaveGame = [] {};
+
+    NewWorld();
+    EXPECT_EQ(eng::Services::Get<game::GameHooks>(), nullptr);
+    EXPECT_FALSE(game::GameHooks::Current().trackEvent) << "a run without hooks reads none bound";
+    ASSERT_TRUE(Boot());
+    ASSERT_NE(eng::Services::Get<game::GameHooks>(), nullptr);
+    EXPECT_FALSE(eng::Services::Get<game::GameHooks>()->leaveGame);
 }
 
 TEST_F(AppStartTest, EachRunCountsItsEntryInTheCrossAppRecord) {
