@@ -265,7 +265,7 @@ json Flight(int width, int height) {
     if (!WaitForPlay(session)) return Failure("the level never came into play");
     game::EffectMan* effects = game::EffectMan::Instance();
     const auto icon =
-        eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix + game::EffectMan::DiamondViewPath);
+        eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix() + game::EffectMan::DiamondViewPath);
     if (!effects || !icon) return Failure("no reward flight or no diamond icon");
     // From the middle of the screen to the diamond counter's corner, as the result view pays.
     const glm::vec2 middle = ScreenMiddle(session);

@@ -17,19 +17,21 @@ class Preferences;
 class RenderSystem;
 class RenderTargetRegistry;
 class RoutineRunner;
+class RunState;
 class Scene;
 class TweenManager;
 class UiRenderer;
 
 // The services an engine run provides. Only these live in the holder: anything else is reached
-// through the object that owns it.
+// through the object that owns it, and what a run keeps that is no one's service is in its
+// RunState (engine/core/RunState.h).
 template <class T>
 concept EngineService =
     std::same_as<T, AudioDevice> || std::same_as<T, Engine> || std::same_as<T, EventSystem> ||
     std::same_as<T, HttpService> || std::same_as<T, Input> || std::same_as<T, Localization> ||
     std::same_as<T, PhysicsWorld> || std::same_as<T, Preferences> || std::same_as<T, RenderSystem> ||
-    std::same_as<T, RenderTargetRegistry> || std::same_as<T, RoutineRunner> || std::same_as<T, Scene> ||
-    std::same_as<T, TweenManager> || std::same_as<T, UiRenderer>;
+    std::same_as<T, RenderTargetRegistry> || std::same_as<T, RoutineRunner> || std::same_as<T, RunState> ||
+    std::same_as<T, Scene> || std::same_as<T, TweenManager> || std::same_as<T, UiRenderer>;
 
 // The one way to reach an engine service: Services::Get<PhysicsWorld>(). The engine fills every
 // slot at start-up and empties them at shutdown; nothing else writes here except a test rig that

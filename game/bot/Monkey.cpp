@@ -21,7 +21,7 @@
 namespace game {
 
 void Monkey::RegisterKnownScreens() {
-    const std::string gameScene = AppConstant::ScenePrefix + "GameScene";
+    const std::string gameScene = AppConstant::ScenePrefix() + "GameScene";
     auto reload = [gameScene] {
         if (eng::Engine* engine = eng::Services::Get<eng::Engine>()) engine->GetScene().LoadScene(gameScene);
     };
@@ -51,7 +51,7 @@ void Monkey::Configure(double seconds, uint64_t seed) {
     LeaveGamePrompt::SetLeaveAction([] {
         eng::Log::Info("Monkey: the game was left from the home screen, starting it again");
         if (eng::Engine* engine = eng::Services::Get<eng::Engine>())
-            engine->GetScene().LoadScene(AppConstant::ScenePrefix + "GameScene");
+            engine->GetScene().LoadScene(AppConstant::ScenePrefix() + "GameScene");
     });
     eng::Log::Info("Monkey: " + std::to_string(seconds) + " s of random input, seed " + std::to_string(seed));
 }

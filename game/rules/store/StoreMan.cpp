@@ -100,7 +100,7 @@ void StoreMan::PayRewardedVideo() {
     // Cleared first: the pay-out of one video must not be judged twice.
     isRewarded = false;
     if (AnalyseManager* analytics = AnalyseManager::Instance()) {
-        const TrackParams parameters{{"name", rewardVideoName}, {"game", AppConstant::CurrentGameName}};
+        const TrackParams parameters{{"name", rewardVideoName}, {"game", AppConstant::CurrentGameName()}};
         analytics->TrackEvent("WatchRVSource", parameters, false);
         analytics->TrackEvent("WatchRVSource", parameters, true);
     }
@@ -116,7 +116,7 @@ void StoreMan::PayRewardedVideo() {
     if (PlayerMan* player = PlayerMan::Instance())
         player->AddDiamonds(diamonds, "reward_video_" + rewardVideoName, "none", 0, true);
     eng::Log::Info("StoreMan video " + rewardVideoName + " paid " + std::to_string(diamonds) + " diamonds");
-    ShowRewardPopup(AppConstant::GamePrefix + DiamondSprite, "+" + std::to_string(diamonds), nullptr);
+    ShowRewardPopup(AppConstant::GamePrefix() + DiamondSprite, "+" + std::to_string(diamonds), nullptr);
 }
 
 void StoreMan::ClaimSkin(const SkinConfig& skinCfg, ItemType itemType) {

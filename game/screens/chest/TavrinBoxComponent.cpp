@@ -15,6 +15,7 @@
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/dialog/DialogManager.h"
 #include "game/effects/EffectMan.h"
 #include "game/rules/GameMan.h"
 #include "game/rules/store/StoreMan.h"
@@ -22,11 +23,6 @@
 
 namespace game {
 namespace {
-
-eng::Ref<TavrinBoxComponent>& InstanceRef() {
-    static eng::Ref<TavrinBoxComponent> room;
-    return room;
-}
 
 void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
     if (eng::SceneObject* o = object.Get()) o->SetActive(active);
@@ -51,12 +47,18 @@ void TavrinBoxComponent::CreateAndPop(Action callback) {
 }
 
 TavrinBoxComponent* TavrinBoxComponent::instance() {
-    return InstanceRef().Get();
+    // The run's dialog stack holds what is shown; the newest room is the open one.
+    const DialogManager* dialogs = DialogManager::Existing();
+    if (!dialogs) return nullptr;
+    for (auto view = dialogs->dialogStack.rbegin(); view != dialogs->dialogStack.rend(); ++view) {
+        if (eng::SceneObject* object = view->Get()) {
+            if (auto* room = object->GetComponent<TavrinBoxComponent>()) return room;
+        }
+    }
+    return nullptr;
 }
 
 void TavrinBoxComponent::InitWith(Action callback) {
-    // The chests report to the room from their first tap on.
-    InstanceRef().Reset(this);
     SetCloseAction(std::move(callback));
     GameMan* rules = GameMan::Instance();
     if (!rules) return;
@@ -99,7 +101,7 @@ void TavrinBoxComponent::ShowTableView() {
         return;
     }
     const auto chest =
-        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix + TavrinBoxItemComponent::ViewPath);
+        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix() + TavrinBoxItemComponent::ViewPath);
     if (!chest) return;
     cells.clear();
     // Column by column, from the bottom left.
@@ -135,7 +137,6 @@ void TavrinBoxComponent::OnDestroy() {
         bus->RemoveEventListener(Tavrin::Constant::OpenKeyBox,
                                  TTListenerSelector(this, &TavrinBoxComponent::OnOpenKeyBox));
     }
-    if (InstanceRef().Get() == this) InstanceRef().Reset(nullptr);
 }
 
 void TavrinBoxComponent::OnOpenKeyBox(const TTEvent& /*e*/) {
@@ -222,7 +223,7 @@ void TavrinBoxComponent::ShowClaimAnim(int32_t amount, Action endAction) {
                    std::to_string(effectCount) + " chests");
     EffectMan* effects = EffectMan::Instance();
     const auto icon =
-        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix + EffectMan::DiamondViewPath);
+        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix() + EffectMan::DiamondViewPath);
     auto pay = [amount] {
         if (PlayerMan* player = PlayerMan::Instance()) player->AddDiamonds(amount, "pass", "none", 0, true);
     };

@@ -64,7 +64,7 @@ class TavrinBoxComponent : public DialogComponent {
     static void CreateAndPop(Action callback);
     void InitWith(Action callback);
 
-    // The open room, which the chests report to; none while no room is open.
+    // The open room (the newest on the dialog stack); none while no room is shown.
     static TavrinBoxComponent* instance();
 
     void WatchAdsClicked();

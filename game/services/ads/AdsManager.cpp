@@ -156,7 +156,7 @@ void AdsManager::ShowRewardVideoAd(const std::string& placement) {
 
 void AdsManager::TrackPlace(const std::string& eventName, AdsPlace place, bool withGame) {
     TrackParams params{{"name", GetAdsPlaceName(place)}};
-    if (withGame) params["game"] = AppConstant::CurrentGameName;
+    if (withGame) params["game"] = AppConstant::CurrentGameName();
     if (AnalyseManager* analytics = AnalyseManager::Instance()) analytics->TrackEventBoth(eventName, params);
 }
 

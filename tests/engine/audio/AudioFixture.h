@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioDevice.h"
@@ -86,6 +87,8 @@ class AudioTest : public ::testing::Test {
 
     bool openDevice = true;
     TempDir dir;
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     InstalledService<eng::AudioDevice> device;
