@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -73,7 +76,17 @@ class RunState {
         return start;
     }
 
+    // Whether the running one has yet to say `what` (a warning given once a run), marking it said.
+    // With no run there is nothing to remember it in: always.
+    static bool FirstTime(std::string_view what) {
+        Said* said = Of<Said>();
+        return !said || said->lines.emplace(what).second;
+    }
+
   private:
+    struct Said {
+        std::set<std::string, std::less<>> lines;
+    };
     struct Part {
         virtual ~Part() = default;
     };

@@ -20,7 +20,8 @@ Resources::Store* Resources::RequireStore(std::string_view what) {
 }
 
 void Resources::SetRoots(std::vector<std::string> roots) {
-    if (Store* store = RequireStore("Resources: no engine run to set the asset roots of")) store->roots = std::move(roots);
+    if (Store* store = RequireStore("Resources: no engine run to set the asset roots of"))
+        store->roots = std::move(roots);
 }
 
 const std::vector<std::string>& Resources::Roots() {

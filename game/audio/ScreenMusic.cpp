@@ -59,7 +59,8 @@ void ScreenMusic::OnDestroy() {
     if (key.empty()) return;
     AudioPlayer* audio = LivePlayer();
     if (!audio) return;
-    LeavingMusic* leaving = eng::RunState::Require<LeavingMusic>("ScreenMusic: no engine run to hand the music on in");
+    LeavingMusic* leaving =
+        eng::RunState::Require<LeavingMusic>("ScreenMusic: no engine run to hand the music on in");
     if (!leaving) return;
     leaving->key = key;
     // The player outlives scenes, so the stop is its own: it runs next frame, after the next

@@ -79,7 +79,8 @@ void TavrinGameView::OnBackClicked() {
     PlayButton();
     if (leaving_) return;
     AppsMan* apps = AppsMan::Instance();
-    const std::string next = apps && apps->IsUnion() ? "SelectScene" : AppConstant::ScenePrefix() + "MenuScene";
+    const std::string next =
+        apps && apps->IsUnion() ? "SelectScene" : AppConstant::ScenePrefix() + "MenuScene";
     eng::Log::Info("TavrinGameView back from level " + std::to_string(levelId) + " to " + next);
     leaving_ = true;
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(next);

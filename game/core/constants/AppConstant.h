@@ -28,7 +28,8 @@ class AppConstant {
     static const AppRunValues& Current() { return eng::RunState::Read<AppRunValues>(); }
     // This run's values to change; none (a wiring error) with no engine run.
     static AppRunValues* Change() {
-        return eng::RunState::Require<AppRunValues>("AppConstant: no engine run to change the app's values of");
+        return eng::RunState::Require<AppRunValues>(
+            "AppConstant: no engine run to change the app's values of");
     }
 
     // Folder prefix of every asset loaded by path.

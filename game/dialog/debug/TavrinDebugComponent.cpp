@@ -38,7 +38,8 @@ void TavrinDebugComponent::Awake() {
     level = std::max(level, 1);
     // Without telling the value labels: they keep the template's text until a slider moves.
     const Tavrin::Tuning& tuning = Constant::CurrentTuning();
-    if (eng::Slider* s = sensorcitySlider.Get()) s->SetValueWithoutNotify(tuning.moveSensitivity / SensitivityScale);
+    if (eng::Slider* s = sensorcitySlider.Get())
+        s->SetValueWithoutNotify(tuning.moveSensitivity / SensitivityScale);
     if (eng::Slider* s = offsetSlider.Get()) s->SetValueWithoutNotify(tuning.moveMaxOffset / OffsetScale);
     if (eng::Slider* s = recoverMultiSlider.Get())
         s->SetValueWithoutNotify(tuning.recoverMulti / RecoverMultiScale);
@@ -104,9 +105,9 @@ void TavrinDebugComponent::ConfirmClicked() {
         if (const eng::Toggle* t = toggleMissedSpot.Get()) tuning->showDirtHint = t->IsOn();
     }
     const Tavrin::Tuning& tuning = Constant::CurrentTuning();
-    eng::Log::Info("TavrinDebugComponent confirm level:" + std::to_string(level) +
-                   " sensitivity:" + FormatValue(tuning.moveSensitivity) + " offset:" +
-                   FormatValue(tuning.moveMaxOffset) + " multi:" + FormatValue(tuning.recoverMulti));
+    eng::Log::Info("TavrinDebugComponent confirm level:" + std::to_string(level) + " sensitivity:" +
+                   FormatValue(tuning.moveSensitivity) + " offset:" + FormatValue(tuning.moveMaxOffset) +
+                   " multi:" + FormatValue(tuning.recoverMulti));
     if (eng::Scene* scene = GetSceneObject().GetScene())
         scene->LoadScene(AppConstant::ScenePrefix() + "GameScene");
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Close(&GetSceneObject());
