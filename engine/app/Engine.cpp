@@ -150,8 +150,8 @@ bool Engine::Init(const EngineConfig& config) {
     frameRateCap_ = {};
     if (!InitDataDir()) return false;
     if (!InitVideo()) return false;
-    // From here on nothing fails: the run's state goes in first and comes out last but for
-    // the context, so everything below may keep its part there.
+    // From here on nothing fails. The run's state goes in before anything keeps its part there,
+    // and comes out once the scene and the frame's services are gone.
     runState_ = std::make_unique<RunState>();
     Services::Install(*runState_);
     ScreenColumn::SetEnabled(config_.portraitColumn);
