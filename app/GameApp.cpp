@@ -78,7 +78,7 @@ bool GameApp::Start(const CommandLine& cl) {
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
 #endif
     PointAtServer(cl, engine_.DataDir());
-    game::AppConstant::DebugTools = cl.debug;
+    if (game::AppRunValues* values = game::AppConstant::Change()) values->debugTools = cl.debug;
     if (cl.debug) eng::Log::Info("the testers' tools are on");
     game::RegisterGameComponents();
     // Checked before anything opens: a name or arguments the catalogue cannot use stop the run.

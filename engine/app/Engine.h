@@ -27,12 +27,15 @@ class AudioDevice;
 class PhysicsWorld;
 class RenderTargetRegistry;
 class RoutineRunner;
+class RunState;
 class TweenManager;
 
 // One run of the engine: SDL, the window (or offscreen surface) with its GL ES 3 context, the
 // data folder with log and preferences, the asset roots, the shared random generator, the
 // scene and the services that hook into its frame. Each run owns its own services (the
-// preferences store, the named render targets, ...): nothing of one run is left to the next.
+// preferences store, the named render targets, ...) and the rest of its state (RunState: the
+// asset roots and cache, the work waiting for the present, ...): nothing of one run is left to
+// the next.
 class Engine {
   public:
     Engine();
@@ -149,6 +152,7 @@ class Engine {
     Input input_;
     Localization localization_;
     Preferences prefs_;
+    std::unique_ptr<RunState> runState_;
     std::unique_ptr<RenderTargetRegistry> renderTargets_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<AudioDevice> audio_;

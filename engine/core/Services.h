@@ -17,19 +17,21 @@ class Preferences;
 class RenderSystem;
 class RenderTargetRegistry;
 class RoutineRunner;
+class RunState;
 class Scene;
 class TweenManager;
 class UiRenderer;
 
 // The services an engine run provides. Only these (and a service a library above declares, below)
-// live in the holder: anything else is reached through the object that owns it.
+// live in the holder: anything else is reached through the object that owns it, and what a run
+// keeps that is no one's service is in its RunState (engine/core/RunState.h).
 template <class T>
 concept EngineService =
     std::same_as<T, AudioDevice> || std::same_as<T, Engine> || std::same_as<T, EventSystem> ||
     std::same_as<T, HttpService> || std::same_as<T, Input> || std::same_as<T, Localization> ||
     std::same_as<T, PhysicsWorld> || std::same_as<T, Preferences> || std::same_as<T, RenderSystem> ||
-    std::same_as<T, RenderTargetRegistry> || std::same_as<T, RoutineRunner> || std::same_as<T, Scene> ||
-    std::same_as<T, TweenManager> || std::same_as<T, UiRenderer>;
+    std::same_as<T, RenderTargetRegistry> || std::same_as<T, RoutineRunner> || std::same_as<T, RunState> ||
+    std::same_as<T, Scene> || std::same_as<T, TweenManager> || std::same_as<T, UiRenderer>;
 
 // A library above the engine puts a type of its own into the holder, as a service of the run like
 // the engine's (a game's table of hooks), by declaring it next to the type:

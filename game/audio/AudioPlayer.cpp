@@ -54,7 +54,7 @@ eng::AudioSource* AudioPlayer::CreateSource(const std::string& key, eng::SceneOb
     eng::SceneObject* holder = scene->CreateObject(audioName, parent);
     scene->DontDestroyOnLoad(holder);
     auto* source = holder->AddComponent<eng::AudioSource>();
-    source->clip = eng::Resources::Load<eng::AudioClip>(AppConstant::GamePrefix + audioName);
+    source->clip = eng::Resources::Load<eng::AudioClip>(AppConstant::GamePrefix() + audioName);
     source->loop = loop;
     source->pitch = pitch;
     source->volume = volume;

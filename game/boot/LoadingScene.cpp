@@ -48,7 +48,7 @@ void LoadingScene::SetUpGame() {
 
 void LoadingScene::Start() {
     SetUpGame();
-    const std::string gameScene = AppConstant::ScenePrefix + "GameScene";
+    const std::string gameScene = AppConstant::ScenePrefix() + "GameScene";
     eng::Log::Info("LoadingScene: opening " + gameScene);
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(gameScene);
 }

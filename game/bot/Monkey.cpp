@@ -22,7 +22,7 @@ namespace game {
 
 ScreenOpeners Monkey::KnownScreens() {
     ScreenOpeners openers;
-    const std::string gameScene = AppConstant::ScenePrefix + "GameScene";
+    const std::string gameScene = AppConstant::ScenePrefix() + "GameScene";
     auto reload = [gameScene] {
         if (eng::Engine* engine = eng::Services::Get<eng::Engine>()) engine->GetScene().LoadScene(gameScene);
     };
@@ -54,7 +54,7 @@ void Monkey::Configure(double seconds, uint64_t seed) {
         leaveGameBefore_ = std::exchange(hooks->leaveGame, [] {
             eng::Log::Info("Monkey: the game was left from the home screen, starting it again");
             if (eng::Engine* engine = eng::Services::Get<eng::Engine>())
-                engine->GetScene().LoadScene(AppConstant::ScenePrefix + "GameScene");
+                engine->GetScene().LoadScene(AppConstant::ScenePrefix() + "GameScene");
         });
     }
     eng::Log::Info("Monkey: " + std::to_string(seconds) + " s of random input, seed " + std::to_string(seed));

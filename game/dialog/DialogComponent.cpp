@@ -32,7 +32,7 @@ eng::SceneObject* DialogComponent::InstantiateTemplate(const std::string& viewPa
     if (!scene) return nullptr;
     // Made on the interface root from the start, so its layout is right from its first Awake.
     eng::SceneObject* canvas = scene->Find(DialogManager::CanvasName);
-    return eng::Instantiate(AppConstant::GamePrefix + viewPath, canvas);
+    return eng::Instantiate(AppConstant::GamePrefix() + viewPath, canvas);
 }
 
 }  // namespace game

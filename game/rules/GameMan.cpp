@@ -77,7 +77,7 @@ void GameMan::SkipLevel() {
 
 void GameMan::CheckAndEnterGameScene() {
     if (eng::Scene* scene = GetSceneObject().GetScene())
-        scene->LoadScene(AppConstant::ScenePrefix + "GameScene");
+        scene->LoadScene(AppConstant::ScenePrefix() + "GameScene");
 }
 
 int32_t GameMan::CalculateRandomLevel() {

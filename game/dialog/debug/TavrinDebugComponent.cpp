@@ -39,14 +39,15 @@ std::string TavrinDebugComponent::FormatValue(float value) {
 void TavrinDebugComponent::Awake() {
     level = std::max(PlayerMan::Instance()->GetLevel(), 1);
     // Without telling the value labels: they keep the template's text until a slider moves.
+    const Tavrin::Tuning& tuning = Constant::CurrentTuning();
     if (eng::Slider* s = sensorcitySlider.Get())
-        s->SetValueWithoutNotify(Constant::MoveSensitivity / SensitivityScale);
-    if (eng::Slider* s = offsetSlider.Get()) s->SetValueWithoutNotify(Constant::MoveMaxOffset / OffsetScale);
+        s->SetValueWithoutNotify(tuning.moveSensitivity / SensitivityScale);
+    if (eng::Slider* s = offsetSlider.Get()) s->SetValueWithoutNotify(tuning.moveMaxOffset / OffsetScale);
     if (eng::Slider* s = recoverMultiSlider.Get())
-        s->SetValueWithoutNotify(Constant::RecoverMulti / RecoverMultiScale);
-    if (eng::Toggle* t = toggleBox.Get()) t->SetIsOnWithoutNotify(Constant::OpenBox);
-    if (eng::Toggle* t = toggleRadius.Get()) t->SetIsOnWithoutNotify(Constant::LimitRadius);
-    if (eng::Toggle* t = toggleMissedSpot.Get()) t->SetIsOnWithoutNotify(Constant::ShowDirtHint);
+        s->SetValueWithoutNotify(tuning.recoverMulti / RecoverMultiScale);
+    if (eng::Toggle* t = toggleBox.Get()) t->SetIsOnWithoutNotify(tuning.openBox);
+    if (eng::Toggle* t = toggleRadius.Get()) t->SetIsOnWithoutNotify(tuning.limitRadius);
+    if (eng::Toggle* t = toggleMissedSpot.Get()) t->SetIsOnWithoutNotify(tuning.showDirtHint);
     eng::SetActive(btnLose, static_cast<bool>(GameHooks::Current().loseLevel));
     ShowLevel();
     BuildTesterList();
@@ -95,19 +96,22 @@ float TavrinDebugComponent::SliderValue(const eng::Ref<eng::Slider>& slider, flo
 void TavrinDebugComponent::ConfirmClicked() {
     PlayButtonSound();
     PlayerMan::Instance()->ForceSetLevel(level);
-    Constant::MoveSensitivity =
-        SliderValue(sensorcitySlider, Constant::MoveSensitivity / SensitivityScale) * SensitivityScale;
-    Constant::MoveMaxOffset = SliderValue(offsetSlider, Constant::MoveMaxOffset / OffsetScale) * OffsetScale;
-    Constant::RecoverMulti =
-        SliderValue(recoverMultiSlider, Constant::RecoverMulti / RecoverMultiScale) * RecoverMultiScale;
-    if (const eng::Toggle* t = toggleBox.Get()) Constant::OpenBox = t->IsOn();
-    if (const eng::Toggle* t = toggleRadius.Get()) Constant::LimitRadius = t->IsOn();
-    if (const eng::Toggle* t = toggleMissedSpot.Get()) Constant::ShowDirtHint = t->IsOn();
-    eng::Log::Info("TavrinDebugComponent confirm level:" + std::to_string(level) +
-                   " sensitivity:" + FormatValue(Constant::MoveSensitivity) + " offset:" +
-                   FormatValue(Constant::MoveMaxOffset) + " multi:" + FormatValue(Constant::RecoverMulti));
+    if (Tavrin::Tuning* tuning = Constant::ChangeTuning()) {
+        tuning->moveSensitivity =
+            SliderValue(sensorcitySlider, tuning->moveSensitivity / SensitivityScale) * SensitivityScale;
+        tuning->moveMaxOffset = SliderValue(offsetSlider, tuning->moveMaxOffset / OffsetScale) * OffsetScale;
+        tuning->recoverMulti =
+            SliderValue(recoverMultiSlider, tuning->recoverMulti / RecoverMultiScale) * RecoverMultiScale;
+        if (const eng::Toggle* t = toggleBox.Get()) tuning->openBox = t->IsOn();
+        if (const eng::Toggle* t = toggleRadius.Get()) tuning->limitRadius = t->IsOn();
+        if (const eng::Toggle* t = toggleMissedSpot.Get()) tuning->showDirtHint = t->IsOn();
+    }
+    const Tavrin::Tuning& tuning = Constant::CurrentTuning();
+    eng::Log::Info("TavrinDebugComponent confirm level:" + std::to_string(level) + " sensitivity:" +
+                   FormatValue(tuning.moveSensitivity) + " offset:" + FormatValue(tuning.moveMaxOffset) +
+                   " multi:" + FormatValue(tuning.recoverMulti));
     if (eng::Scene* scene = GetSceneObject().GetScene())
-        scene->LoadScene(AppConstant::ScenePrefix + "GameScene");
+        scene->LoadScene(AppConstant::ScenePrefix() + "GameScene");
     DialogManager::Instance()->Close(&GetSceneObject());
 }
 

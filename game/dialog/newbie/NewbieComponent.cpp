@@ -25,7 +25,7 @@ void NewbieComponent::ShowPage(int32_t page) {
     const std::string n = std::to_string(page);
     if (eng::UiImage* picture = image.Get()) {
         picture->sprite =
-            eng::Resources::Load<eng::Sprite>(AppConstant::GamePrefix + "UI/" + PicturePrefix + n);
+            eng::Resources::Load<eng::Sprite>(AppConstant::GamePrefix() + "UI/" + PicturePrefix + n);
     }
     eng::SetText(text, eng::Loc::Text(TextPrefix + n));
     for (size_t i = 0; i < indicators.size(); ++i) {

@@ -73,7 +73,7 @@ void StoreMan::JudgeVideo() {
 void StoreMan::PayRewardedVideo() {
     // Cleared first: the pay-out of one video must not be judged twice.
     isRewarded = false;
-    const TrackParams parameters{{"name", rewardVideoName}, {"game", AppConstant::CurrentGameName}};
+    const TrackParams parameters{{"name", rewardVideoName}, {"game", AppConstant::CurrentGameName()}};
     AnalyseManager::Instance()->TrackEvent("WatchRVSource", parameters, false);
     AnalyseManager::Instance()->TrackEvent("WatchRVSource", parameters, true);
     PlayerMan::Instance()->AddRewardedAdCount();
@@ -87,7 +87,7 @@ void StoreMan::PayRewardedVideo() {
     const int32_t diamonds = GetWatchAdsDiamonds();
     PlayerMan::Instance()->AddDiamonds(diamonds, "reward_video_" + rewardVideoName, "none", 0, true);
     eng::Log::Info("StoreMan video " + rewardVideoName + " paid " + std::to_string(diamonds) + " diamonds");
-    ShowRewardPopup(AppConstant::GamePrefix + DiamondSprite, "+" + std::to_string(diamonds), nullptr);
+    ShowRewardPopup(AppConstant::GamePrefix() + DiamondSprite, "+" + std::to_string(diamonds), nullptr);
 }
 
 void StoreMan::ClaimSkin(const SkinConfig& skinCfg, ItemType itemType) {

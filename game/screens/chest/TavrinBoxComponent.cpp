@@ -17,6 +17,7 @@
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/dialog/DialogManager.h"
 #include "game/effects/EffectMan.h"
 #include "game/rules/GameMan.h"
 #include "game/rules/store/StoreMan.h"
@@ -24,11 +25,6 @@
 
 namespace game {
 namespace {
-
-eng::Ref<TavrinBoxComponent>& InstanceRef() {
-    static eng::Ref<TavrinBoxComponent> room;
-    return room;
-}
 
 eng::Routine CloseAfter(eng::Ref<TavrinBoxComponent> room, float seconds, std::function<void()> endAction) {
     co_await eng::Wait(seconds);
@@ -49,12 +45,18 @@ void TavrinBoxComponent::CreateAndPop(Action callback) {
 }
 
 TavrinBoxComponent* TavrinBoxComponent::instance() {
-    return InstanceRef().Get();
+    // The run's dialog stack holds what is shown; the newest room is the open one.
+    const DialogManager* dialogs = DialogManager::Existing();
+    if (!dialogs) return nullptr;
+    for (auto view = dialogs->dialogStack.rbegin(); view != dialogs->dialogStack.rend(); ++view) {
+        if (eng::SceneObject* object = view->Get()) {
+            if (auto* room = object->GetComponent<TavrinBoxComponent>()) return room;
+        }
+    }
+    return nullptr;
 }
 
 void TavrinBoxComponent::InitWith(Action callback) {
-    // The chests report to the room from their first tap on.
-    InstanceRef().Reset(this);
     SetCloseAction(std::move(callback));
     GameMan* rules = GameMan::Instance();
     rules->giftDiamonds = 0;
@@ -94,7 +96,7 @@ void TavrinBoxComponent::ShowTableView() {
         return;
     }
     const auto chest =
-        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix + TavrinBoxItemComponent::ViewPath);
+        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix() + TavrinBoxItemComponent::ViewPath);
     if (!chest) return;
     cells.clear();
     // Column by column, from the bottom left.
@@ -119,10 +121,6 @@ void TavrinBoxComponent::ShowTableView() {
 
 void TavrinBoxComponent::Awake() {
     openKeyBox_ = EventSubscription(Tavrin::Constant::OpenKeyBox, this, &TavrinBoxComponent::OnOpenKeyBox);
-}
-
-void TavrinBoxComponent::OnDestroy() {
-    if (InstanceRef().Get() == this) InstanceRef().Reset(nullptr);
 }
 
 void TavrinBoxComponent::OnOpenKeyBox(const TTEvent& /*e*/) {
@@ -205,7 +203,7 @@ void TavrinBoxComponent::ShowClaimAnim(int32_t amount, Action endAction) {
     eng::Log::Info("ChestRoom: paying " + std::to_string(amount) + " diamonds from " +
                    std::to_string(effectCount) + " chests");
     const auto icon =
-        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix + EffectMan::DiamondViewPath);
+        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix() + EffectMan::DiamondViewPath);
     auto pay = [amount] { PlayerMan::Instance()->AddDiamonds(amount, "pass", "none", 0, true); };
     EffectMan::Instance()->Play(0, icon, source, target, FlightIcons,
                                 [self = eng::Ref<TavrinBoxComponent>(this), pay, endAction](int32_t what) {

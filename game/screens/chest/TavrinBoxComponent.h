@@ -64,7 +64,7 @@ class TavrinBoxComponent : public DialogComponent {
     static void CreateAndPop(Action callback);
     void InitWith(Action callback);
 
-    // The open room, which the chests report to; none while no room is open.
+    // The open room (the newest on the dialog stack); none while no room is shown.
     static TavrinBoxComponent* instance();
 
     void WatchAdsClicked();
@@ -82,7 +82,6 @@ class TavrinBoxComponent : public DialogComponent {
 
     // Listens to the chests from its creation on, so chests opened in its first frame count.
     void Awake() override;
-    void OnDestroy() override;
     // The closing payout is flying.
     bool IsBusy() const override { return isClaiming; }
 

@@ -28,7 +28,8 @@ void TavrinBoxItemComponent::ShowClosed() {
 
 void TavrinBoxItemComponent::BoxClicked() {
     GameMan* rules = GameMan::Instance();
-    TavrinBoxComponent* room = TavrinBoxComponent::instance();
+    // The chest reports to the room it stands in.
+    TavrinBoxComponent* room = GetSceneObject().GetComponentInParent<TavrinBoxComponent>();
     // No key, an open chest, or the room already paying out: only the click.
     if (!room || opened || rules->currentKeyCount <= 0 || room->isClaiming) {
         DialogComponent::PlayButtonSound();

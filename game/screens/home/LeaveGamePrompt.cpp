@@ -22,7 +22,7 @@ void LeaveGamePrompt::Ask() {
     TavrinConfirmComponent* question = TavrinConfirmComponent::CreateAndPop(
         eng::Loc::Text("leave_game_title"), eng::Loc::Text("leave_game_info"),
         eng::Loc::Text("leave_game_yes"), &LeaveGamePrompt::Leave);
-    if (question) question->ShowGlyph(AppConstant::GamePrefix + GlyphSprite, BadgeColor);
+    if (question) question->ShowGlyph(AppConstant::GamePrefix() + GlyphSprite, BadgeColor);
 }
 
 void LeaveGamePrompt::Leave() {

@@ -68,7 +68,7 @@ void TavrinMainHome::Animate() {
 
 void TavrinMainHome::StartClicked() {
     PlayButton();
-    const std::string scene = AppConstant::ScenePrefix + "GameScene";
+    const std::string scene = AppConstant::ScenePrefix() + "GameScene";
     eng::Log::Info("TavrinMainHome: start, opening " + scene);
     if (eng::Scene* live = GetSceneObject().GetScene()) live->LoadScene(scene);
 }

@@ -33,7 +33,7 @@ eng::Routine LoadingResourcesScene::Load() {
         // Back in this game, its rewarded videos are paid by its own rules again.
         StoreMan::Instance()->Init();
     }
-    const std::string sceneName = AppConstant::ScenePrefix + GetStartSceneName();
+    const std::string sceneName = AppConstant::ScenePrefix() + GetStartSceneName();
     eng::Log::Info("LoadingResourcesScene: loading " + sceneName);
     eng::Scene* scene = GetSceneObject().GetScene();
     if (!scene) co_return;

@@ -270,7 +270,7 @@ void TavrinResultComponent::ShowClaimAnim(const eng::Ref<eng::Label>& start, int
                                           int32_t multi, Action then) {
     AdsManager::Instance()->RemoveNativeAd(NativeAdPlacement);
     const std::shared_ptr<eng::Template> icon =
-        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix + EffectMan::DiamondViewPath);
+        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix() + EffectMan::DiamondViewPath);
     const glm::vec3 from = WorldPosition(start ? &start->GetSceneObject() : nullptr);
     const glm::vec3 to = WorldPosition(endEffect.Get());
     const int32_t level = currentLevel;

@@ -17,7 +17,8 @@ void StoreTab::BuildPages(const std::vector<SkinConfig>& skins, const std::strin
     const auto n = static_cast<int32_t>(skins.size());
     const int32_t pageCount = bindings.wholePagesOnly ? n / perPage : (n + perPage - 1) / perPage;
     for (int32_t i = 0; pageContent && i < pageCount; ++i) {
-        eng::SceneObject* page = eng::Instantiate(AppConstant::GamePrefix + pageTemplate, pageContent.Get());
+        eng::SceneObject* page =
+            eng::Instantiate(AppConstant::GamePrefix() + pageTemplate, pageContent.Get());
         TavrinSkinPageComponent* pageComp = page ? page->GetComponent<TavrinSkinPageComponent>() : nullptr;
         if (!pageComp) {
             eng::Log::Error("TavrinStoreComponent: " + pageTemplate + " makes no skin page");

@@ -19,7 +19,7 @@ void TavrinSkinPageComponent::InitWith(const std::vector<SkinConfig>& configs, I
         for (int32_t c = 0; c < COL_COUNT; ++c) {
             const int32_t k = r * COL_COUNT + c;
             if (k >= static_cast<int32_t>(configs.size())) return;
-            eng::SceneObject* cell = eng::Instantiate(AppConstant::GamePrefix + itemPrefab, container);
+            eng::SceneObject* cell = eng::Instantiate(AppConstant::GamePrefix() + itemPrefab, container);
             TavrinSkinItemComponent* item = cell ? cell->GetComponent<TavrinSkinItemComponent>() : nullptr;
             if (!item) {
                 eng::Log::Error("TavrinSkinPageComponent: " + itemPrefab + " makes no skin cell");

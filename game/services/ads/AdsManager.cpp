@@ -152,7 +152,7 @@ void AdsManager::ShowRewardVideoAd(const std::string& placement) {
 
 void AdsManager::TrackPlace(const std::string& eventName, AdsPlace place, bool withGame) {
     TrackParams params{{"name", GetAdsPlaceName(place)}};
-    if (withGame) params["game"] = AppConstant::CurrentGameName;
+    if (withGame) params["game"] = AppConstant::CurrentGameName();
     AnalyseManager::Instance()->TrackEventBoth(eventName, params);
 }
 

@@ -13,7 +13,7 @@ std::string AnalyseManager::ToJson(const TrackParams& obj) {
 }
 
 void AnalyseManager::TrackEvent(const std::string& name, const TrackParams& obj, bool ignorePrefix) {
-    const std::string eventName = ignorePrefix ? name : AppConstant::ScenePrefix + name;
+    const std::string eventName = ignorePrefix ? name : AppConstant::ScenePrefix() + name;
     const std::string json = ToJson(obj);
     eng::Log::Info("trackEvent:" + eventName + ",param:" + json);
     AndroidUtils::Instance()->TrackEvent(eventName, json);

@@ -57,7 +57,7 @@ void AppsMan::Init() {
     inited_ = true;
     eng::Log::Info("AppsMan Init");
     UpdateAdsInterval();
-    AdsManager::Instance()->Init(AppConstant::DefaultAdsInterval);
+    AdsManager::Instance()->Init(AppConstant::DefaultAdsInterval());
     FillPromCfgs();
     AnalyseManager::Instance()->TrackLoginEvent();
     RequestServerCfg();
@@ -75,9 +75,9 @@ void AppsMan::UpdateAdsInterval() {
     adsIntervalMap.clear();
     for (const SiblingRow& row : SiblingRows) {
         adsIntervalMap[GetAppPrefix(row.name)] =
-            row.longInterval ? AppConstant::LongAdsInterval : AppConstant::DefaultAdsInterval;
+            row.longInterval ? AppConstant::LongAdsInterval() : AppConstant::DefaultAdsInterval();
     }
-    adsIntervalMap[GetAppPrefix(AppName::Tavrin)] = AppConstant::DefaultAdsInterval;
+    adsIntervalMap[GetAppPrefix(AppName::Tavrin)] = AppConstant::DefaultAdsInterval();
 }
 
 void AppsMan::SelectApp(AppName appName) {
@@ -85,18 +85,23 @@ void AppsMan::SelectApp(AppName appName) {
     OnAppExited(currentAppName);
     currentAppName = appName;
     OnAppEntered(appName);
+    AppRunValues* values = AppConstant::Change();
     if (appName == AppName::None) {
-        AppConstant::GamePrefix = "";
-        AppConstant::ScenePrefix = "";
-        AppConstant::CurrentGameName = "None";
+        if (values) {
+            values->gamePrefix = "";
+            values->scenePrefix = "";
+            values->currentGameName = "None";
+        }
         AdsManager::Instance()->SetAdInterval(GetAdsInterval(NoneIntervalRow));
         return;
     }
     ++playedCountMap[appName];
     const std::string prefix = GetAppPrefix(appName);
-    AppConstant::GamePrefix = prefix + "/";
-    AppConstant::ScenePrefix = prefix + "_";
-    AppConstant::CurrentGameName = prefix;
+    if (values) {
+        values->gamePrefix = prefix + "/";
+        values->scenePrefix = prefix + "_";
+        values->currentGameName = prefix;
+    }
     AdsManager::Instance()->SetAdInterval(GetAdsInterval(appName));
     ++currentPlayCount;
     LogAppAction("Common_EnterGame", appName);
@@ -113,11 +118,11 @@ void AppsMan::OnAppEntered(AppName appName) {
 
 int32_t AppsMan::GetAdsInterval(AppName appName) const {
     auto found = adsIntervalMap.find(GetAppPrefix(appName));
-    return found != adsIntervalMap.end() ? found->second : AppConstant::DefaultAdsInterval;
+    return found != adsIntervalMap.end() ? found->second : AppConstant::DefaultAdsInterval();
 }
 
 int32_t AppsMan::GetAdsDefaultInterval() const {
-    return AppConstant::DefaultAdsInterval;
+    return AppConstant::DefaultAdsInterval();
 }
 
 int32_t AppsMan::GetPlayedCount(AppName name) const {
@@ -217,17 +222,19 @@ bool AppsMan::OnServerResponse(bool success, const std::string& text) {
         eng::Log::Warning("AppsMan: server configuration unchanged: " + why);
         return false;
     }
-    if (cfg->longInterval > 0) AppConstant::LongAdsInterval = cfg->longInterval;
-    if (cfg->shortInterval > 0) AppConstant::DefaultAdsInterval = cfg->shortInterval;
+    AppRunValues* values = AppConstant::Change();
+    if (!values) return false;
+    if (cfg->longInterval > 0) values->longAdsInterval = cfg->longInterval;
+    if (cfg->shortInterval > 0) values->defaultAdsInterval = cfg->shortInterval;
     if (cfg->union3) {
-        AppConstant::IsUnion = true;
+        values->isUnion = true;
         eng::Prefs::SetInt(IsUnionKey, 1);
     }
-    AppConstant::NoUnion = cfg->noUnion3;
+    values->noUnion = cfg->noUnion3;
     UpdateAdsInterval();
     eng::Log::Info("AppsMan: server configuration applied: interstitials every " +
-                   std::to_string(AppConstant::DefaultAdsInterval) + " s (long " +
-                   std::to_string(AppConstant::LongAdsInterval) + " s) from the next selection");
+                   std::to_string(AppConstant::DefaultAdsInterval()) + " s (long " +
+                   std::to_string(AppConstant::LongAdsInterval()) + " s) from the next selection");
     return true;
 }
 

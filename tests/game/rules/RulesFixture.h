@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
@@ -92,6 +93,8 @@ class RulesFixture : public ::testing::Test {
 
     TempDir dir;
     // The store an engine run would install, the test's own; closed before the folder goes.
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     ::test::InstalledService<eng::Preferences> prefs;
     // The record's analytics, bound as the boot binds it.
     ::test::InstalledService<game::GameHooks> hooks;
