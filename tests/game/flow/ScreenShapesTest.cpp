@@ -11,6 +11,7 @@
 #include "game/cleaning/level/TavrinCameraFit.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/scrape/DirtyClean.h"
+#include "game/cleaning/spray/PaintCleaner.h"
 #include "game/screens/safearea/TavrinSafeArea.h"
 #include "tests/game/flow/FlowFixture.h"
 
@@ -92,6 +93,23 @@ TEST_P(ScreenShapesTest, ThePaneShowsWholeBetweenTheHeaderAndTheBannerAndADragCl
     StrokeTool(*view->scraper, {0, 0}, Columns({-3.1f, -4.2f}, {3.1f, 4.2f}, 0.9f), 0.5f,
                [&] { return scrape->completedObstacleCount > 2; });
     EXPECT_GT(scrape->completedObstacleCount, 2) << "a drag over the visible pane knocked nothing off";
+}
+
+// The spray stage is metered from the foam's masks at the end of each frame, behind the frame's
+// own drawing: on every shape, a landscape window's column included, its reading climbs and the
+// stage ends.
+TEST_P(ScreenShapesTest, SprayingThePaneFoamsItToTheStagesEnd) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    view->ClickNext();
+    ASSERT_EQ(view->cleanStep, CleanStep::Step2);
+    SlideIn();
+    game::PaintCleaner* spray = game::PaintCleaner::Instance.Get();
+    ASSERT_TRUE(spray);
+    StrokeTool(*view->cleaner, {0, game::PaintCleaner::BubbleHeight},
+               Rows({-3.1f, -4.2f}, {3.1f, 4.2f}, 1.2f), 0.2f, [&] { return spray->ended; });
+    EXPECT_TRUE(spray->ended) << "the reading stopped at " << spray->GetProgressPercent();
+    EXPECT_GT(view->levelProgress->fillAmount, 0.5f);
 }
 
 // Where the tool's picture shows, in the game screen's pixels: every part of it that is drawn.
