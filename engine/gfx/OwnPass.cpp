@@ -20,7 +20,8 @@ OwnPass::OwnPass(GLuint framebuffer, int width, int height, GLuint program, GLui
 
 OwnPass::~OwnPass() {
     GfxDevice::SetTarget(previousTarget_);
-    GfxDevice::SetViewport(previousViewport_.x, previousViewport_.y, previousViewport_.z, previousViewport_.w);
+    GfxDevice::SetViewport(previousViewport_.x, previousViewport_.y, previousViewport_.z,
+                           previousViewport_.w);
 }
 
 }  // namespace eng

@@ -70,7 +70,8 @@ TEST_F(CoverageStepQueriesTest, TheStepIsTheCpuStepOfTheSums) {
         for (int c = 0; c < w * h; ++c) {
             const uint32_t total = static_cast<uint32_t>(random() % most);
             // Mostly clean, as a pane near its threshold is.
-            const uint32_t covered = i % 3 ? total - static_cast<uint32_t>(random() % (total / 50 + 1)) : total / 2;
+            const uint32_t covered =
+                i % 3 ? total - static_cast<uint32_t>(random() % (total / 50 + 1)) : total / 2;
             g.cells.push_back({covered, total});
         }
         grids.push_back(g);
