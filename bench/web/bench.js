@@ -10,6 +10,7 @@
 // queued before the call, on a software renderer up to a whole compositor frame) are timed in
 // every frame; a slow frame is put down to the largest of them, or to the game's own work when none
 // took long. Each slow frame is listed with its waits and the game's log lines of that frame.
+// The saves' writes into IndexedDB are counted and timed beside the frames (storeWrites).
 // --trace FILE also writes a chrome trace of the measured seconds (open it in chrome://tracing or
 // DevTools; a build linked with --profiling-funcs names the game's functions in its samples).
 'use strict';
@@ -51,7 +52,7 @@ function instrument(waitMs) {
     'getSupportedExtensions',
     'finish',
   ];
-  const bench = (window.tavrinBench = {frames: [], lines: []});
+  const bench = (window.tavrinBench = {frames: [], lines: [], stores: []});
   let current = null;
   const proto = WebGL2RenderingContext.prototype;
   const timed = (name, call) =>
@@ -78,6 +79,18 @@ function instrument(waitMs) {
       print(...args);
     };
   }
+  // The saves' copies into IndexedDB (the store's flush after each commit): the clone of a file's
+  // bytes is made on the page's thread, in a task of its own between frames.
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (value, ...rest) {
+    const start = performance.now();
+    try {
+      return put.call(this, value, ...rest);
+    } finally {
+      const bytes = value && value.contents ? value.contents.byteLength : 0;
+      if (bench.stores.length < 100000) bench.stores.push({at: start, ms: performance.now() - start, bytes, inFrame: !!current});
+    }
+  };
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     raf((time) => {
@@ -142,17 +155,37 @@ async function main() {
     await log.waitFor(/web: the level is in play/, 120000, true);
     counting = false;
     const inPlay = await page.evaluate(() => ({ms: window.tavrin.inPlayAt, bytes: window.tavrin.bytesAtPlay}));
-    const first = await page.evaluate(() => ({page: window.tavrin.frameMs.length, bench: window.tavrinBench.frames.length}));
+    const first = await page.evaluate(() => ({
+      page: window.tavrin.frameMs.length,
+      bench: window.tavrinBench.frames.length,
+      at: performance.now(),
+    }));
     if (trace) {
       await page.tracing.start({
         path: trace,
-        categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'gpu', 'disabled-by-default-v8.cpu_profiler'],
+        // DevTools' own set, with the GPU client's waits and V8's samples of the game's functions.
+        categories: [
+          'devtools.timeline',
+          'disabled-by-default-devtools.timeline',
+          'disabled-by-default-devtools.timeline.frame',
+          'toplevel',
+          'blink',
+          'v8',
+          'v8.execute',
+          'disabled-by-default-v8.cpu_profiler',
+          'disabled-by-default-v8.gc',
+          'gpu',
+        ],
       });
     }
     await new Promise((r) => setTimeout(r, seconds * 1000));
     if (trace) await page.tracing.stop();
     const measured = await page.evaluate(
-      (from) => ({page: window.tavrin.frameMs.slice(from.page), bench: window.tavrinBench.frames.slice(from.bench)}),
+      (from) => ({
+        page: window.tavrin.frameMs.slice(from.page),
+        bench: window.tavrinBench.frames.slice(from.bench),
+        stores: window.tavrinBench.stores.filter((s) => s.at >= from.at),
+      }),
       first
     );
     const frames = measured.page.slice().sort((a, b) => a - b);
@@ -171,6 +204,11 @@ async function main() {
         max: frames[frames.length - 1] || 0,
       },
       slow: causes(measured.bench),
+      storeWrites: {
+        count: measured.stores.length,
+        bytes: measured.stores.reduce((sum, s) => sum + s.bytes, 0),
+        maxMs: measured.stores.reduce((most, s) => Math.max(most, s.ms), 0),
+      },
     };
   } catch (error) {
     result = {ok: false, error: error.message};
