@@ -12,12 +12,14 @@
 // took long. Each slow frame is listed with its waits and the game's log lines of that frame.
 // The saves' writes into IndexedDB are counted and timed beside the frames (storeWrites).
 // --trace FILE also writes a chrome trace of the measured seconds (open it in chrome://tracing or
-// DevTools; a build linked with --profiling-funcs names the game's functions in its samples).
+// DevTools; a build linked with --profiling-funcs names the game's functions in its samples), and
+// lists each slow frame's wall time beside the CPU time its thread used (trace-frames.js).
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const {serve, launch, watch} = require('../../tests/web/browser.js');
+const {slowFrames, readTrace} = require('./trace-frames.js');
 
 // Above this a frame is slow: half of a 60 Hz frame.
 const SlowMs = 8;
@@ -62,7 +64,10 @@ function instrument(waitMs) {
         return call.apply(this, args);
       } finally {
         const ms = performance.now() - start;
-        if (current && ms >= waitMs) current.waits[name] = (current.waits[name] || 0) + ms;
+        if (current) {
+          current.calls[name] = (current.calls[name] || 0) + 1;
+          if (ms >= waitMs) current.waits[name] = (current.waits[name] || 0) + ms;
+        }
       }
     };
   for (const name of RoundTrips) proto[name] = timed(name, proto[name]);
@@ -94,7 +99,7 @@ function instrument(waitMs) {
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     raf((time) => {
-      current = {start: performance.now(), ms: 0, waits: {}, lines: []};
+      current = {start: performance.now(), ms: 0, waits: {}, calls: {}, lines: []};
       try {
         callback(time);
       } finally {
@@ -103,6 +108,20 @@ function instrument(waitMs) {
         current = null;
       }
     });
+}
+
+// Every round trip made while the level was played, however short: a game in play should make
+// none (a shader compiled or a target made mid-level waits on the next busy frame).
+function roundTrips(frames) {
+  const totals = {};
+  for (const frame of frames) {
+    for (const [name, calls] of Object.entries(frame.calls)) {
+      const entry = (totals[name] = totals[name] || {calls: 0, frames: 0});
+      entry.calls += calls;
+      entry.frames++;
+    }
+  }
+  return totals;
 }
 
 // Slow frames grouped by their largest wait, and the slowest of them in full.
@@ -204,12 +223,15 @@ async function main() {
         max: frames[frames.length - 1] || 0,
       },
       slow: causes(measured.bench),
+      roundTrips: roundTrips(measured.bench),
       storeWrites: {
         count: measured.stores.length,
         bytes: measured.stores.reduce((sum, s) => sum + s.bytes, 0),
         maxMs: measured.stores.reduce((most, s) => Math.max(most, s.ms), 0),
       },
     };
+    // The trace tells the slow frames the game worked through from those its thread waited in.
+    if (trace) result.traced = slowFrames(readTrace(trace), SlowMs);
   } catch (error) {
     result = {ok: false, error: error.message};
   } finally {
