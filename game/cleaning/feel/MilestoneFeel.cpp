@@ -6,7 +6,6 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -14,34 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/feel/PaneArea.h"
+#include "game/cleaning/stage/CleaningStage.h"
 #include "game/cleaning/view/TavrinGameView.h"
-#include "game/core/constants/Constant.h"
 
 namespace game {
-
-bool MilestoneFeel::PastThreshold(CleanStep step, float reading) {
-    switch (step) {
-        case CleanStep::Step1:
-            return reading > Tavrin::Constant::DirtyPercent;
-        case CleanStep::Step2:
-            return reading > Tavrin::Constant::CleanerPercent;
-        case CleanStep::Step3:
-            return reading >= Tavrin::Constant::GlassPercent;
-    }
-    return false;
-}
-
-eng::SceneObject* MilestoneFeel::ToolOf(const TavrinGameView& view) {
-    switch (view.cleanStep) {
-        case CleanStep::Step1:
-            return view.scraper.Get();
-        case CleanStep::Step2:
-            return view.cleaner.Get();
-        case CleanStep::Step3:
-            return view.brush.Get();
-    }
-    return nullptr;
-}
 
 void MilestoneFeel::Update() {
     const TavrinGameView* view = TavrinGameView::instance.Get();
@@ -53,46 +28,43 @@ void MilestoneFeel::Update() {
         trailCount = 0;
     }
     if (view->gameStep != GameStep::Start && view->gameStep != GameStep::StageWin) return;
+    const CleaningStage* stage = view->CurrentStage();
+    if (!stage) return;
     // Where the tool has been lately is where the glass was just cleaned.
     sinceSample += eng::Time::DeltaTime();
-    if (const eng::SceneObject* tool = ToolOf(*view); tool && sinceSample >= TrailInterval) {
+    if (const eng::SceneObject* tool = stage->Tool(); tool && sinceSample >= TrailInterval) {
         sinceSample = 0;
-        // The sprayer lays its foam above itself; the scraper and the brush clean under their pivot.
-        const glm::vec3 reach =
-            view->cleanStep == CleanStep::Step2 ? glm::vec3(0, SprayReach, 0) : glm::vec3(0);
-        toolTrail[trailNext] = tool->GetTransform().Position() + reach;
+        toolTrail[trailNext] = tool->GetTransform().Position() + glm::vec3(stage->Traits().reach, 0);
         trailNext = (trailNext + 1) % TrailLength;
         trailCount = std::min(trailCount + 1, TrailLength);
     }
-    const float reading = view->GetLevelProgress();
+    const float reading = stage->GetProgressPercent();
     if (!passedHalf && reading >= HalfWay) {
         passedHalf = true;
         // A reading that leaps past both at once is rewarded once, as the threshold.
-        if (!PastThreshold(view->cleanStep, reading)) Reward(false, *view);
+        if (!stage->PassedThreshold(reading)) Reward(false, *stage, view->levelProgress.Get());
     }
-    if (!passedThreshold && PastThreshold(view->cleanStep, reading)) {
+    if (!passedThreshold && stage->PassedThreshold(reading)) {
         passedThreshold = true;
         passedHalf = true;
-        Reward(true, *view);
+        Reward(true, *stage, view->levelProgress.Get());
     }
 }
 
-void MilestoneFeel::Reward(bool threshold, const TavrinGameView& view) {
+void MilestoneFeel::Reward(bool threshold, const CleaningStage& stage, eng::UiImage* bar) {
     ++rewards;
     eng::Log::Info(std::string("MilestoneFeel ") + (threshold ? "threshold" : "half way") + " of stage " +
-                   std::to_string(static_cast<int>(view.cleanStep) + 1));
-    if (AudioPlayer* audio = AudioPlayer::Instance()) {
-        audio->PlayEffectByKey(ChimeKey, false, threshold ? ThresholdPitch : 1.0f, ChimeVolume);
-    }
-    Twinkle(view);
-    GlowBar(view);
+                   std::to_string(static_cast<int>(stage.Step()) + 1));
+    AudioPlayer::Instance()->PlayEffectByKey(ChimeKey, false, threshold ? ThresholdPitch : 1.0f, ChimeVolume);
+    Twinkle(stage);
+    GlowBar(bar);
 }
 
-void MilestoneFeel::Twinkle(const TavrinGameView& view) {
+void MilestoneFeel::Twinkle(const CleaningStage& stage) {
     eng::Scene* scene = GetSceneObject().GetScene();
     if (!scene || !twinkleSprite) return;
     // On the glass, a little in from its edges, however far out the tool may have been.
-    const eng::Bounds pane = PaneArea::Of(view);
+    const eng::Bounds pane = PaneArea::Of(stage);
     const glm::vec3 low = pane.min + glm::vec3(0.4f, 0.4f, 0);
     const glm::vec3 high = glm::max(pane.max - glm::vec3(0.4f, 0.4f, 0), low);
     for (int i = 0; i < TwinkleCount; ++i) {
@@ -125,8 +97,7 @@ void MilestoneFeel::Twinkle(const TavrinGameView& view) {
     }
 }
 
-void MilestoneFeel::GlowBar(const TavrinGameView& view) {
-    eng::UiImage* fill = view.levelProgress.Get();
+void MilestoneFeel::GlowBar(eng::UiImage* fill) {
     eng::SceneObject* bar = fill ? fill->GetSceneObject().Parent() : nullptr;
     eng::Scene* scene = GetSceneObject().GetScene();
     if (!bar || !scene) return;

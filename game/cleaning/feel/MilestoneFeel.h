@@ -16,12 +16,12 @@
 
 namespace game {
 
-class TavrinGameView;
+class CleaningStage;
 
 // The small rewards of a stage's progress: each time the reading passes half way, and again
 // when it passes the stage's threshold, twinkles pop over the glass the tool has just cleaned,
-// a soft chime sounds and the progress bar glows. It only watches the view's reading; nothing of
-// the stage's own timing depends on it.
+// a soft chime sounds and the progress bar glows. It only watches the stage the view plays, its
+// reading and its own threshold test; nothing of the stage's own timing depends on it.
 class MilestoneFeel : public eng::Component {
     ENG_COMPONENT("MilestoneFeel")
   public:
@@ -35,8 +35,6 @@ class MilestoneFeel : public eng::Component {
     static constexpr float TrailInterval = 0.1f;
     static constexpr size_t TrailLength = 24;
     static constexpr float TwinkleZ = -3.5f;
-    // How far above its pivot the sprayer lays its foam.
-    static constexpr float SprayReach = 5.0f;
 
     std::shared_ptr<eng::Sprite> twinkleSprite;
     std::shared_ptr<eng::Sprite> glowSprite;
@@ -50,14 +48,12 @@ class MilestoneFeel : public eng::Component {
 
     // How many rewards have played in this scene: half-way and threshold crossings together.
     int Rewards() const { return rewards; }
-    // The threshold the stage reports, passed the way the stage compares it.
-    static bool PastThreshold(CleanStep step, float reading);
 
   private:
-    void Reward(bool threshold, const TavrinGameView& view);
-    void Twinkle(const TavrinGameView& view);
-    void GlowBar(const TavrinGameView& view);
-    static eng::SceneObject* ToolOf(const TavrinGameView& view);
+    // `bar` is the progress bar's fill, whose bar glows.
+    void Reward(bool threshold, const CleaningStage& stage, eng::UiImage* bar);
+    void Twinkle(const CleaningStage& stage);
+    void GlowBar(eng::UiImage* fill);
 
     std::optional<CleanStep> watchedStep;
     bool passedHalf = false;

@@ -17,7 +17,6 @@
 namespace game {
 
 class CleaningStage;
-class TavrinGameView;
 
 // Shows where dirt is left. Once the stage being played reads past Constant::DirtHintFrom and
 // no finger has moved for Constant::DirtHintStillSeconds, a soft glow pulses over each of the
@@ -63,9 +62,9 @@ class DirtHint : public eng::Component {
     }
 
   private:
-    // Whether the stage may be hinted at now.
-    static bool Wanted(const TavrinGameView& view, const CleaningStage& stage);
-    void LookAtDirt(const TavrinGameView& view, CleaningStage& stage);
+    // Whether the stage being played may be hinted at now.
+    static bool Wanted(const CleaningStage& stage);
+    void LookAtDirt(CleaningStage& stage);
     void ShowSpots(const std::vector<glm::vec2>& centres, const std::vector<float>& sizes);
     void Hide();
     void Pulse();

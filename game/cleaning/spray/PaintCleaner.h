@@ -12,8 +12,9 @@
 namespace game {
 
 // The spray stage: while a finger is down the sprayer leaves a foam bubble above itself every
-// 0.2 s; the cleaner camera collects the bubbles into the cleaner mask, which the view's
-// `cleanerProgress` meter measures. The bubbles are children of this component's object.
+// 0.2 s; the cleaner camera (its tools' camera) collects the bubbles into the cleaner mask, which
+// its meter (the view's `cleanerProgress`) measures. The bubbles are children of this
+// component's object.
 class PaintCleaner : public CleaningStage {
     ENG_COMPONENT("PaintCleaner")
   public:
@@ -42,10 +43,7 @@ class PaintCleaner : public CleaningStage {
     // Makes one bubble for the sprayer at world position cleanerPos.
     void Paint(glm::vec3 cleanerPos);
 
-    Progress* Meter() const override;
-
   protected:
-    bool PassedThreshold(float progress) const override;
     float MaxStep() const override { return ToolMaxStep; }
     // Where its bubbles land: BubbleHeight above its origin.
     glm::vec2 WorkOffset() const override { return {0, BubbleHeight}; }

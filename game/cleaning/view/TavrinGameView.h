@@ -12,11 +12,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "game/cleaning/FullscreenAdHold.h"
 #include "game/cleaning/glass/MaterialMan.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/stage/CleaningStage.h"
-#include "game/cleaning/view/FullscreenAdHold.h"
 #include "game/cleaning/view/StageRecord.h"
 #include "game/core/constants/CleanStep.h"
 #include "game/core/constants/GameStep.h"
@@ -24,21 +24,22 @@
 namespace game {
 
 // The game scene's view of one level: loads the level template under `ndLevel`, frames the
-// mask cameras, binds the glass materials and meters, starts the level's first stage and moves
-// from stage to stage, showing the stage's reading in the progress bar. After the last stage it
-// records the win, tries an interstitial and opens the level-complete dialog, whose buttons
-// reload the scene for the next level; a view lives for exactly one level. The stages find it
-// through `instance` and report their threshold and perfect results here.
+// mask cameras, binds the glass materials and meters, lends each of the level's stages its tools,
+// starts the first stage and moves from stage to stage, showing the stage's reading in the
+// progress bar. After the last stage it records the win, tries an interstitial and opens the
+// level-complete dialog, whose buttons reload the scene for the next level; a view lives for
+// exactly one level. The stages never reach it: it hears their threshold and perfect reports,
+// and reads the reading of the one being played after it has run (the level's objects run
+// before the view's).
 class TavrinGameView : public eng::Component {
     ENG_COMPONENT("TavrinGameView")
   public:
     static constexpr const char* LevelPathPrefix = "Prefabs/Levels/Level ";  // under the game prefix
     static constexpr const char* MaskPathPrefix = "Textures/mask_";
-    // Seconds from a stage's threshold report to the Next button.
+    // Seconds from a stage's threshold report to the Next button. How long a perfect stage
+    // waits before it is left is the stage's own (StageTraits::perfectDelay).
     static constexpr float NextButtonDelay = 3.0f;
-    // Seconds from a perfect stage to leaving it, by CleanStep.
-    static constexpr std::array<float, 3> PerfectAdvanceDelays = {1.8f, 2.0f, 3.0f};
-    // Seconds from a perfect wipe to the fireworks.
+    // Seconds from a perfect last stage to the fireworks.
     static constexpr float FireworksDelay = 1.5f;
     static constexpr float ObstacleVibrateInterval = 0.1f;
     // Seconds from the win to the interstitial attempt.
@@ -142,18 +143,15 @@ class TavrinGameView : public eng::Component {
     void OnDestroy() override;
 
     // ---- stage reports
-    // A stage passed its threshold; the Next button follows.
-    void OnStageThreshold(CleaningStage& stage);
-    // A stage is perfectly clean.
-    void OnStagePerfect(CleaningStage& stage);
-    // The threshold report of each stage by name. Nothing in the game calls these today: every
-    // stage reports through OnStageThreshold. They show the Next button 3 s later, as a
-    // threshold does; the flow tests call OnDirtyCleanCompleted and OnGlassCleanCompleted to
-    // bring the button up without cleaning, and nothing calls OnCleanerCleanCompleted.
+    // The threshold report of each stage by name: the Next button shows 3 s later. The stage
+    // being played reports it through its `reported` signal, which comes to the same; the flow
+    // tests call these to bring the button up without cleaning.
     void OnDirtyCleanCompleted() { DelayShowNext(); }
     void OnCleanerCleanCompleted() { DelayShowNext(); }
     void OnGlassCleanCompleted() { DelayShowNext(); }
+    // The stage being played is perfectly clean: it is left a little later by itself.
     void OnPerfect();
+    // A dirt piece fell: a light vibration, at most one every ObstacleVibrateInterval.
     void PlayObstacleVibrate();
 
     // ---- level content
@@ -219,6 +217,12 @@ class TavrinGameView : public eng::Component {
     // Binds the screen's buttons and shows the testers' ones only to testers.
     void BindButtons();
     void InitCamera(int32_t id);
+    // Lends a stage of the loaded level its tools and listens to its reports.
+    void TakeStage(CleaningStage& stage);
+    // Which of the scene's tools serves the stage.
+    StageTools ToolsFor(CleanStep step) const;
+    // A stage's report counts only while it is the one being played.
+    void OnStageResult(const CleaningStage& stage, CleaningStage::Result result);
     void StartStage(CleanStep step);
     void DelayShowNext();
     void ShowNext();
@@ -239,7 +243,7 @@ class TavrinGameView : public eng::Component {
     eng::Routine Delayed(float seconds, std::function<void()> then);
 
     // The level's stages by CleanStep; a level may leave any of them out.
-    std::array<eng::Ref<CleaningStage>, 3> stages_;
+    std::array<eng::Ref<CleaningStage>, StageTraits::Count> stages_;
     eng::Ref<FullscreenAdHold> adHold_;
     bool leaving_ = false;
     // The level had been passed before this win (the player's counter was already beyond it).

@@ -7,6 +7,7 @@
 #include "game/audio/AudioData.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/audio/ScreenMusic.h"
+#include "game/cleaning/StageTraits.h"
 #include "game/cleaning/feel/KnockOffScatter.h"
 #include "game/cleaning/feel/MilestoneFeel.h"
 #include "game/cleaning/feel/NextButtonBounce.h"
@@ -125,7 +126,8 @@ TEST_F(FirstTimeFeelTest, TheStrokePathIsDottedEvenlyAndItsDotsMarchTowardsItsEn
     world->StepSeconds(FirstStrokeHint::ShowDelay + 0.2f);
     ASSERT_TRUE(hint->Trail());
     const game::DottedLine& trail = *hint->Trail();
-    const std::vector<glm::vec3> path = FirstStrokeHint::StrokePath(*view);
+    ASSERT_TRUE(view->CurrentStage());
+    const std::vector<glm::vec3> path = FirstStrokeHint::StrokePath(*view->CurrentStage());
     ASSERT_EQ(path.size(), 4u);
     // Every segment keeps its start and leaves its end out: ceil(length / spacing) dots each.
     size_t expected = 0;
@@ -187,7 +189,7 @@ TEST_F(FirstTimeFeelTest, TheSprayStageHasItsOwnHintKeptInItsOwnPreference) {
     ASSERT_TRUE(hint->IsShowing());
     world->Tap(Pixel({0, 0}));
     EXPECT_FALSE(hint->IsShowing());
-    EXPECT_EQ(eng::Prefs::GetInt(game::StageGuide::SprayGuidedKey), 1);
+    EXPECT_EQ(eng::Prefs::GetInt(game::StageTraits::Of(CleanStep::Step2).guideKey), 1);
     EXPECT_FALSE(game::StageGuide::IsGuided(CleanStep::Step3));
 }
 
