@@ -158,8 +158,6 @@ class TavrinGameView : public eng::Component {
     // Moving parts run only while this holds: a stage is being played, the player has touched
     // the level and no full-screen ad covers it.
     bool IsRunning() const;
-    // A full-screen ad covers the level: the stages take no strokes and the clock stands still.
-    bool IsHeldByAd() const;
     // Wins at once, leaving the current stage as it is; nothing once won.
     void SwitchWin();
     // Loses the level; only while a stage is being played.
@@ -211,6 +209,8 @@ class TavrinGameView : public eng::Component {
     void OnWinDialogClosed();
 
   private:
+    // A full-screen ad covers the level: the stages take no strokes and the clock stands still.
+    bool IsHeldByAd() const;
     void Init();
     void InitView();
     void BindNextButton();
