@@ -77,10 +77,8 @@ void FireworksShow::Launch(size_t index) {
     }
     animator->GetSceneObject().SetActive(true);
     animator->Play();
-    if (CrackPitches[index] > 0) {
-        if (AudioPlayer* player = AudioPlayer::Instance())
-            player->PlayEffectByKey(CrackKey, false, CrackPitches[index], CrackVolume);
-    }
+    if (CrackPitches[index] > 0)
+        AudioPlayer::Instance()->PlayEffectByKey(CrackKey, false, CrackPitches[index], CrackVolume);
 }
 
 void FireworksShow::HideBursts() {
