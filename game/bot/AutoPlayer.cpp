@@ -233,7 +233,8 @@ void AutoPlayer::PlayStage(TavrinGameView& view) {
 }
 
 void AutoPlayer::StartStroke(const TavrinGameView& view, const CleaningStage& stage) {
-    const StageSweep& sweep = stage.Traits().sweep;
+    const StageTraits& traits = stage.Traits();
+    const StageSweep& sweep = traits.sweep;
     const eng::SceneObject* tool = stage.Tool();
     TavrinLevelComponent* level = view.levelComp.Get();
     eng::SceneObject* frame = level ? level->frame.Get() : nullptr;
@@ -257,7 +258,7 @@ void AutoPlayer::StartStroke(const TavrinGameView& view, const CleaningStage& st
 
     // The tool follows the finger by relative steps, so the finger may go down anywhere: the
     // whole stroke is placed around the screen's middle so it stays on screen.
-    const glm::vec2 start = glm::vec2(tool->GetTransform().Position()) + stage.Traits().reach;
+    const glm::vec2 start = glm::vec2(tool->GetTransform().Position()) + traits.reach;
     glm::vec2 pathLow = start;
     glm::vec2 pathHigh = start;
     for (glm::vec2 p : toolPath) {
@@ -271,7 +272,7 @@ void AutoPlayer::StartStroke(const TavrinGameView& view, const CleaningStage& st
     for (glm::vec2 p : toolPath) path_.push_back(p + shift);
     nextGoal_ = 0;
     finger_ = start + shift;
-    step_ = sweep.markSpacing > 0 ? sweep.markSpacing / static_cast<float>(FramesPerMark(sweep.markInterval))
+    step_ = sweep.markSpacing > 0 ? sweep.markSpacing / static_cast<float>(FramesPerMark(traits.markInterval))
                                   : sweep.step;
     stroking_ = true;
     if (eng::Input* input = eng::Services::Require<eng::Input>("the bot's fingers"))

@@ -20,8 +20,10 @@ class PaintCleaner : public CleaningStage {
   public:
     static constexpr const char* BubblePath = "Prefabs/LevelItems/Bubble";  // under the game prefix
     static constexpr const char* SpraySound = "Spray1";
-    static constexpr float PaintInterval = 0.2f;
-    static constexpr float BubbleHeight = 5;
+    // A bubble every PaintInterval while a finger is down, BubbleHeight above the sprayer: the
+    // spray's row of the stage table.
+    static constexpr float PaintInterval = StageTraits::Of(CleanStep::Step2).markInterval;
+    static constexpr float BubbleHeight = StageTraits::Of(CleanStep::Step2).reach.y;
     static constexpr float BubbleZ = -0.05f;
     static constexpr float ToolMaxStep = 2;
 
