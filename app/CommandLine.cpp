@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/core/CharConv.h"
 
 namespace {
 

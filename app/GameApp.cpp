@@ -21,6 +21,9 @@
 #include "game/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
 #include "platform/desktop/MakeDesktopSdk.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/MakeWebSdk.h"
+#endif
 
 namespace {
 
@@ -69,9 +72,13 @@ bool GameApp::Start(const CommandLine& cl) {
         return false;
     }
     started_ = true;
+#ifdef __EMSCRIPTEN__
+    game::AndroidUtils::SetSdk(plat::MakeWebSdk(engine_, cl.sdkLog || SdkLogFromEnvironment()));
+#else
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
+#endif
     PointAtServer(cl, engine_.DataDir());
-    game::AppConstant::DebugTools = cl.debug;
+    if (game::AppRunValues* values = game::AppConstant::Change()) values->debugTools = cl.debug;
     if (cl.debug) eng::Log::Info("the testers' tools are on");
     game::RegisterGameComponents();
     // Checked before anything opens: a name or arguments the catalogue cannot use stop the run.
@@ -87,7 +94,8 @@ bool GameApp::Start(const CommandLine& cl) {
         Shutdown();
         return false;
     }
-    if (game::PlayerMan* player = presetRecord ? game::PlayerMan::Instance() : nullptr) {
+    if (presetRecord) {
+        game::PlayerMan* player = game::PlayerMan::Instance();
         if (cl.level > 0) player->ForceSetLevel(cl.level);
         if (cl.diamonds >= 0) player->AddDiamonds(cl.diamonds - player->GetDiamonds(), "debug", "", 0, false);
         for (const auto& [ids, kind] :
@@ -118,11 +126,12 @@ bool GameApp::Start(const CommandLine& cl) {
         autoPlayer->videoEndedText = plat::AdLayouts::RewardEarnedText;
     }
     if (cl.monkeySeconds > 0) {
-        game::Monkey::RegisterKnownScreens();
         eng::SceneObject* monkey = engine_.GetScene().CreateObject(game::Monkey::ObjectName);
         engine_.GetScene().DontDestroyOnLoad(monkey);
         const uint64_t seed = cl.engine.seed.value_or(static_cast<uint64_t>(std::time(nullptr)));
-        monkey->AddComponent<game::Monkey>()->Configure(cl.monkeySeconds, seed);
+        game::Monkey* run = monkey->AddComponent<game::Monkey>();
+        run->SetOpeners(game::Monkey::KnownScreens());
+        run->Configure(cl.monkeySeconds, seed);
     }
     return true;
 }

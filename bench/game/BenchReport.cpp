@@ -144,6 +144,30 @@ std::string BenchReport::Table() const {
         }
     }
 
+    if (const auto web = results_.find("web"); web != results_.end()) {
+        out += "\nThe web build in chromium (software WebGL) at 720x1280, ms per frame      median    p99\n";
+        if (Ok(*web)) {
+            out += Format("  %-64s %6.2f %6.2f\n", "level 1 cleaned by the bot, the page's main thread",
+                          Number(*web, {"frameMs", "median"}), Number(*web, {"frameMs", "p99"}));
+            const json& native = results_.value("stages", json::object()).value("720x1280", json::object());
+            for (const char* stage : {"scrape", "spray", "wipe"}) {
+                if (!Ok(native) || !native["stages"].contains(stage)) continue;
+                const json& f = native["stages"][stage];
+                out += Format(
+                    "  %-64s %6.2f %6.2f\n",
+                    (std::string("the native build's ") + stage + ", main thread (update, draw, driver)")
+                        .c_str(),
+                    Number(f, {"own", "median"}) + Number(f, {"driver", "median"}),
+                    Number(f, {"own", "p99"}) + Number(f, {"driver", "p99"}));
+            }
+            out +=
+                Format("  %-64s %6.2f MB, in play after %.0f ms\n", "downloaded before level 1 takes touches",
+                       Number(*web, {"bytesBeforeTouch"}) / 1e6, Number(*web, {"msBeforeTouch"}));
+        } else {
+            out += "  " + Error(*web) + "\n";
+        }
+    }
+
     out += "\nSingle costs                                        median      worst\n";
     const json& coverage = results_.value("coverage", json::object());
     if (Ok(coverage)) {
@@ -260,6 +284,13 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
         budgets.push_back(
             {std::string("main-thread CPU ours / Godot, ") + workload, Format("< %.0f", PeerRatioLimit),
              ratio < 0 ? "not measured" : Format("%.2f", ratio), ratio >= 0 && ratio < PeerRatioLimit});
+    }
+    if (results_.contains("web")) {
+        const json& web = results_["web"];
+        const double mb = Ok(web) ? Number(web, {"bytesBeforeTouch"}) / 1e6 : -1;
+        budgets.push_back({"web: downloaded before level 1 takes touches",
+                           Format("<= %.0f MB", WebFirstTouchMB), mb < 0 ? Error(web) : Format("%.2f MB", mb),
+                           mb >= 0 && mb <= WebFirstTouchMB});
     }
     single("level load, worst of every level", "loads", {"load", "max"}, LevelLoadMs, "ms",
            Format("< %.0f ms", LevelLoadMs).c_str());

@@ -46,7 +46,8 @@ class BenchReport {
     static constexpr double GrowthMB = 2.0;        // either, level 5 won again after level 40 vs first
     static constexpr double MeterReadingMs = 0.1;  // one coverage reading, the main thread's share
 
-    static constexpr double PeerRatioLimit = 1.0;  // main-thread CPU per frame, ours over the peer's
+    static constexpr double WebFirstTouchMB = 15.0;  // downloaded before level 1 takes touches
+    static constexpr double PeerRatioLimit = 1.0;    // main-thread CPU per frame, ours over the peer's
 
   private:
     std::string MemoryRows() const;

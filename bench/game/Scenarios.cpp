@@ -264,8 +264,8 @@ json Flight(int width, int height) {
     if (!session.Start({width, height, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
     if (!WaitForPlay(session)) return Failure("the level never came into play");
     game::EffectMan* effects = game::EffectMan::Instance();
-    const auto icon =
-        eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix + game::EffectMan::DiamondViewPath);
+    const auto icon = eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix() +
+                                                          game::EffectMan::DiamondViewPath);
     if (!effects || !icon) return Failure("no reward flight or no diamond icon");
     // From the middle of the screen to the diamond counter's corner, as the result view pays.
     const glm::vec2 middle = ScreenMiddle(session);

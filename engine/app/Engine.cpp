@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTargetRegistry.h"
@@ -87,7 +88,7 @@ bool Engine::InitDataDir() {
         Log::Error("cannot create the data folder " + dataDir_ + ": " + ec.message());
         return false;
     }
-    Log::OpenFile(dataDir_ + "/tavrin.log");
+    if (config_.logFile) Log::OpenFile(dataDir_ + "/tavrin.log");
     return true;
 }
 
@@ -149,6 +150,10 @@ bool Engine::Init(const EngineConfig& config) {
     frameRateCap_ = {};
     if (!InitDataDir()) return false;
     if (!InitVideo()) return false;
+    // From here on nothing fails. The run's state goes in before anything keeps its part there,
+    // and comes out once the scene and the frame's services are gone.
+    runState_ = std::make_unique<RunState>();
+    Services::Install(*runState_);
     ScreenColumn::SetEnabled(config_.portraitColumn);
     GfxDevice::Init();
 
@@ -236,13 +241,22 @@ void Engine::Shutdown() {
     }
     Withdraw(scene_);
     scene_.reset();
+    // What the run kept for the layers above goes once nothing of the scene can call it.
+    while (!kept_.empty()) {
+        kept_.back().withdraw();
+        kept_.pop_back();
+    }
     Withdraw(routines_);
     routines_.reset();
     Withdraw(tweens_);
     tweens_.reset();
     Withdraw(physics_);
     physics_.reset();
-    Resources::Clear();
+    // The run's own state (the asset cache among it) holds GL objects too. Taken out of the
+    // holder first, so that whatever asks for it from here on finds no run rather than a
+    // half-destroyed one.
+    Withdraw(runState_);
+    runState_.reset();
     // The named targets hold framebuffers: they go while the context is still current.
     Withdraw(renderTargets_);
     renderTargets_.reset();

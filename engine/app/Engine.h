@@ -27,12 +27,15 @@ class AudioDevice;
 class PhysicsWorld;
 class RenderTargetRegistry;
 class RoutineRunner;
+class RunState;
 class TweenManager;
 
 // One run of the engine: SDL, the window (or offscreen surface) with its GL ES 3 context, the
 // data folder with log and preferences, the asset roots, the shared random generator, the
 // scene and the services that hook into its frame. Each run owns its own services (the
-// preferences store, the named render targets, ...): nothing of one run is left to the next.
+// preferences store, the named render targets, ...) and the rest of its state (RunState: the
+// asset roots and cache, the work waiting for the present, ...): nothing of one run is left to
+// the next.
 class Engine {
   public:
     Engine();
@@ -82,6 +85,16 @@ class Engine {
             withdrawHooked_.push_back([&added] { Services::Remove(added); });
         }
         return added;
+    }
+    // A service of a library above the engine (IsRunService), made for this run: it is in the
+    // services holder from now on and the run keeps it until Shutdown, which withdraws it once the
+    // scene and its components are gone, so their last calls still reach it.
+    template <RunService T>
+    T& Keep(std::unique_ptr<T> service) {
+        T& kept = *service;
+        Services::Install(kept);
+        kept_.push_back({std::shared_ptr<void>(std::move(service)), [&kept] { Services::Remove(kept); }});
+        return kept;
     }
     template <class T>
     T* FindService() const {
@@ -139,6 +152,7 @@ class Engine {
     Input input_;
     Localization localization_;
     Preferences prefs_;
+    std::unique_ptr<RunState> runState_;
     std::unique_ptr<RenderTargetRegistry> renderTargets_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<AudioDevice> audio_;
@@ -148,6 +162,11 @@ class Engine {
     std::vector<std::shared_ptr<FrameHook>> services_;
     std::function<void(const SDL_Event&)> eventFilter_;
     std::vector<std::function<void()>> withdrawHooked_;  // empties the slots AddService filled
+    struct Kept {
+        std::shared_ptr<void> service;
+        std::function<void()> withdraw;
+    };
+    std::vector<Kept> kept_;
 };
 
 }  // namespace eng

@@ -54,7 +54,8 @@ class HttpClient {
     void Release(Transfer& transfer);
     void DropCancelled();
 
-    void* multi_ = nullptr;  // CURLM*, kept opaque so curl.h stays out of every includer
+    // CURLM*, kept opaque so curl.h stays out of every includer; the browser's client has none.
+    [[maybe_unused]] void* multi_ = nullptr;
     std::size_t maxBodyBytes_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqliteCodes.h"
+#include "engine/prefs/StoreFlush.h"
 #include "engine/prefs/StoreSchema.h"
 
 namespace eng {
@@ -159,6 +160,8 @@ int StoreFile::Write(const PendingWrites& pending, SqliteStatement& copyFind, st
     }
     rc = commit_.Begin().Run();
     if (rc != SQLITE_DONE) return Abandon(rc, error);
+    // Every commit passes here, a retried one too: the browser copies the file to lasting storage.
+    StoreFlush::Committed(true);
     return SQLITE_OK;
 }
 

@@ -86,6 +86,12 @@ class TypeRegistry {
         T::Reflect(builder);
         types_[type.name] = std::move(type);
     }
+    // Several types in one call, the way a library registers its own: Register<Door, Wheel>().
+    template <class First, class Second, class... Rest>
+    void Register() {
+        Register<First>();
+        Register<Second, Rest...>();
+    }
 
     const ComponentType* Find(const std::string& name) const;
     std::unique_ptr<Component> Create(const std::string& name) const;

@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Loc.h"
-#include "game/cleaning/view/TavrinGameView.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/bonus/TavrinBonusComponent.h"
 #include "game/dialog/catalog/DialogCatalog.h"
@@ -67,8 +66,7 @@ DialogCatalog::Opener ReadResultSuccess(const std::string& arguments) {
 void OpenHalfOpenChestRoom() {
     TavrinBoxComponent::CreateAndPop(Heard("chest room closed"));
     TavrinBoxComponent* room = TavrinBoxComponent::instance();
-    GameMan* rules = GameMan::Instance();
-    if (!room || !rules) return;
+    if (!room) return;
     auto open = [room](size_t cell) {
         if (cell >= room->cells.size()) return;
         if (eng::SceneObject* chest = room->cells[cell].Get()) {
@@ -76,16 +74,9 @@ void OpenHalfOpenChestRoom() {
         }
     };
     for (size_t cell : {0u, 4u, 5u}) open(cell);
-    rules->currentKeyCount = TavrinBoxComponent::KEY_COUNT;
+    GameMan::Instance()->currentKeyCount = TavrinBoxComponent::KEY_COUNT;
     room->UpdateKey();
     open(8);
-}
-
-bool LoseRunningLevel() {
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    if (!view || view->gameStep != GameStep::Start) return false;
-    view->SwitchLose();
-    return true;
 }
 
 }  // namespace
@@ -126,7 +117,7 @@ void RegisterDialogCatalog() {
     });
     DialogCatalog::Register("SkinReward", [] {
         // The dialog offers the awaited skin: make sure there is one, as the result view does.
-        if (GameMan* rules = GameMan::Instance()) rules->GetOrGenerateSkinId();
+        GameMan::Instance()->GetOrGenerateSkinId();
         TavrinGetSkinComponent::CreateAndPop(Heard("skin reward closed"));
     });
     DialogCatalog::Register("ChestRoom",
@@ -139,13 +130,10 @@ void RegisterDialogCatalog() {
     // A fractional multiplier on a level without a chest room.
     DialogCatalog::Register("ResultX1.5", [] { OpenResultSuccess(11, 20, 1.5f); });
     DialogCatalog::Register("ResultFail", [] {
-        const int32_t level = PlayerMan::Instance() ? PlayerMan::Instance()->GetLevel() : 1;
         TavrinResultComponent::CreateAndPop(
-            false, level, 0, 0, 0, false, false,
+            false, PlayerMan::Instance()->GetLevel(), 0, 0, 0, false, false,
             [](bool revived) { Heard(revived ? "revived" : "not revived")(); }, Heard("restart"));
     });
-
-    TavrinDebugComponent::loseLevel = LoseRunningLevel;
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ class FPS : public eng::Component {
     void Start() override;
     void Update() override;
 
-    static inline float f_Fps = 0;
+    float f_Fps = 0;
     float f_UpdateInterval = 0.5f;
     float f_LastInterval = 0;
     int32_t i_Frames = 0;

@@ -159,8 +159,7 @@ eng::SceneObject* AutoPlayer::WayOn(eng::SceneObject& dialog) {
     }
     if (auto* room = dialog.GetComponent<TavrinBoxComponent>()) {
         if (room->isClaiming) return nullptr;
-        const GameMan* rules = GameMan::Instance();
-        if (rules && rules->currentKeyCount > 0) {
+        if (GameMan::Instance()->currentKeyCount > 0) {
             for (const eng::Ref<eng::SceneObject>& cell : room->cells) {
                 eng::SceneObject* chest = cell.Get();
                 const auto* box = chest ? chest->GetComponent<TavrinBoxItemComponent>() : nullptr;

@@ -48,7 +48,6 @@
 #include "game/cleaning/view/TapToStart.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
-#include "game/core/utils/WaitTime.h"
 
 namespace game {
 
@@ -103,7 +102,6 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinKey>();
     registry.Register<TavrinRoad>();
     registry.Register<TavrinBottom>();
-    registry.Register<WaitTime>();
 }
 
 }  // namespace game

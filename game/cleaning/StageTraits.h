@@ -38,9 +38,8 @@ struct StageTraits {
     // The preference that remembers the player was shown the kind's stroke; none for the kind a
     // new player meets first, which the player record's `guided` remembers.
     const char* guideKey;
-    // The reading the stage must pass (go above) to offer Next. It points at the tunable, which
-    // the debug panel may change while the game runs.
-    const float* threshold;
+    // The reading the stage must pass (go above) to offer Next.
+    float threshold;
     // Seconds from a perfectly clean pane to leaving the stage.
     float perfectDelay;
     // From the tool's origin to the point of it that cleans: where the bot aims it and where a
@@ -65,7 +64,7 @@ inline constexpr std::array<StageTraits, StageTraits::Count> StageTable{{
         .name = "scrape",
         .tool = "scraper",
         .guideKey = nullptr,
-        .threshold = &Tavrin::Constant::DirtyPercent,
+        .threshold = Tavrin::Constant::DirtyPercent,
         .perfectDelay = 1.8f,
         .reach = {0, 0},
         .markInterval = 0,
@@ -76,7 +75,7 @@ inline constexpr std::array<StageTraits, StageTraits::Count> StageTable{{
         .name = "spray",
         .tool = "cleaner",
         .guideKey = "guided_spray",
-        .threshold = &Tavrin::Constant::CleanerPercent,
+        .threshold = Tavrin::Constant::CleanerPercent,
         .perfectDelay = 2.0f,
         // While a finger is down a foam bubble lands five units above the sprayer's pivot,
         // once more than a fifth of a second has passed since the last one.
@@ -94,7 +93,7 @@ inline constexpr std::array<StageTraits, StageTraits::Count> StageTable{{
         .name = "wipe",
         .tool = "brush",
         .guideKey = "guided_wipe",
-        .threshold = &Tavrin::Constant::GlassPercent,
+        .threshold = Tavrin::Constant::GlassPercent,
         .perfectDelay = 3.0f,
         .reach = {0, 0},
         .markInterval = 0,

@@ -5,11 +5,11 @@
 namespace game {
 
 void BannerDialog::Awake() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerForDialog(BannerPlacement, *this);
+    AdsManager::Instance()->ShowBannerForDialog(BannerPlacement, *this);
 }
 
 void BannerDialog::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerForDialog(BannerPlacement, *this);
+    AdsManager::Instance()->RemoveBannerForDialog(BannerPlacement, *this);
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ bool IsInDyingTree(const eng::SceneObject& object) {
 }
 
 void Broadcast(const char* eventName) {
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) bus->DispatchEvent(eventName);
+    TTEventDispatcher::Instance()->DispatchEvent(eventName);
 }
 
 }  // namespace

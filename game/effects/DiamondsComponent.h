@@ -2,8 +2,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 #include "game/effects/NumberAnimation.h"
 
 namespace game {
@@ -19,7 +19,6 @@ class DiamondsComponent : public eng::Component {
     }
 
     void Start() override;
-    void OnDestroy() override;
 
     // Set in the template.
     eng::Ref<eng::Label> lblDiamond;
@@ -30,8 +29,7 @@ class DiamondsComponent : public eng::Component {
     void OnUpdateDiamonds(const TTEvent& e);
 
     eng::Ref<NumberAnimation> numberAnimation_;
-    // The bus registered with; a bus already gone at teardown has nothing left to remove.
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription updateDiamonds_;
 };
 
 }  // namespace game

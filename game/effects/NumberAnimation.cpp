@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/SetText.h"
 #include "game/core/utils/NumberText.h"
 
 namespace game {
@@ -49,7 +50,7 @@ std::string NumberAnimation::Format(int64_t value) const {
 }
 
 void NumberAnimation::Show(int64_t value) {
-    if (eng::Label* target = label.Get()) target->text = Format(value);
+    eng::SetText(label, Format(value));
 }
 
 }  // namespace game

@@ -1,22 +1,41 @@
 #include "game/sdk/AndroidUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 
 namespace game {
+namespace {
+
+// The SDK the run was handed, and whether its absence was told.
+struct RunSdk {
+    std::shared_ptr<plat::NativeSdk> sdk;
+    bool warnedMissing = false;
+};
+
+}  // namespace
 
 void AndroidUtils::SetSdk(std::shared_ptr<plat::NativeSdk> sdk) {
-    sdk_ = std::move(sdk);
-    warnedMissing_ = false;
+    RunSdk* run = sdk ? eng::RunState::Require<RunSdk>("AndroidUtils: no engine run to hand the SDK to")
+                      : eng::RunState::Of<RunSdk>();
+    if (!run) return;
+    run->sdk = std::move(sdk);
+    run->warnedMissing = false;
+}
+
+plat::NativeSdk* AndroidUtils::Sdk() {
+    const RunSdk* run = eng::RunState::Of<RunSdk>();
+    return run ? run->sdk.get() : nullptr;
 }
 
 void AndroidUtils::SingletonInit() {
-    if (sdk_) eng::Log::Info("AndroidUtils bridge: " + sdk_->BridgeClass());
+    if (plat::NativeSdk* sdk = Sdk()) eng::Log::Info("AndroidUtils bridge: " + sdk->BridgeClass());
 }
 
 plat::NativeSdk* AndroidUtils::Bridge(const std::string& methodName) {
-    if (sdk_) return sdk_.get();
-    if (!warnedMissing_) {
-        warnedMissing_ = true;
+    RunSdk* run = eng::RunState::Of<RunSdk>();
+    if (run && run->sdk) return run->sdk.get();
+    if (!run || !run->warnedMissing) {
+        if (run) run->warnedMissing = true;
         eng::Log::Warning("AndroidUtils: no native SDK, \"" + methodName +
                           "\" and later calls answer 0 and \"\"");
     }
@@ -39,7 +58,8 @@ std::string AndroidUtils::CallStaticReturnStr(const std::string& methodName, con
 
 size_t AndroidUtils::DeliverCallbacks(const plat::SdkReceiver& receiver) {
     // Nothing to deliver without an SDK, and nothing worth a log line every frame.
-    return sdk_ ? sdk_->DeliverCallbacks(receiver) : 0;
+    plat::NativeSdk* sdk = Sdk();
+    return sdk ? sdk->DeliverCallbacks(receiver) : 0;
 }
 
 void AndroidUtils::ShowBannerAd(const std::string& placement) {

@@ -9,15 +9,17 @@
 
 namespace game {
 
-// The one place the game calls the native SDK. The app hands over the SDK at boot; without one
-// every call answers 0 or "" (logged once), so the game runs where no SDK is present.
+// The one place the game calls the native SDK. The app hands over the SDK at boot, for that
+// engine run only (the next run is handed its own); without one every call answers 0 or ""
+// (logged once a run), so the game runs where no SDK is present.
 class AndroidUtils : public SceneSingleton<AndroidUtils> {
     ENG_COMPONENT("AndroidUtils")
   public:
     static void Reflect(auto& /*t*/) {}
 
+    // Handing over an SDK with no engine run to keep it is a wiring error; letting it go is not.
     static void SetSdk(std::shared_ptr<plat::NativeSdk> sdk);
-    static plat::NativeSdk* Sdk() { return sdk_.get(); }
+    static plat::NativeSdk* Sdk();
 
     void SingletonInit() override;
 
@@ -60,9 +62,6 @@ class AndroidUtils : public SceneSingleton<AndroidUtils> {
   private:
     // The SDK, or none after logging (once) that calls go unanswered.
     static plat::NativeSdk* Bridge(const std::string& methodName);
-
-    static inline std::shared_ptr<plat::NativeSdk> sdk_;
-    static inline bool warnedMissing_ = false;
 };
 
 }  // namespace game

@@ -114,6 +114,24 @@ class CheckDepsTest(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertEqual(out.strip().splitlines(), [expected])
 
+    def test_what_the_browser_build_adds_stands_beside_the_desktops_declarations(self):
+        # The web build links a library of its own over the desktop's: no redundant edge, and the
+        # files that use it under the web's #if still reach it.
+        write(self.root, "engine/web/CMakeLists.txt", "tavrin_module(eng_web DEPS eng_render)\n")
+        write(self.root, "engine/web/Page.h", "#pragma once\n")
+        write(self.root, "game/view/CMakeLists.txt", "add_library(game_view STATIC View.cpp)\n"
+              "target_link_libraries(game_view PUBLIC eng_render)\n"
+              "if(EMSCRIPTEN)\n  target_link_libraries(game_view PUBLIC eng_web)\nendif()\n")
+        write(self.root, "game/view/Web.cpp", '#include "engine/web/Page.h"\n')
+        code, out = self.run_check()
+        self.assertEqual(code, 0, out)
+        # The same declaration outside the block hides eng_render behind eng_web.
+        write(self.root, "game/view/CMakeLists.txt", "add_library(game_view STATIC View.cpp)\n"
+              "target_link_libraries(game_view PUBLIC eng_render eng_web)\n")
+        code, out = self.run_check()
+        self.assertEqual(code, 1, out)
+        self.assertIn("game_view declares eng_render, which it already reaches through eng_web", out)
+
     def test_a_test_program_may_name_the_library_it_exercises(self):
         write(self.root, "tests/game/view/CMakeLists.txt", "tavrin_test(test_game_view LIBS game_view eng_core)\n")
         code, out = self.run_check()

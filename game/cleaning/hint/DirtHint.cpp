@@ -114,7 +114,7 @@ bool DirtHint::FingerMoved() const {
 }
 
 bool DirtHint::Wanted(const CleaningStage& stage) {
-    return Tavrin::Constant::ShowDirtHint && !stage.stopped &&
+    return Tavrin::Constant::CurrentTuning().showDirtHint && !stage.stopped &&
            stage.GetProgressPercent() > Tavrin::Constant::DirtHintFrom && stage.GetProgressPercent() < 1.0f;
 }
 

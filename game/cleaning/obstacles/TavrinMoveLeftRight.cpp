@@ -28,7 +28,7 @@ void TavrinMoveLeftRight::Start() {
     }
     const glm::vec3 d = right->GetTransform().LocalPosition() - left->GetTransform().LocalPosition();
     if (eng::SceneObject* line =
-            eng::Instantiate(AppConstant::GamePrefix + RailPath, GetSceneObject().Parent())) {
+            eng::Instantiate(AppConstant::GamePrefix() + RailPath, GetSceneObject().Parent())) {
         eng::Transform& transform = line->GetTransform();
         transform.SetLocalPosition({0, 0, 0});
         transform.SetLocalScale({RailScale(d.x), 1, 1});

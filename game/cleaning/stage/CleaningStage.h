@@ -54,7 +54,7 @@ class CleaningStage : public eng::Component {
     virtual CleanStep Step() const = 0;
     const StageTraits& Traits() const { return StageTraits::Of(Step()); }
     // Whether a reading below 1 has passed the stage's threshold: it is above it.
-    bool PassedThreshold(float reading) const { return reading > *Traits().threshold; }
+    bool PassedThreshold(float reading) const { return reading > Traits().threshold; }
 
     // Takes what the stage works with and parks its tool, hidden, off the pane to the right of
     // its rest place.

@@ -13,6 +13,7 @@
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SetActive.h"
 #include "engine/text/Loc.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -34,9 +35,7 @@
 namespace game {
 namespace {
 
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(active);
-}
+using eng::SetActive;
 
 // The screen keeps it until the first touch, and again on its win and fail: a reward dialog
 // closing over it gives it back.
@@ -105,7 +104,7 @@ bool TavrinGameView::InitLevel() {
     const ConfigMan* config = ConfigMan::Instance();
     if (!config->levelConfigs.empty() && id > config->GetMaxLevel())
         id = GameMan::Instance()->GetCurrentRandomLevel();
-    const std::string path = AppConstant::GamePrefix + LevelPathPrefix + std::to_string(id);
+    const std::string path = AppConstant::GamePrefix() + LevelPathPrefix + std::to_string(id);
     eng::Log::Info("currentLevel:" + std::to_string(id));
     eng::Log::Info("level path:" + path);
     eng::SceneObject* level = eng::Instantiate(path);
@@ -165,7 +164,7 @@ StageTools TavrinGameView::ToolsFor(CleanStep step) const {
 void TavrinGameView::InitCamera(int32_t id) {
     // Optional: without one the meters keep the glass their materials already name.
     auto mask =
-        eng::Resources::Load<eng::Texture>(AppConstant::GamePrefix + MaskPathPrefix + std::to_string(id));
+        eng::Resources::Load<eng::Texture>(AppConstant::GamePrefix() + MaskPathPrefix + std::to_string(id));
     if (mask) {
         if (Progress* meter = glassProgress.Get()) meter->SetSourceTexture(mask);
         if (Progress* meter = cleanerProgress.Get()) meter->SetSourceTexture(mask);

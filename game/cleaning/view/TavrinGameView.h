@@ -73,7 +73,7 @@ class TavrinGameView : public eng::Component {
     eng::Ref<eng::SceneObject> btnSkin;
     // The top bar's buttons and the tap-to-start prompt, bound to their handlers when the
     // template left them unbound. The clear button is a testers' tool: it shows only with
-    // AppConstant::DebugTools.
+    // AppConstant::DebugTools().
     eng::Ref<eng::SceneObject> btnBack;
     eng::Ref<eng::SceneObject> btnRefresh;
     eng::Ref<eng::SceneObject> btnSkip;

@@ -54,8 +54,8 @@ void TavrinGameView::BindButtons() {
     Bind(btnClear, *this, &TavrinGameView::OnClearClicked);
     Bind(btnStart, *this, &TavrinGameView::OnStartClicked);
     if (eng::SceneObject* clear = btnClear.Get()) {
-        clear->SetActive(AppConstant::DebugTools);
-        if (AppConstant::DebugTools) eng::Log::Info("TavrinGameView testers' clear button shown");
+        clear->SetActive(AppConstant::DebugTools());
+        if (AppConstant::DebugTools()) eng::Log::Info("TavrinGameView testers' clear button shown");
     }
 }
 
@@ -78,7 +78,7 @@ void TavrinGameView::OnBackClicked() {
     PlayButton();
     if (leaving_) return;
     const std::string next =
-        AppsMan::Instance()->IsUnion() ? "SelectScene" : AppConstant::ScenePrefix + "MenuScene";
+        AppsMan::Instance()->IsUnion() ? "SelectScene" : AppConstant::ScenePrefix() + "MenuScene";
     eng::Log::Info("TavrinGameView back from level " + std::to_string(levelId) + " to " + next);
     leaving_ = true;
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(next);
@@ -87,7 +87,7 @@ void TavrinGameView::OnBackClicked() {
 void TavrinGameView::OnClearClicked() {
     PlayButton();
     // The button never shows for a player; nothing else may reach the wipe either.
-    if (!AppConstant::DebugTools) {
+    if (!AppConstant::DebugTools()) {
         eng::Log::Warning("TavrinGameView clear ignored: the testers' tools are off");
         return;
     }

@@ -12,7 +12,7 @@ namespace game {
 std::shared_ptr<eng::Sprite> SpriteFrames::GetSpriteFrame(const std::string& atlasName,
                                                           const std::string& spriteFrameName,
                                                           bool ignoreProject) {
-    const std::string path = ignoreProject ? atlasName : AppConstant::GamePrefix + atlasName;
+    const std::string path = ignoreProject ? atlasName : AppConstant::GamePrefix() + atlasName;
     // A missing atlas is logged by the loader, naming the path.
     const std::shared_ptr<eng::SpriteAtlas> atlas = eng::Resources::Load<eng::SpriteAtlas>(path);
     if (!atlas) return nullptr;

@@ -27,10 +27,10 @@ ItemConfig BoxConfig::CreateItemCfg() const {
 }
 
 std::string BoxConfig::GetSprite() const {
-    if (type == ItemType::DIAMOND) return AppConstant::GamePrefix + "UI/icon_coin";
+    if (type == ItemType::DIAMOND) return AppConstant::GamePrefix() + "UI/icon_coin";
     const SkinCatalog* catalog = SkinCatalog::Find(type);
     if (!catalog || !skinConfig) return "";
-    return AppConstant::GamePrefix + "SkinsUI/" + catalog->pictureStem + std::to_string(skinConfig->id);
+    return AppConstant::GamePrefix() + "SkinsUI/" + catalog->pictureStem + std::to_string(skinConfig->id);
 }
 
 std::string BoxConfig::Describe() const {

@@ -11,7 +11,7 @@ namespace {
 
 template <class Row>
 std::vector<Row> LoadTable(const char* path) {
-    return ConfigTable::Load<Row>(AppConstant::GamePrefix + path);
+    return ConfigTable::Load<Row>(AppConstant::GamePrefix() + path);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 namespace game {
 
 // The static tables shipped with the game, loaded once at start and read-only afterwards.
-// Paths are under AppConstant::GamePrefix.
+// Paths are under AppConstant::GamePrefix().
 class ConfigMan : public SceneSingleton<ConfigMan> {
     ENG_COMPONENT("ConfigMan")
   public:

@@ -14,7 +14,7 @@ class ConfigMan;
 // walks All() instead of naming the kinds, so a third catalogue is a third record here.
 struct SkinCatalog {
     ItemType kind;
-    // Its table, under AppConstant::GamePrefix, and the list ConfigMan keeps its rows in.
+    // Its table, under AppConstant::GamePrefix(), and the list ConfigMan keeps its rows in.
     const char* tablePath;
     std::vector<SkinConfig> ConfigMan::*rows;
     // Broadcast when the chosen skin of the catalogue changes.

@@ -1,8 +1,9 @@
 #include "game/data/json/LenientJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/core/CharConv.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/data/json/RecordJsonParser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/JsonFile.h"
 
 namespace game {

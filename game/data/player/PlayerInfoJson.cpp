@@ -1,10 +1,10 @@
 #include "game/data/player/PlayerInfoJson.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/CharConv.h"
 #include "engine/scene/EnumNames.h"
 #include "game/data/json/JsonTextWriter.h"
 #include "game/data/json/LenientJson.h"

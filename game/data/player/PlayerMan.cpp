@@ -16,26 +16,16 @@
 
 namespace game {
 
-void PlayerMan::SetHooks(PlayerHooks hooks) {
-    Hooks() = std::move(hooks);
-}
-
-PlayerHooks& PlayerMan::Hooks() {
-    static PlayerHooks hooks;
-    return hooks;
-}
-
-void PlayerMan::Track(const std::string& name, const PlayerHooks::EventParams& parameters,
-                      bool ignorePrefix) {
-    if (Hooks().trackEvent) {
-        Hooks().trackEvent(name, parameters, ignorePrefix);
+void PlayerMan::Track(const std::string& name, const GameHooks::EventParams& parameters, bool ignorePrefix) {
+    if (const GameHooks& hooks = GameHooks::Current(); hooks.trackEvent) {
+        hooks.trackEvent(name, parameters, ignorePrefix);
     } else {
         eng::Log::Warning("PlayerMan: no analytics tracker; \"" + name + "\" not reported");
     }
 }
 
 void PlayerMan::Dispatch(const char* eventName) {
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) bus->DispatchEvent(eventName);
+    TTEventDispatcher::Instance()->DispatchEvent(eventName);
 }
 
 void PlayerMan::InitData() {
@@ -91,16 +81,15 @@ void PlayerMan::AddDiamonds(int32_t diamonds, const std::string& reason, const s
     if (diamonds > 0) {
         if (reason.empty()) eng::Log::Error("error addDiamonds unknown reason:" + reason);
         if (hasAudio) {
-            if (Hooks().playEffectByKey) Hooks().playEffectByKey("add_diamonds", false, 1.0f, 1.0f);
-            if (Hooks().vibrateShort) Hooks().vibrateShort();
+            const GameHooks& hooks = GameHooks::Current();
+            if (hooks.playEffectByKey) hooks.playEffectByKey("add_diamonds", false, 1.0f, 1.0f);
+            if (hooks.vibrateShort) hooks.vibrateShort();
         }
     }
     player.diamonds = Utils::SaturatingAdd(player.diamonds, diamonds);
     FlushToStorage();
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->DispatchEvent(Tavrin::Constant::UpdateDiamonds,
-                           std::make_shared<DiamondsUpdate>(player.diamonds, diamonds));
-    }
+    TTEventDispatcher::Instance()->DispatchEvent(Tavrin::Constant::UpdateDiamonds,
+                                                 std::make_shared<DiamondsUpdate>(player.diamonds, diamonds));
 }
 
 bool PlayerMan::HasSkin(int32_t id, ItemType itemType) const {

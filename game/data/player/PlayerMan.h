@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/core/constants/AppConstant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/core/singleton/SceneSingleton.h"
-#include "game/data/player/PlayerHooks.h"
 #include "game/data/player/PlayerInfo.h"
 
 namespace game {
@@ -24,9 +24,6 @@ class PlayerMan : public SceneSingleton<PlayerMan> {
     // that cannot be read at all is played on from the last one read in full (StoredRecord).
     static constexpr int64_t TrialMillis = 43200000;
     static constexpr int32_t MaxKeyCount = 3;
-
-    // Analytics and reward feedback, handed over at boot.
-    static void SetHooks(PlayerHooks hooks);
 
     // Loads the stored record, or starts a new one; later calls do nothing.
     void InitData();
@@ -103,8 +100,9 @@ class PlayerMan : public SceneSingleton<PlayerMan> {
   private:
     void Dispatch(const char* eventName);
     void WriteRecord();
-    static void Track(const std::string& name, const PlayerHooks::EventParams& parameters, bool ignorePrefix);
-    static PlayerHooks& Hooks();
+    // Analytics and the reward feedback sit above the record: they are reached through the run's
+    // hooks.
+    static void Track(const std::string& name, const GameHooks::EventParams& parameters, bool ignorePrefix);
 
     // Saves asked for inside SaveTogether wait for its end.
     int32_t heldSaves_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/SetText.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/apps/AppsMan.h"
 
@@ -25,7 +26,7 @@ void ReviveComponent::Start() {
 void ReviveComponent::ShowCount() {
     // Truncated toward zero: from 4 the label reads 3, 2, 1, 0.
     const int shown = time > 0 ? static_cast<int>(time) : 0;
-    if (eng::Label* label = countDownText.Get()) label->text = std::to_string(shown);
+    eng::SetText(countDownText, std::to_string(shown));
 }
 
 void ReviveComponent::Update() {
@@ -42,10 +43,8 @@ void ReviveComponent::Update() {
 void ReviveComponent::ContinueClicked() {
     PlayButtonSound();
     // Without a ready video the countdown goes on; the request still tells the player why.
-    AdsManager* ads = AdsManager::Instance();
-    if (ads && ads->IsRewardVideoReady()) stopped = true;
+    if (AdsManager::Instance()->IsRewardVideoReady()) stopped = true;
     AppsMan* apps = AppsMan::Instance();
-    if (!apps) return;
     const eng::Ref<ReviveComponent> self(this);
     apps->CheckAndShowRewardVideo(RewardName, [self](bool rewarded) {
         ReviveComponent* live = self.Get();

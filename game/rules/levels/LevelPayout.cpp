@@ -13,7 +13,6 @@ int32_t LevelPayout::RowFor(int32_t level, int32_t maxLevel) {
 
 LevelPayout LevelPayout::For(int32_t level) {
     ConfigMan* config = ConfigMan::Instance();
-    if (!config) return {};
     const int32_t maxLevel = config->levelConfigs.empty() ? 0 : config->levelConfigs.back().id;
     // A row the table lacks answers with the ordinary level's payout.
     const LevelConfig row = config->GetLevelConfig(RowFor(level, maxLevel));

@@ -24,13 +24,6 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
 
     using ResultAction = std::function<void(bool)>;
     using Callback = std::function<void()>;
-    // Shows the reward pop-up: a picture (resource path), a text ("+500") and what to run when it
-    // ends (true when it ended after a video of its own). The dialogs live above the rules, so the
-    // pop-up is handed in at start-up.
-    using RewardPopup =
-        std::function<void(const std::string& spritePath, const std::string& text, ResultAction endAction)>;
-    // Tells the player that no video can be shown right now (the dialogs hand it in at start-up).
-    using NoVideoNotice = std::function<void(const std::string& rewardName)>;
 
     // Diamonds charged by the store's random unlock.
     static constexpr int32_t RandomCostDiamonds = 1000;
@@ -39,10 +32,8 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     // The picture of a video's default reward, under the game prefix.
     static constexpr const char* DiamondSprite = "UI/diamond_2";
 
-    static void SetRewardPopup(RewardPopup popup);
-    static void SetNoVideoNotice(NoVideoNotice notice);
-
-    // Becomes the ad policy's listener and the app selection's video request.
+    // Becomes the ad policy's listener. The reward pop-up and the notice that no video is ready
+    // are dialogs, above the rules: they are reached through the run's hooks (GameHooks).
     void Init();
 
     // Shows a rewarded video and answers resultAction once (may be none). With no video ready
@@ -83,8 +74,6 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     void PayRewardedVideo();
     static void ShowRewardPopup(const std::string& spritePath, const std::string& text,
                                 ResultAction endAction);
-    static RewardPopup& Popup();
-    static NoVideoNotice& Notice();
 
     bool videoUnderWay_ = false;
 };

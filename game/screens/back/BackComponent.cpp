@@ -13,7 +13,7 @@ void BackComponent::Update() {
 }
 
 void BackComponent::OnBackClicked() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     // A pause may have stopped the clock; the next scene must run.
     eng::Time::SetTimeScale(1.0f);
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(BackScene);

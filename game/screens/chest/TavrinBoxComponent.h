@@ -10,8 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 #include "game/data/config/BoxConfig.h"
 #include "game/dialog/DialogComponent.h"
 
@@ -64,7 +64,7 @@ class TavrinBoxComponent : public DialogComponent {
     static void CreateAndPop(Action callback);
     void InitWith(Action callback);
 
-    // The open room, which the chests report to; none while no room is open.
+    // The open room (the newest on the dialog stack); none while no room is shown.
     static TavrinBoxComponent* instance();
 
     void WatchAdsClicked();
@@ -82,7 +82,6 @@ class TavrinBoxComponent : public DialogComponent {
 
     // Listens to the chests from its creation on, so chests opened in its first frame count.
     void Awake() override;
-    void OnDestroy() override;
     // The closing payout is flying.
     bool IsBusy() const override { return isClaiming; }
 
@@ -114,7 +113,7 @@ class TavrinBoxComponent : public DialogComponent {
     // icon has landed. A second call while one is under way is ignored.
     void ShowClaimAnim(int32_t amount, Action endAction);
 
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription openKeyBox_;
 };
 
 }  // namespace game

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
@@ -22,13 +20,10 @@ class LeaveGamePrompt : public eng::Component {
     // Opens the question.
     void Ask();
 
-    // What yes does instead of quitting, while set: a long unattended run (the monkey) starts
-    // the game again as a player would, rather than end early. None quits.
-    static void SetLeaveAction(std::function<void()> action);
-
   private:
+    // Quits, unless the run's hooks say otherwise (GameHooks::leaveGame): a long unattended run
+    // (the monkey) starts the game again as a player would, rather than end early.
     static void Leave();
-    static std::function<void()>& LeaveAction();
 };
 
 }  // namespace game

@@ -9,8 +9,7 @@
 namespace game {
 
 void TavrinSafeArea::Start() {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    if (!sdk || !sdk->IsNotchScreen()) return;
+    if (!AndroidUtils::Instance()->IsNotchScreen()) return;
     auto* rect = GetSceneObject().GetComponent<eng::RectTransform>();
     if (!rect) return;
     rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(0.0f, notchInset));

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/SetActive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/constants/AppConstant.h"
@@ -16,7 +17,8 @@ void StoreTab::BuildPages(const std::vector<SkinConfig>& skins, const std::strin
     const auto n = static_cast<int32_t>(skins.size());
     const int32_t pageCount = bindings.wholePagesOnly ? n / perPage : (n + perPage - 1) / perPage;
     for (int32_t i = 0; pageContent && i < pageCount; ++i) {
-        eng::SceneObject* page = eng::Instantiate(AppConstant::GamePrefix + pageTemplate, pageContent.Get());
+        eng::SceneObject* page =
+            eng::Instantiate(AppConstant::GamePrefix() + pageTemplate, pageContent.Get());
         TavrinSkinPageComponent* pageComp = page ? page->GetComponent<TavrinSkinPageComponent>() : nullptr;
         if (!pageComp) {
             eng::Log::Error("TavrinStoreComponent: " + pageTemplate + " makes no skin page");
@@ -46,13 +48,12 @@ void StoreTab::OnPageChanged(int32_t index) {
 
 void StoreTab::UpdateIndicator() const {
     for (size_t i = 0; i < indicators.size(); ++i)
-        if (eng::SceneObject* dot = indicators[i].Get())
-            dot->SetActive(static_cast<int32_t>(i) == currentPageIndex);
+        eng::SetActive(indicators[i], static_cast<int32_t>(i) == currentPageIndex);
 }
 
 void StoreTab::SetSelected(bool selected) const {
-    if (eng::SceneObject* on = btnOn.Get()) on->SetActive(selected);
-    if (eng::SceneObject* shown = view.Get()) shown->SetActive(selected);
+    eng::SetActive(btnOn, selected);
+    eng::SetActive(view, selected);
 }
 
 void StoreTab::SetButtonsInteractable(bool interactable) const {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SetActive.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/constants/Constant.h"
 #include "game/data/config/ConfigMan.h"
@@ -46,9 +48,7 @@ const StoreTab& TavrinStoreComponent::TabOf(ItemType type) const {
 }
 
 const std::vector<SkinConfig>& TavrinStoreComponent::TableOf(const StoreTab& tab) {
-    static const std::vector<SkinConfig> none;
-    const ConfigMan* config = ConfigMan::Instance();
-    return config ? config->Skins(tab.catalog) : none;
+    return ConfigMan::Instance()->Skins(tab.catalog);
 }
 
 void TavrinStoreComponent::InitWith(ItemType type) {
@@ -66,14 +66,11 @@ void TavrinStoreComponent::Start() {
             if (TavrinStoreComponent* store = self.Get()) store->OnPageChanged(store->*tab, index);
         };
     }
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->AddEventListener(Tavrin::Constant::UpdateDiamonds,
-                              TTListenerSelector(this, &TavrinStoreComponent::OnUpdateDiamonds));
-        for (const SkinCatalog* catalog : SkinCatalog::All())
-            bus->AddEventListener(catalog->changedEvent,
-                                  TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
-        bus_.Reset(bus);
-    }
+    updateDiamonds_ =
+        EventSubscription(Tavrin::Constant::UpdateDiamonds, this, &TavrinStoreComponent::OnUpdateDiamonds);
+    updateSkin_.clear();
+    for (const SkinCatalog* catalog : SkinCatalog::All())
+        updateSkin_.emplace_back(catalog->changedEvent, this, &TavrinStoreComponent::OnUpdateSkin);
 }
 
 void TavrinStoreComponent::OnDestroy() {
@@ -81,13 +78,6 @@ void TavrinStoreComponent::OnDestroy() {
     StopPulse(randomSequence);
     for (StoreTab* tab : Tabs())
         if (PageView* pager = tab->pageView.Get()) pager->OnPageChanged = nullptr;
-    if (TTEventDispatcher* bus = bus_.Get()) {
-        bus->RemoveEventListener(Tavrin::Constant::UpdateDiamonds,
-                                 TTListenerSelector(this, &TavrinStoreComponent::OnUpdateDiamonds));
-        for (const SkinCatalog* catalog : SkinCatalog::All())
-            bus->RemoveEventListener(catalog->changedEvent,
-                                     TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
-    }
 }
 
 void TavrinStoreComponent::OnUpdateDiamonds(const TTEvent& /*e*/) {
@@ -138,7 +128,6 @@ void TavrinStoreComponent::OnUpdateBottomButton() {
     const GameMan* rules = GameMan::Instance();
     const PlayerMan* player = PlayerMan::Instance();
     const StoreMan* store = StoreMan::Instance();
-    if (!rules || !player || !store) return;
     TavrinSkinPageComponent* page = CurrentPage();
     const bool pageDone = !page || rules->IsSkinAllUnlocked(page->skinConfigs, currentType);
     const bool poor = player->GetDiamonds() < store->GetRandomCostDiamonds();
@@ -149,8 +138,8 @@ void TavrinStoreComponent::OnUpdateBottomButton() {
         StopPulse(randomSequence);
         if (eng::SceneObject* node = ndRandomUnlock.Get()) node->GetTransform().SetLocalScale({1, 1, 1});
         const bool tabDone = rules->IsSkinAllUnlocked(TableOf(CurrentTab()), currentType);
-        if (eng::SceneObject* face = ndRandomUnlockNormal.Get()) face->SetActive(!tabDone);
-        if (eng::SceneObject* face = ndRandomUnlockAllUnlocked.Get()) face->SetActive(tabDone);
+        eng::SetActive(ndRandomUnlockNormal, !tabDone);
+        eng::SetActive(ndRandomUnlockAllUnlocked, tabDone);
     } else {
         if (eng::Button* button = btnRandomUnlock.Get()) button->SetInteractable(true);
         StopPulse(randomSequence);
@@ -160,12 +149,11 @@ void TavrinStoreComponent::OnUpdateBottomButton() {
             node->GetTransform().SetLocalScale({1, 1, 1});
             node->SetActive(true);
         }
-        if (eng::SceneObject* face = ndRandomUnlockNormal.Get()) face->SetActive(true);
-        if (eng::SceneObject* face = ndRandomUnlockAllUnlocked.Get()) face->SetActive(false);
+        eng::SetActive(ndRandomUnlockNormal, true);
+        eng::SetActive(ndRandomUnlockAllUnlocked, false);
     }
-    if (eng::Label* label = lbGetSkinDiamonds.Get())
-        label->text = std::to_string(store->GetRandomCostDiamonds());
-    if (eng::Label* label = lbFreeDiamonds.Get()) label->text = std::to_string(store->GetWatchAdsDiamonds());
+    eng::SetText(lbGetSkinDiamonds, std::to_string(store->GetRandomCostDiamonds()));
+    eng::SetText(lbFreeDiamonds, std::to_string(store->GetWatchAdsDiamonds()));
 }
 
 void TavrinStoreComponent::SetButtonsInteractable(bool interactable) {
@@ -182,8 +170,7 @@ void TavrinStoreComponent::DiamondGetSkinClicked() {
     GameMan* rules = GameMan::Instance();
     TavrinSkinPageComponent* page = CurrentPage();
     // The button is only pressable when both hold; a press that slips through changes nothing.
-    if (!player || !store || !rules || !page || player->GetDiamonds() < store->GetRandomCostDiamonds())
-        return;
+    if (!page || player->GetDiamonds() < store->GetRandomCostDiamonds()) return;
     const std::optional<SkinConfig> prize = rules->GetRandomSkinCfg(page->skinConfigs, currentType);
     if (!prize) return;
     eng::Log::Info("TavrinStoreComponent random unlock on page, prize:" + std::to_string(prize->id));
@@ -200,7 +187,7 @@ void TavrinStoreComponent::DiamondGetSkinClicked() {
 void TavrinStoreComponent::OnGetSkinCallback(const SkinConfig& skinCfg) {
     if (PageView* pager = CurrentPager(); pager && pager->rect) pager->rect->horizontal = true;
     SetButtonsInteractable(true);
-    if (GameMan* rules = GameMan::Instance()) rules->OnRandomSkinOwned(skinCfg, currentType);
+    GameMan::Instance()->OnRandomSkinOwned(skinCfg, currentType);
     OnUpdateBottomButton();
     const std::string sprite = skinCfg.GetSprite();
     eng::Tweens::Sequence(*this).AppendInterval(RewardDialogDelay).AppendCallback([sprite] {
@@ -210,7 +197,7 @@ void TavrinStoreComponent::OnGetSkinCallback(const SkinConfig& skinCfg) {
 
 void TavrinStoreComponent::WatchAdsGetDiamondsClicked() {
     PlayButtonSound();
-    if (StoreMan* store = StoreMan::Instance()) store->CheckAndShowRewardVideo(WatchAdsRewardName, nullptr);
+    StoreMan::Instance()->CheckAndShowRewardVideo(WatchAdsRewardName, nullptr);
 }
 
 void TavrinStoreComponent::BirdTabClicked() {

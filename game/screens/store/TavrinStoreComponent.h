@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/constants/ItemType.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 #include "game/data/config/SkinCatalog.h"
 #include "game/data/config/SkinConfig.h"
 #include "game/dialog/DialogComponent.h"
@@ -115,7 +115,9 @@ class TavrinStoreComponent : public DialogComponent {
     static void StopPulse(eng::Ref<eng::Tween>& pulse);
     static const std::vector<SkinConfig>& TableOf(const StoreTab& tab);
 
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription updateDiamonds_;
+    // One for each catalogue's "changed" event.
+    std::vector<EventSubscription> updateSkin_;
 };
 
 }  // namespace game

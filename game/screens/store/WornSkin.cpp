@@ -14,17 +14,7 @@ namespace game {
 
 void WornSkin::Start() {
     Apply();
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->AddEventListener(Tavrin::Constant::UpdateSkin,
-                              TTListenerSelector(this, &WornSkin::OnUpdateSkin));
-        bus_.Reset(bus);
-    }
-}
-
-void WornSkin::OnDestroy() {
-    if (TTEventDispatcher* bus = bus_.Get())
-        bus->RemoveEventListener(Tavrin::Constant::UpdateSkin,
-                                 TTListenerSelector(this, &WornSkin::OnUpdateSkin));
+    updateSkin_ = EventSubscription(Tavrin::Constant::UpdateSkin, this, &WornSkin::OnUpdateSkin);
 }
 
 void WornSkin::OnUpdateSkin(const TTEvent& /*e*/) {
@@ -39,7 +29,7 @@ void WornSkin::Apply() {
     const PlayerMan* player = PlayerMan::Instance();
     auto* renderer = GetSceneObject().GetComponent<eng::SpriteRenderer>();
     auto* image = GetSceneObject().GetComponent<eng::UiImage>();
-    if (!player || (!renderer && !image)) return;
+    if (!renderer && !image) return;
     const int32_t skinId = player->GetCurrentSkinId(ItemType::SKIN);
     if (skinId == shownSkinId) return;
     std::shared_ptr<eng::Sprite> sprite = eng::Resources::Load<eng::Sprite>(PathFor(skinId));

@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 
 namespace game {
 
@@ -20,7 +20,6 @@ class WornSkin : public eng::Component {
     static void Reflect(auto& t) { t.Field("tool", &WornSkin::tool); }
 
     void Start() override;
-    void OnDestroy() override;
     // Shows the skin chosen now.
     void Apply();
 
@@ -33,7 +32,7 @@ class WornSkin : public eng::Component {
     void OnUpdateSkin(const TTEvent& e);
     std::string PathFor(int32_t skinId) const;
 
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription updateSkin_;
 };
 
 }  // namespace game

@@ -73,13 +73,12 @@ bool AdsManager::ShowInterstitial(AdsPlace place, std::function<void()> endCallb
     TrackPlace("WatchISSourceStart", place, true);
     enabledInterstitialAd = false;
     interstitialFinishAction = std::move(endCallback);
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->ShowInterstitialAd(InterstitialPlacement);
+    AndroidUtils::Instance()->ShowInterstitialAd(InterstitialPlacement);
     return true;
 }
 
 bool AdsManager::IsInterstitialAdReady(const std::string& placement) {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsInterstitialAdReady(placement);
+    return AndroidUtils::Instance()->IsInterstitialAdReady(placement);
 }
 
 bool AdsManager::IsInterstitialDisabled() const {
@@ -96,17 +95,16 @@ void AdsManager::SetInterstitialShowed(AdsPlace place) {
 
 void AdsManager::ShowBannerAd(const std::string& placement) {
     AndroidUtils* sdk = AndroidUtils::Instance();
-    if (!sdk || sdk->IsShowBannerAd(placement)) return;
+    if (sdk->IsShowBannerAd(placement)) return;
     sdk->ShowBannerAd(placement);
 }
 
 void AdsManager::RemoveBannerAd(const std::string& placement) {
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->RemoveBannerAd(placement);
+    AndroidUtils::Instance()->RemoveBannerAd(placement);
 }
 
 bool AdsManager::IsShowBannerAds(const std::string& placement) {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsShowBannerAd(placement);
+    return AndroidUtils::Instance()->IsShowBannerAd(placement);
 }
 
 void AdsManager::KeepBannerForScreen(const std::string& placement, eng::Component& screen) {
@@ -139,40 +137,37 @@ void AdsManager::RemoveNativeAd(const std::string& placement) {
 }
 
 bool AdsManager::IsShowNativeAd(const std::string& placement) {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsShowNativeAd(placement);
+    return AndroidUtils::Instance()->IsShowNativeAd(placement);
 }
 
 bool AdsManager::IsRewardVideoReady() {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsRewardVideoReady();
+    return AndroidUtils::Instance()->IsRewardVideoReady();
 }
 
 void AdsManager::ShowRewardVideoAd(const std::string& placement) {
     if (!IsRewardVideoReady()) return;
     enabledInterstitialAd = false;
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->ShowRewardVideoAd(placement);
+    AndroidUtils::Instance()->ShowRewardVideoAd(placement);
 }
 
 void AdsManager::TrackPlace(const std::string& eventName, AdsPlace place, bool withGame) {
     TrackParams params{{"name", GetAdsPlaceName(place)}};
-    if (withGame) params["game"] = AppConstant::CurrentGameName;
-    if (AnalyseManager* analytics = AnalyseManager::Instance()) analytics->TrackEventBoth(eventName, params);
+    if (withGame) params["game"] = AppConstant::CurrentGameName();
+    AnalyseManager::Instance()->TrackEventBoth(eventName, params);
 }
 
 void AdsManager::SilenceAudio() {
     canResume = false;
     if (!AudioPlayer::IsEffectOn()) return;
     canResume = true;
-    if (AudioPlayer* audio = AudioPlayer::Instance()) {
-        audio->StopAllEffects();
-        audio->PauseMusics();
-    }
+    AudioPlayer* audio = AudioPlayer::Instance();
+    audio->StopAllEffects();
+    audio->PauseMusics();
 }
 
 void AdsManager::ResumeAudio() {
     if (canResume) {
-        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->ResumeMusics();
+        AudioPlayer::Instance()->ResumeMusics();
     }
     canResume = false;
 }

@@ -20,8 +20,6 @@ class AppsMan : public SceneSingleton<AppsMan> {
     ENG_COMPONENT("AppsMan")
   public:
     using RewardAction = std::function<void(bool)>;
-    // The skin rules' rewarded-video request, bound at start-up by whoever owns it.
-    using RewardVideoRequest = std::function<void(const std::string&, RewardAction)>;
 
     static void Reflect(auto& /*t*/) {}
 
@@ -49,8 +47,8 @@ class AppsMan : public SceneSingleton<AppsMan> {
     int32_t GetDiamonds() const;
     int32_t GetWatchAdsDiamonds() const;
     // Only this game pays rewarded videos; for another app nothing happens and nobody answers.
+    // The skin rules show them, above this library: the request goes through the run's hooks.
     void CheckAndShowRewardVideo(const std::string& rewardName, RewardAction resultAction);
-    static void SetRewardVideoRequest(RewardVideoRequest request);
     bool IsUnion() const { return false; }
     bool IsCrossOpened() const { return crossOpened; }
     static bool IsChinese();
@@ -81,7 +79,6 @@ class AppsMan : public SceneSingleton<AppsMan> {
     void OnAppExited(AppName appName);
     void OnAppEntered(AppName appName);
     void FillPromCfgs();
-    static RewardVideoRequest& RewardVideo();
 
     bool inited_ = false;
 };

@@ -20,9 +20,7 @@ std::span<const NativeCallBack::Route> NativeCallBack::Routes() {
 }
 
 void NativeCallBack::Update() {
-    AndroidUtils* bridge = AndroidUtils::Instance();
-    if (!bridge) return;
-    bridge->DeliverCallbacks(
+    AndroidUtils::Instance()->DeliverCallbacks(
         [this](const std::string& method, const std::string& arg) { Receive(method, arg); });
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 bool RateManager::LaunchAppReview() {
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->LaunchAppReview();
+    AndroidUtils::Instance()->LaunchAppReview();
     return true;
 }
 

@@ -15,13 +15,11 @@ void RemoteConfigManager::OnRemoteConfigReceived() {
 }
 
 bool RemoteConfigManager::IsRemoteConfigReady() {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsRemoteConfigReady();
+    return AndroidUtils::Instance()->IsRemoteConfigReady();
 }
 
 std::string RemoteConfigManager::GetRemoteConfig(const std::string& key) {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk ? sdk->GetRemoteConfig(key) : std::string();
+    return AndroidUtils::Instance()->GetRemoteConfig(key);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/scene/SetActive.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 using namespace test;
@@ -72,6 +73,27 @@ TEST_F(SceneTest, SiblingOrderActiveFlagsAndFinding) {
     EXPECT_EQ(c->Path(), "Canvas/A/C");
     a->SetParent(c);  // would be a cycle: refused
     EXPECT_EQ(a->Parent(), root);
+}
+
+// A template's reference may be unset or outlive its object: setting through it passes over both.
+TEST_F(SceneTest, SetActiveThroughAReferenceReachesLiveObjectsOnly) {
+    SceneObject* panel = scene.CreateObject("Panel");
+    auto* recorder = scene.CreateObject("Badge", panel)->AddComponent<Recorder>();
+    const eng::Ref<SceneObject> panelRef(panel);
+    const eng::Ref<Recorder> badgeRef(recorder);
+
+    eng::SetActive(panelRef, false);
+    EXPECT_FALSE(panel->ActiveSelf());
+    eng::SetActive(badgeRef, false);
+    EXPECT_FALSE(recorder->GetSceneObject().ActiveSelf()) << "a component's reference hides its object";
+
+    eng::SetActive(eng::Ref<SceneObject>(), true);
+    eng::SetActive(eng::Ref<Recorder>(), true);
+    scene.DestroyImmediate(panel);
+    ASSERT_FALSE(panelRef);
+    ASSERT_FALSE(badgeRef);
+    eng::SetActive(panelRef, true);
+    eng::SetActive(badgeRef, true);
 }
 
 TEST(InputTest, EachFingerShowsOnePhaseChangePerFrameAndClaimsHideItFromTheWorld) {

@@ -220,6 +220,33 @@ TEST_F(SceneTest, MethodsBoundByName) {
 
 namespace {
 
+struct First : eng::Component {
+    ENG_COMPONENT("RegisteredFirst")
+  public:
+    static void Reflect(auto& /*t*/) {}
+};
+struct Second : eng::Component {
+    ENG_COMPONENT("RegisteredSecond")
+  public:
+    static void Reflect(auto& /*t*/) {}
+};
+struct Third : eng::Component {
+    ENG_COMPONENT("RegisteredThird")
+  public:
+    static void Reflect(auto& /*t*/) {}
+};
+
+}  // namespace
+
+TEST_F(SceneTest, SeveralTypesRegisterInOneCall) {
+    eng::TypeRegistry::Instance().Register<First, Second, Third>();
+    for (const char* name : {"RegisteredFirst", "RegisteredSecond", "RegisteredThird"}) {
+        EXPECT_NE(eng::TypeRegistry::Instance().Create(name), nullptr) << name;
+    }
+}
+
+namespace {
+
 // Two alike parts held by value, each filled under names of its own.
 struct Side {
     std::string label;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -51,6 +52,8 @@ class AudioPlayerTest : public ::testing::Test {
     }
     eng::AudioSource& Effect(size_t i) const { return *audio->Effects().at(i).Get(); }
 
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     test::InstalledService<eng::Preferences> prefs;

@@ -63,18 +63,18 @@ class AutoPlayerTest : public ::testing::Test {
     void SetUp() override {
         game::Utils::SetClockForTests(StartMillis);
         sdk = std::make_shared<plat::ScriptedSdk>();
-        game::AndroidUtils::SetSdk(sdk);
         test::TestWorldOptions options;
         options.width = 360;
         options.height = 640;
         options.frameTime = Frame;
         options.screenEvery = test::FlowScreenEvery;
         world = std::make_unique<test::TestWorld>(options);
+        game::AndroidUtils::SetSdk(sdk);
         game::RegisterGameComponents();
     }
     void TearDown() override {
-        world.reset();
         game::AndroidUtils::SetSdk(nullptr);
+        world.reset();
         game::Utils::SetClockForTests(std::nullopt);
     }
 

@@ -40,19 +40,13 @@ TEST(StageTraits, EveryStagePassesItsThresholdOnlyAboveItOnTheStepsItReadsIn) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.stage);
-        const float threshold = *c.stage->Traits().threshold;
+        const float threshold = c.stage->Traits().threshold;
         SCOPED_TRACE(c.stage->Traits().name);
         EXPECT_FALSE(c.stage->PassedThreshold(threshold));
         EXPECT_TRUE(c.stage->PassedThreshold(std::nextafter(threshold, 1.0f)));
         EXPECT_FALSE(c.stage->PassedThreshold(c.below));
         EXPECT_TRUE(c.stage->PassedThreshold(c.above));
     }
-    // The thresholds are tunables the debug panel may change while the game runs.
-    const float kept = game::Tavrin::Constant::GlassPercent;
-    game::Tavrin::Constant::GlassPercent = 0.5f;
-    EXPECT_TRUE(game::GlassClean::Instance->PassedThreshold(0.6f));
-    game::Tavrin::Constant::GlassPercent = kept;
-    EXPECT_FALSE(game::GlassClean::Instance->PassedThreshold(0.6f));
 }
 
 TEST(StageTools, TheViewLendsEachStageItsOwnToolsAndHearsOnlyTheStageBeingPlayed) {

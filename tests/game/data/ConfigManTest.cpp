@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -40,6 +41,8 @@ class ConfigManTest : public ::testing::Test {
     }
 
     test::TempDir scratch;
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     test::LogCapture log;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/text/Loc.h"
+#include "game/boot/InstallGameHooks.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/dialog/DialogStackComponents.h"
 #include "game/dialog/RewardDialogs.h"
 #include "game/dialog/notice/NoticeComponent.h"
 #include "game/dialog/revive/ReviveComponent.h"
@@ -24,7 +26,8 @@ class ReviveDialogTest : public CommonDialogsTest {
   protected:
     void SetUp() override {
         CommonDialogsTest::SetUp();
-        game::InstallRewardDialogs();
+        game::RegisterDialogStackComponents();
+        game::InstallGameHooks();
         game::PlayerMan::Instance()->InitData();
         game::AdsManager::Instance()->Init(30);
         game::AppsMan::Instance()->SelectApp(game::AppName::Tavrin);

@@ -9,6 +9,7 @@
 #include "engine/scene/FrameHook.h"
 #include "engine/text/Loc.h"
 #include "engine/ui/Label.h"
+#include "game/boot/InstallGameHooks.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogStackComponents.h"
 #include "game/dialog/RewardDialogs.h"
@@ -39,7 +40,8 @@ class RewardDialogsTest : public DialogTest {
     void SetUp() override {
         DialogTest::SetUp();
         game::AndroidUtils::SetSdk(sdk);
-        game::InstallRewardDialogs();
+        game::RegisterDialogStackComponents();
+        game::InstallGameHooks();
         game::PlayerMan::Instance()->InitData();
         world->Scene().CreateObject(game::NativeCallBack::ObjectName)->AddComponent<game::NativeCallBack>();
         game::AdsManager::Instance()->Init(30);

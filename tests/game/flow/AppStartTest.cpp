@@ -17,11 +17,16 @@
 #include "game/boot/FPS.h"
 #include "game/boot/GamePrepare.h"
 #include "game/boot/LoadingScene.h"
+#include "game/core/constants/AppConstant.h"
+#include "game/core/constants/Constant.h"
 #include "game/core/events/TTEventDispatcher.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/core/quality/GraphicsQuality.h"
 #include "game/data/apps/AppPlayerMan.h"
 #include "game/rules/GameMan.h"
 #include "game/rules/store/StoreMan.h"
+#include "game/screens/chest/TavrinBoxComponent.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/apps/AppsMan.h"
 #include "platform/desktop/MakeDesktopSdk.h"
@@ -142,6 +147,59 @@ TEST_F(AppStartTest, TheGraphicsPresetAndTheMaskLimitBelongToTheRun) {
     EXPECT_EQ(game::GraphicsQuality::Instance()->Preset().level, 5);
     EXPECT_EQ(eng::Services::Get<eng::RenderTargetRegistry>()->MaxSize(), 0);
     EXPECT_EQ(eng::Services::Get<eng::RenderTargetRegistry>()->Get("GlassMask"), nullptr);
+}
+
+// The calls up the floors are bound when the run is set up, every one of them, and belong to the
+// run: what one run changed (the monkey's leave) is not there in the next.
+TEST_F(AppStartTest, TheRunsHooksAreBoundAtItsSetUpAndGoWithIt) {
+    EXPECT_EQ(eng::Services::Get<game::GameHooks>(), nullptr) << "nothing before the set-up";
+    ASSERT_TRUE(Boot());
+    game::GameHooks* hooks = eng::Services::Get<game::GameHooks>();
+    ASSERT_NE(hooks, nullptr);
+    EXPECT_TRUE(hooks->trackEvent && hooks->playEffectByKey && hooks->vibrateShort);
+    EXPECT_TRUE(hooks->rewardPopup && hooks->noVideoNotice && hooks->rewardVideo);
+    EXPECT_TRUE(hooks->openStore && hooks->loseLevel);
+    EXPECT_FALSE(hooks->leaveGame) << "a confirmed leave quits";
+    hooks->leaveGame = [] {};
+
+    NewWorld();
+    EXPECT_EQ(eng::Services::Get<game::GameHooks>(), nullptr);
+    EXPECT_FALSE(game::GameHooks::Current().trackEvent) << "a run without hooks reads none bound";
+    ASSERT_TRUE(Boot());
+    ASSERT_NE(eng::Services::Get<game::GameHooks>(), nullptr);
+    EXPECT_FALSE(eng::Services::Get<game::GameHooks>()->leaveGame);
+}
+
+// What a run hands over or changes as it plays stays with it: the next engine run in the process
+// is handed no SDK, starts from the app's own values and tuning, and shows no chest room.
+TEST_F(AppStartTest, TheSdkTheAppValuesTheTuningAndTheChestRoomBelongToTheRun) {
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(game::AndroidUtils::Sdk(), sdk.get());
+    game::TavrinBoxComponent::CreateAndPop(nullptr);
+    ASSERT_NE(game::TavrinBoxComponent::instance(), nullptr);
+    game::AppsMan::Instance()->SelectApp(game::AppName::None);
+    EXPECT_EQ(game::AppConstant::GamePrefix(), "");
+    EXPECT_EQ(game::AppConstant::CurrentGameName(), "None");
+    game::AppConstant::Change()->debugTools = true;
+    game::Tavrin::Constant::ChangeTuning()->showDirtHint = false;
+
+    // The run ends without handing anything back.
+    world.reset();
+    EXPECT_EQ(sdk.use_count(), 1) << "the run let its SDK go";
+    EXPECT_EQ(game::AndroidUtils::Sdk(), nullptr);
+    EXPECT_EQ(game::TavrinBoxComponent::instance(), nullptr);
+
+    world = std::make_unique<TestWorld>(TestWorldOptions{.width = 360, .height = 640});
+    EXPECT_EQ(game::AndroidUtils::Sdk(), nullptr);
+    const game::AppRunValues fresh;
+    EXPECT_EQ(game::AppConstant::GamePrefix(), fresh.gamePrefix);
+    EXPECT_EQ(game::AppConstant::ScenePrefix(), fresh.scenePrefix);
+    EXPECT_EQ(game::AppConstant::CurrentGameName(), fresh.currentGameName);
+    EXPECT_FALSE(game::AppConstant::DebugTools());
+    EXPECT_NE(game::AppConstant::UnionAdsUrl(), "http://127.0.0.1:9/union_ads.json")
+        << "the first run's server stays with it";
+    EXPECT_TRUE(game::Tavrin::Constant::CurrentTuning().showDirtHint);
+    EXPECT_EQ(game::TavrinBoxComponent::instance(), nullptr);
 }
 
 TEST_F(AppStartTest, EachRunCountsItsEntryInTheCrossAppRecord) {

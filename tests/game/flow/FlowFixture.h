@@ -60,7 +60,6 @@ class GameFlowTest : public ::testing::Test {
         world.reset();
         game::Utils::SetClockForTests(StartMillis);
         sdk = std::make_shared<plat::ScriptedSdk>();
-        game::AndroidUtils::SetSdk(sdk);
         TestWorldOptions options;
         const glm::ivec2 size = WindowSize();
         options.width = size.x;
@@ -70,6 +69,8 @@ class GameFlowTest : public ::testing::Test {
         options.dataDir = dataDir;
         options.screenEvery = ScreenEvery();
         world = std::make_unique<TestWorld>(options);
+        // The SDK is the run's: each new run is handed its own.
+        game::AndroidUtils::SetSdk(sdk);
         // Nothing listens there: the server configuration is refused at once, off the network.
         game::AppConstant::SetUnionAdsUrl("http://127.0.0.1:9/union_ads.json");
         world->Scene().AddHook(&shots, 1 << 20);
@@ -90,8 +91,8 @@ class GameFlowTest : public ::testing::Test {
     }
     void TearDown() override {
         if (world) world->Scene().RemoveHook(&shots);
-        world.reset();
         game::AndroidUtils::SetSdk(nullptr);
+        world.reset();
         game::Utils::SetClockForTests(std::nullopt);
     }
 
@@ -119,7 +120,7 @@ class GameFlowTest : public ::testing::Test {
     game::TavrinGameView* OpenLevel(int32_t level) {
         game::PlayerMan::Instance()->ForceSetLevel(level);
         const eng::Ref<game::TavrinGameView> before(game::TavrinGameView::instance.Get());
-        world->Scene().LoadScene(game::AppConstant::ScenePrefix + "GameScene");
+        world->Scene().LoadScene(game::AppConstant::ScenePrefix() + "GameScene");
         EXPECT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
         game::TavrinGameView* view = WaitForLevel();
         EXPECT_TRUE(view && view->levelId == level) << "level " << level;

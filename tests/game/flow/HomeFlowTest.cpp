@@ -38,10 +38,6 @@ class OtherGamesListener : public eng::Component, public game::IAdListener {
 
 class HomeFlowTest : public GameFlowTest {
   protected:
-    void TearDown() override {
-        game::TavrinMainHome::SetStoreOpener(nullptr);
-        GameFlowTest::TearDown();
-    }
     // The home screen after a normal start, as the level screen's way back opens it.
     void OpenHome() {
         ASSERT_TRUE(Boot());

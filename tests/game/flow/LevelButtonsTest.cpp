@@ -29,11 +29,6 @@ using game::GameStep;
 // game scene and templates.
 class LevelButtonsTest : public GameFlowTest {
   protected:
-    void TearDown() override {
-        game::AppConstant::DebugTools = false;
-        GameFlowTest::TearDown();
-    }
-
     // Taps the element and answers the button sounds the tap started.
     int TapCountingClicks(const eng::SceneObject& element) {
         const int before = game::AudioPlayer::Instance()->EffectStarts("button");
@@ -229,7 +224,7 @@ TEST_F(LevelButtonsTest, TheClearButtonIsATestersToolThatErasesEverySavedValueAn
     for (const bool debug : {false, true}) {
         SCOPED_TRACE(debug ? "--debug" : "a player's game");
         NewWorld();
-        game::AppConstant::DebugTools = debug;
+        game::AppConstant::Change()->debugTools = debug;
         game::TavrinGameView* view = Boot();
         ASSERT_TRUE(view && view->btnClear);
         game::PlayerMan::Instance()->ForceSetLevel(7);

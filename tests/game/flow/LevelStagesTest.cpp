@@ -25,7 +25,7 @@ class LevelStagesTest : public GameFlowTest {
         if (!view || level == 1) return view;
         game::PlayerMan::Instance()->ForceSetLevel(level);
         const eng::Ref<game::TavrinGameView> before(view);
-        world->Scene().LoadScene(game::AppConstant::ScenePrefix + "GameScene");
+        world->Scene().LoadScene(game::AppConstant::ScenePrefix() + "GameScene");
         EXPECT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
         return WaitForLevel();
     }

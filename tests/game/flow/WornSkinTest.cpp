@@ -51,7 +51,7 @@ TEST_F(WornSkinTest, TheLevelsSkinButtonShowsTheSkinWorn) {
 
     // The next level starts dressed in it; the classic skin again is the classic card.
     const eng::Ref<game::TavrinGameView> before(game::TavrinGameView::instance.Get());
-    world->Scene().LoadScene(game::AppConstant::ScenePrefix + "GameScene");
+    world->Scene().LoadScene(game::AppConstant::ScenePrefix() + "GameScene");
     ASSERT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
     ASSERT_TRUE(WaitForLevel());
     world->Step();

@@ -31,6 +31,7 @@
 #include "game/cleaning/scrape/Scraper.h"
 #include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/view/TavrinGameView.h"
+#include "game/core/CoreComponents.h"
 #include "game/data/config/ConfigMan.h"
 #include "tests/support/TestWorld.h"
 
@@ -86,6 +87,8 @@ class AuthoredLevels : public ::testing::Test {
     static void SetUpTestSuite() {
         // Only the wheels' test steps frames, and it looks at none of them.
         world = std::make_unique<test::TestWorld>(test::TestWorldOptions{.screenEvery = 1 << 20});
+        // The level items' wait marker is one of the core's types.
+        game::RegisterCoreComponents();
         game::RegisterCleaningComponents();
         eng::Scene& scene = world->Scene();
         eng::SceneObject* holder = scene.CreateObject("View");

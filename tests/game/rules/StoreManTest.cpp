@@ -18,6 +18,7 @@
 #include "game/services/apps/AppsMan.h"
 #include "game/services/callback/NativeCallBack.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/TestWorld.h"
 
 using game::ItemType;
@@ -69,28 +70,29 @@ class StoreManTest : public ::testing::Test {
         world = std::make_unique<TestWorld>();
         game::AndroidUtils::SetSdk(sdk);
         sdk->SetIntResult("isRewardVideoReady", 1);
-        game::PlayerHooks hooks;
-        hooks.trackEvent = [](const std::string& name, const game::PlayerHooks::EventParams& parameters,
+        game::GameHooks& bound = hooks.Make();
+        bound.trackEvent = [](const std::string& name, const game::GameHooks::EventParams& parameters,
                               bool ignorePrefix) {
             game::AnalyseManager::Instance()->TrackEvent(name, parameters, ignorePrefix);
         };
-        game::PlayerMan::SetHooks(hooks);
+        bound.rewardPopup = [this](const std::string& sprite, const std::string& text,
+                                   StoreMan::ResultAction end) {
+            popups.push_back({sprite, text, end});
+        };
+        bound.rewardVideo = [](const std::string& rewardName, StoreMan::ResultAction resultAction) {
+            StoreMan::Instance()->CheckAndShowRewardVideo(rewardName, std::move(resultAction));
+        };
         player().InitData();
         eng::SceneObject* receiver = world->Scene().CreateObject(game::NativeCallBack::ObjectName);
         receiver->AddComponent<game::NativeCallBack>();
         game::AdsManager::Instance()->Init(30);
         game::AppsMan::Instance()->SelectApp(game::AppName::Tavrin);
         store().Init();
-        StoreMan::SetRewardPopup(
-            [this](const std::string& sprite, const std::string& text, StoreMan::ResultAction end) {
-                popups.push_back({sprite, text, end});
-            });
         sdk->ClearCalls();
     }
     void TearDown() override {
-        StoreMan::SetRewardPopup(nullptr);
-        game::PlayerMan::SetHooks({});
         world.reset();
+        hooks.reset();
         game::AndroidUtils::SetSdk(nullptr);
     }
 
@@ -123,6 +125,8 @@ class StoreManTest : public ::testing::Test {
     std::unique_ptr<TestWorld> world;
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
     std::vector<Popup> popups;
+    // The record's analytics and the cross-app videos as the boot binds them; the pop-up recorded.
+    InstalledService<game::GameHooks> hooks;
 };
 
 // The pop-up only shows what was paid: an app killed while it is up has the diamonds saved.
@@ -194,12 +198,12 @@ TEST_F(StoreManTest, ASkippedVideoOrOneClosedEarlyPaysNothingAndAnswersFalse) {
 TEST_F(StoreManTest, NoVideoReadyTellsThePlayerAndAnswersFalseAtOnce) {
     sdk->SetIntResult("isRewardVideoReady", 0);
     std::vector<std::string> told;
-    StoreMan::SetNoVideoNotice([&](const std::string& rewardName) { told.push_back(rewardName); });
+    hooks->noVideoNotice = [&](const std::string& rewardName) { told.push_back(rewardName); };
     std::vector<bool> answers;
     store().CheckAndShowRewardVideo("skip", [&](bool watched) { answers.push_back(watched); });
     EXPECT_EQ(answers, std::vector<bool>{false});
     store().CheckAndShowRewardVideo("skin_store", nullptr);
-    StoreMan::SetNoVideoNotice(nullptr);
+    hooks->noVideoNotice = nullptr;
     EXPECT_EQ(told, (std::vector<std::string>{"skip", "skin_store"}));
     EXPECT_TRUE(sdk->CallsTo("showRewardVideoAd").empty());
     EXPECT_EQ(store().rewardVideoName, "skin_store") << "the name is taken even when no video follows";

@@ -29,12 +29,6 @@ class RewardScreenTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         eng::Random::Seed(fixtureSeed);
-        game::PlayerHooks hooks;
-        hooks.trackEvent = [](const std::string& name, const game::PlayerHooks::EventParams& parameters,
-                              bool ignorePrefix) {
-            game::AnalyseManager::Instance()->TrackEvent(name, parameters, ignorePrefix);
-        };
-        game::PlayerMan::SetHooks(hooks);
         Player().InitData();
         game::ConfigMan::Instance()->Reload();
         world->Scene().CreateObject(game::NativeCallBack::ObjectName)->AddComponent<game::NativeCallBack>();
@@ -42,10 +36,6 @@ class RewardScreenTest : public ScreenTest {
         game::AppsMan::Instance()->SelectApp(game::AppName::Tavrin);
         game::StoreMan::Instance()->Init();
         sdk->SetIntResult("isRewardVideoReady", 1);
-    }
-    void TearDown() override {
-        game::PlayerMan::SetHooks({});
-        ScreenTest::TearDown();
     }
 
     static game::PlayerMan& Player() { return *game::PlayerMan::Instance(); }

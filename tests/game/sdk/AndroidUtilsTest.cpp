@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -25,6 +26,8 @@ class AndroidUtilsTest : public ::testing::Test {
     }
     void TearDown() override { AndroidUtils::SetSdk(nullptr); }
 
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>("com.test.Bridge");

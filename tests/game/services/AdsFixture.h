@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Component.h"
@@ -68,6 +69,8 @@ class AdsTest : public ::testing::Test {
         return shown;
     }
 
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     InstalledService<eng::Preferences> prefs;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
@@ -33,6 +34,8 @@ class DevicePromptsTest : public ::testing::Test {
 
     eng::Localization loc;
     eng::ServiceScope<eng::Localization> locService{loc};
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();

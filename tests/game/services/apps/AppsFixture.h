@@ -14,29 +14,17 @@
 
 namespace test {
 
-// A headless engine run (its HTTP client polled every frame) with the scripted SDK. The
-// changeable app constants go back to their start values around every test.
+// A headless engine run (its HTTP client polled every frame) with the scripted SDK. Each test's
+// run starts from the app constants' start values.
 class AppsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetConstants();
-        game::AndroidUtils::SetSdk(sdk);
         world = std::make_unique<TestWorld>();
+        game::AndroidUtils::SetSdk(sdk);
     }
     void TearDown() override {
-        world.reset();
         game::AndroidUtils::SetSdk(nullptr);
-        ResetConstants();
-        game::AppConstant::ReloadSettings();
-    }
-    static void ResetConstants() {
-        game::AppConstant::DefaultAdsInterval = 30;
-        game::AppConstant::LongAdsInterval = 50;
-        game::AppConstant::IsUnion = false;
-        game::AppConstant::NoUnion = false;
-        game::AppConstant::GamePrefix = "Tavrin/";
-        game::AppConstant::ScenePrefix = "Tavrin_";
-        game::AppConstant::CurrentGameName = "Tavrin";
+        world.reset();
     }
 
     static game::AppsMan& apps() { return *game::AppsMan::Instance(); }

@@ -128,8 +128,8 @@ TEST_F(ServerConfigTest, AnAnswerPacesTheNextSelection) {
     EXPECT_EQ(apps().GetAdsInterval(game::AppName::Origami), 70)
         << "the calmer siblings take the long interval";
     EXPECT_EQ(apps().GetAdsInterval(game::AppName::Marble), 45);
-    EXPECT_TRUE(game::AppConstant::IsUnion);
-    EXPECT_TRUE(game::AppConstant::NoUnion);
+    EXPECT_TRUE(game::AppConstant::IsUnion());
+    EXPECT_TRUE(game::AppConstant::NoUnion());
     EXPECT_EQ(eng::Prefs::GetInt(game::AppsMan::IsUnionKey, 0), 1);
 }
 
@@ -172,8 +172,8 @@ TEST_F(ServerConfigTest, EveryBadAnswerChangesNothingAndIsLoggedOnce) {
         EXPECT_FALSE(log.Contains("server configuration applied"));
         apps().SelectApp(game::AppName::Tavrin);
         EXPECT_EQ(PacedMillis(), 30000);
-        EXPECT_EQ(game::AppConstant::LongAdsInterval, 50);
-        EXPECT_FALSE(game::AppConstant::IsUnion);
+        EXPECT_EQ(game::AppConstant::LongAdsInterval(), 50);
+        EXPECT_FALSE(game::AppConstant::IsUnion());
         if (silent) {
             EXPECT_GT(frames, 10) << "frames kept coming while it waited";
         }

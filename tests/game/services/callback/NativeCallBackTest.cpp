@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,8 @@ class NativeCallBackTest : public ::testing::Test {
         eng::Time::SetFixedFrameTime(0);
     }
 
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     test::InstalledService<eng::Preferences> prefs;
