@@ -38,8 +38,10 @@ struct StageTraits {
     // The preference that remembers the player was shown the kind's stroke; none for the kind a
     // new player meets first, which the player record's `guided` remembers.
     const char* guideKey;
-    // The reading the stage must pass (go above) to offer Next.
+    // The reading the stage must pass to offer Next: go above it, or for a stage that passes at
+    // it, reach it.
     float threshold;
+    bool passesAtThreshold;
     // Seconds from a perfectly clean pane to leaving the stage.
     float perfectDelay;
     // From the tool's origin to the point of it that cleans: where the bot aims it and where a
@@ -65,6 +67,8 @@ inline constexpr std::array<StageTraits, StageTraits::Count> StageTable{{
         .tool = "scraper",
         .guideKey = nullptr,
         .threshold = Tavrin::Constant::DirtyPercent,
+        // 24 pieces of 25 are 0.96 exactly: not yet.
+        .passesAtThreshold = false,
         .perfectDelay = 1.8f,
         .reach = {0, 0},
         .markInterval = 0,
@@ -76,6 +80,7 @@ inline constexpr std::array<StageTraits, StageTraits::Count> StageTable{{
         .tool = "cleaner",
         .guideKey = "guided_spray",
         .threshold = Tavrin::Constant::CleanerPercent,
+        .passesAtThreshold = false,
         .perfectDelay = 2.0f,
         // While a finger is down a foam bubble lands five units above the sprayer's pivot,
         // once more than a fifth of a second has passed since the last one.
@@ -94,6 +99,9 @@ inline constexpr std::array<StageTraits, StageTraits::Count> StageTable{{
         .tool = "brush",
         .guideKey = "guided_wipe",
         .threshold = Tavrin::Constant::GlassPercent,
+        // The meter reads in steps of 1/255 and never reads 0.98 exactly, so on the glass this
+        // and passing above agree; a reading set by hand at 0.98 passes.
+        .passesAtThreshold = true,
         .perfectDelay = 3.0f,
         .reach = {0, 0},
         .markInterval = 0,

@@ -53,8 +53,11 @@ class CleaningStage : public eng::Component {
     // Which of the level's stages this is.
     virtual CleanStep Step() const = 0;
     const StageTraits& Traits() const { return StageTraits::Of(Step()); }
-    // Whether a reading below 1 has passed the stage's threshold: it is above it.
-    bool PassedThreshold(float reading) const { return reading > Traits().threshold; }
+    // Whether a reading below 1 has passed the stage's threshold.
+    bool PassedThreshold(float reading) const {
+        const StageTraits& traits = Traits();
+        return traits.passesAtThreshold ? reading >= traits.threshold : reading > traits.threshold;
+    }
 
     // Takes what the stage works with and parks its tool, hidden, off the pane to the right of
     // its rest place.

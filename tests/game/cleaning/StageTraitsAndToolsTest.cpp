@@ -25,24 +25,26 @@ LevelSpec AllThreeStages() {
     return layout;
 }
 
-TEST(StageTraits, EveryStagePassesItsThresholdOnlyAboveItOnTheStepsItReadsIn) {
+TEST(StageTraits, EveryStagePassesItsOwnThresholdOnTheStepsItReadsIn) {
     StageWorld w(AllThreeStages());
     // The highest reading that does not pass and the lowest that does: the scrape counts pieces
-    // (24 of 25 is 0.96 exactly), the meters read in steps of 1/255.
+    // (24 of 25 is 0.96 exactly), the meters read in steps of 1/255. The scrape and the spray
+    // pass above their thresholds, the wipe at its own.
     struct Case {
         const game::CleaningStage* stage;
         float below;
         float above;
+        bool atThreshold;
     } cases[] = {
-        {game::DirtyClean::Instance.Get(), 24.0f / 25, 97.0f / 100},
-        {game::PaintCleaner::Instance.Get(), 247.0f / 255, 248.0f / 255},
-        {game::GlassClean::Instance.Get(), 249.0f / 255, 250.0f / 255},
+        {game::DirtyClean::Instance.Get(), 24.0f / 25, 97.0f / 100, false},
+        {game::PaintCleaner::Instance.Get(), 247.0f / 255, 248.0f / 255, false},
+        {game::GlassClean::Instance.Get(), 249.0f / 255, 250.0f / 255, true},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.stage);
         const float threshold = c.stage->Traits().threshold;
         SCOPED_TRACE(c.stage->Traits().name);
-        EXPECT_FALSE(c.stage->PassedThreshold(threshold));
+        EXPECT_EQ(c.stage->PassedThreshold(threshold), c.atThreshold);
         EXPECT_TRUE(c.stage->PassedThreshold(std::nextafter(threshold, 1.0f)));
         EXPECT_FALSE(c.stage->PassedThreshold(c.below));
         EXPECT_TRUE(c.stage->PassedThreshold(c.above));

@@ -88,11 +88,11 @@ TEST(WipeStage, TheBrushStampsWhereItGoesTurnsAlongItsMotionAndTheMeterFollows) 
     w.world.Step();
 }
 
-TEST(WipeStage, ReportsAboveNinetyEightPercentAndAtOneAndTheLastStageEndsTheLevel) {
+TEST(WipeStage, ReportsAtNinetyEightPercentAndAtOneAndTheLastStageEndsTheLevel) {
     struct Case {
         std::vector<float> readings;
         bool threshold;
-    } cases[] = {{{0.979f, 0.98f, 250.0f / 255, 1.0f}, true}, {{0.5f, 1.0f}, false}};
+    } cases[] = {{{0.979f, 0.98f, 1.0f}, true}, {{0.5f, 1.0f}, false}};
     for (const Case& c : cases) {
         StageWorld w(WipeLevel());
         game::GlassClean* stage = game::GlassClean::Instance.Get();
@@ -105,9 +105,7 @@ TEST(WipeStage, ReportsAboveNinetyEightPercentAndAtOneAndTheLastStageEndsTheLeve
             w.glassProgress->currentProgress = r;
             w.world.Step();
             reported = reported || stage->ended;
-            // Above the threshold, as every stage passes its own: the meter's first step past
-            // 0.98 is 250/255.
-            EXPECT_EQ(stage->ended, c.threshold && r > 0.98f) << r;
+            EXPECT_EQ(stage->ended, c.threshold && r >= 0.98f) << r;
         }
         EXPECT_EQ(reported, c.threshold);
         EXPECT_TRUE(stage->stopCheck);
