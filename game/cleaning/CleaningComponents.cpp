@@ -44,6 +44,7 @@
 #include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/skins/FrameDecoration.h"
 #include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/stage/StageInPlay.h"
 #include "game/cleaning/view/StageMarks.h"
 #include "game/cleaning/view/TapToStart.h"
 #include "game/cleaning/view/TavrinGameView.h"
@@ -70,6 +71,7 @@ void RegisterCleaningComponents() {
     registry.Register<TapToStart>();
     registry.Register<StageMarks>();
     registry.Register<FullscreenAdHold>();
+    registry.Register<StageInPlay>();
     // The first-time hint and the feel of a stage's progress, beside the view they watch.
     registry.Register<FirstStrokeHint>();
     registry.Register<MilestoneFeel>();

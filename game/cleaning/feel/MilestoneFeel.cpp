@@ -14,22 +14,25 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/feel/PaneArea.h"
 #include "game/cleaning/stage/CleaningStage.h"
-#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/stage/StageInPlay.h"
 
 namespace game {
 
+void MilestoneFeel::Start() {
+    play = StageInPlay::Find(GetSceneObject().GetScene());
+}
+
 void MilestoneFeel::Update() {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    if (!view) return;
-    if (watchedStep != view->cleanStep) {
-        watchedStep = view->cleanStep;
+    const StageInPlay* inPlay = play.Get();
+    const CleaningStage* stage = inPlay ? inPlay->Stage() : nullptr;
+    if (!stage) return;
+    if (watchedStep != stage->Step()) {
+        watchedStep = stage->Step();
         passedHalf = false;
         passedThreshold = false;
         trailCount = 0;
     }
-    if (view->gameStep != GameStep::Start && view->gameStep != GameStep::StageWin) return;
-    const CleaningStage* stage = view->CurrentStage();
-    if (!stage) return;
+    if (inPlay->CurrentPhase() == StageInPlay::Phase::None) return;
     // Where the tool has been lately is where the glass was just cleaned.
     sinceSample += eng::Time::DeltaTime();
     if (const eng::SceneObject* tool = stage->Tool(); tool && sinceSample >= TrailInterval) {
@@ -42,22 +45,22 @@ void MilestoneFeel::Update() {
     if (!passedHalf && reading >= HalfWay) {
         passedHalf = true;
         // A reading that leaps past both at once is rewarded once, as the threshold.
-        if (!stage->PassedThreshold(reading)) Reward(false, *stage, view->levelProgress.Get());
+        if (!stage->PassedThreshold(reading)) Reward(false, *stage);
     }
     if (!passedThreshold && stage->PassedThreshold(reading)) {
         passedThreshold = true;
         passedHalf = true;
-        Reward(true, *stage, view->levelProgress.Get());
+        Reward(true, *stage);
     }
 }
 
-void MilestoneFeel::Reward(bool threshold, const CleaningStage& stage, eng::UiImage* bar) {
+void MilestoneFeel::Reward(bool threshold, const CleaningStage& stage) {
     ++rewards;
     eng::Log::Info(std::string("MilestoneFeel ") + (threshold ? "threshold" : "half way") + " of stage " +
                    std::to_string(static_cast<int>(stage.Step()) + 1));
     AudioPlayer::Instance()->PlayEffectByKey(ChimeKey, false, threshold ? ThresholdPitch : 1.0f, ChimeVolume);
     Twinkle(stage);
-    GlowBar(bar);
+    GlowBar();
 }
 
 void MilestoneFeel::Twinkle(const CleaningStage& stage) {
@@ -97,14 +100,15 @@ void MilestoneFeel::Twinkle(const CleaningStage& stage) {
     }
 }
 
-void MilestoneFeel::GlowBar(eng::UiImage* fill) {
-    eng::SceneObject* bar = fill ? fill->GetSceneObject().Parent() : nullptr;
+void MilestoneFeel::GlowBar() {
+    eng::UiImage* fill = bar.Get();
+    eng::SceneObject* barObject = fill ? fill->GetSceneObject().Parent() : nullptr;
     eng::Scene* scene = GetSceneObject().GetScene();
-    if (!bar || !scene) return;
+    if (!barObject || !scene) return;
     if (!glow) {
         // A warm halo behind the bar: the first child draws first.
-        eng::SceneObject* halo = scene->CreateObject("Glow", bar);
-        halo->SetLayer(bar->Layer());
+        eng::SceneObject* halo = scene->CreateObject("Glow", barObject);
+        halo->SetLayer(barObject->Layer());
         auto* rect = halo->AddComponent<eng::RectTransform>();
         rect->SetAnchors({0, 0}, {1, 1});
         rect->SetSizeDelta({36, 30});
@@ -124,8 +128,8 @@ void MilestoneFeel::GlowBar(eng::UiImage* fill) {
     pulse.Append(eng::Tweens::To(
                      *image, [image] { return image->color.a; }, alpha, 0.0f, 0.6f)
                      .SetEase(eng::Ease::InQuad));
-    eng::Transform& barTransform = bar->GetTransform();
-    eng::Tweens::KillTweensOf(*bar);
+    eng::Transform& barTransform = barObject->GetTransform();
+    eng::Tweens::KillTweensOf(*barObject);
     barTransform.SetLocalScale(glm::vec3(1));
     eng::Tweens::PunchScale(barTransform, glm::vec3(0.08f, 0.12f, 0), 0.4f, 6, 0.5f);
 }

@@ -17,11 +17,12 @@
 namespace game {
 
 class CleaningStage;
+class StageInPlay;
 
 // The small rewards of a stage's progress: each time the reading passes half way, and again
 // when it passes the stage's threshold, twinkles pop over the glass the tool has just cleaned,
-// a soft chime sounds and the progress bar glows. It only watches the stage the view plays, its
-// reading and its own threshold test; nothing of the stage's own timing depends on it.
+// a soft chime sounds and the progress bar glows. It only watches the stage in play (StageInPlay),
+// its reading and its own threshold test; nothing of the stage's own timing depends on it.
 class MilestoneFeel : public eng::Component {
     ENG_COMPONENT("MilestoneFeel")
   public:
@@ -38,23 +39,27 @@ class MilestoneFeel : public eng::Component {
 
     std::shared_ptr<eng::Sprite> twinkleSprite;
     std::shared_ptr<eng::Sprite> glowSprite;
+    // The fill of the bar that shows the stage's reading; the bar around it glows.
+    eng::Ref<eng::UiImage> bar;
 
     static void Reflect(auto& t) {
         t.Field("twinkleSprite", &MilestoneFeel::twinkleSprite);
         t.Field("glowSprite", &MilestoneFeel::glowSprite);
+        t.Field("bar", &MilestoneFeel::bar);
     }
 
+    void Start() override;
     void Update() override;
 
     // How many rewards have played in this scene: half-way and threshold crossings together.
     int Rewards() const { return rewards; }
 
   private:
-    // `bar` is the progress bar's fill, whose bar glows.
-    void Reward(bool threshold, const CleaningStage& stage, eng::UiImage* bar);
+    void Reward(bool threshold, const CleaningStage& stage);
     void Twinkle(const CleaningStage& stage);
-    void GlowBar(eng::UiImage* fill);
+    void GlowBar();
 
+    eng::Ref<StageInPlay> play;
     std::optional<CleanStep> watchedStep;
     bool passedHalf = false;
     bool passedThreshold = false;

@@ -14,12 +14,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SetActive.h"
 #include "engine/time/Time.h"
 #include "game/cleaning/hint/DirtRegions.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/stage/CleaningStage.h"
-#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/stage/StageInPlay.h"
 #include "game/core/constants/Constant.h"
 #include "game/effects/frames/FrameSequence.h"
 
@@ -55,6 +56,7 @@ eng::Image GlowImage() {
 }  // namespace
 
 void DirtHint::Start() {
+    play_ = StageInPlay::Find(GetSceneObject().GetScene());
     grid_ = eng::CoverageGrid::Create();
     glowTexture_ = eng::Texture::FromImage(GlowImage());
     auto sprite = eng::Resources::Load<eng::Material>("Builtin/Sprite");
@@ -122,8 +124,8 @@ void DirtHint::Update() {
     const float dt = eng::Time::DeltaTime();
     still_ = FingerMoved() ? 0.0f : still_ + dt;
     // Only the stage being played, while it is (not after its perfect pane, a loss or the win).
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    CleaningStage* stage = view && view->gameStep == GameStep::Start ? view->CurrentStage() : nullptr;
+    const StageInPlay* play = play_.Get();
+    CleaningStage* stage = play ? play->Cleaning() : nullptr;
     if (!stage || !Wanted(*stage) || still_ < Tavrin::Constant::DirtHintStillSeconds) {
         Hide();
         return;
@@ -227,9 +229,7 @@ void DirtHint::Hide() {
     showing_ = false;
     spots_.clear();
     sizes_.clear();
-    for (const auto& glow : glows_) {
-        if (eng::MeshRenderer* renderer = glow.Get()) renderer->GetSceneObject().SetActive(false);
-    }
+    for (const auto& glow : glows_) eng::SetActive(glow, false);
 }
 
 }  // namespace game

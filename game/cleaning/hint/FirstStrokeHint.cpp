@@ -14,7 +14,7 @@
 #include "game/cleaning/feel/PaneArea.h"
 #include "game/cleaning/hint/StageGuide.h"
 #include "game/cleaning/stage/CleaningStage.h"
-#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/stage/StageInPlay.h"
 #include "game/effects/frames/DotMarch.h"
 
 namespace game {
@@ -24,11 +24,15 @@ bool FirstStrokeHint::TouchBegan() {
     return input && input->AnyBegan();
 }
 
+void FirstStrokeHint::Start() {
+    play = StageInPlay::Find(GetSceneObject().GetScene());
+}
+
 void FirstStrokeHint::Update() {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    const CleaningStage* stage = view ? view->CurrentStage() : nullptr;
+    const StageInPlay* inPlay = play.Get();
+    const CleaningStage* stage = inPlay ? inPlay->Cleaning() : nullptr;
     const float now = eng::Time::TimeSinceStart();
-    if (!stage || view->gameStep != GameStep::Start) {
+    if (!stage) {
         if (showing) Hide();
         return;
     }

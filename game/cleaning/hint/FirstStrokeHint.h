@@ -18,12 +18,13 @@
 namespace game {
 
 class CleaningStage;
+class StageInPlay;
 
 // The first time the player meets a kind of stage, a hand slides along a dotted path over the
 // pane, showing the stroke, until the player's first touch. The dots pop in along the path and
 // then march along it towards its end (DotMarch), so the picture reads as a direction; after that touch the
-// kind counts as guided (StageGuide) and the hint never shows for it again. It watches the stage the
-// level view plays: one being played whose tool has slid in, with no finger down yet, gets the hint.
+// kind counts as guided (StageGuide) and the hint never shows for it again. It watches the stage in
+// play (StageInPlay): one being cleaned whose tool has slid in, with no finger down yet, gets the hint.
 class FirstStrokeHint : public eng::Component {
     ENG_COMPONENT("FirstStrokeHint")
   public:
@@ -47,6 +48,7 @@ class FirstStrokeHint : public eng::Component {
         t.Field("dot", &FirstStrokeHint::dot);
     }
 
+    void Start() override;
     void Update() override;
 
     bool IsShowing() const { return showing.has_value(); }
@@ -62,6 +64,7 @@ class FirstStrokeHint : public eng::Component {
     void Hide();
     static bool TouchBegan();
 
+    eng::Ref<StageInPlay> play;
     std::optional<CleanStep> watchedStep;
     float watchedSince = 0;
     // This stage has had its chance: the hint showed and was answered, or a finger came first.

@@ -17,6 +17,7 @@
 #include "engine/text/Loc.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/StageSounds.h"
 #include "game/cleaning/hint/DirtHint.h"
@@ -54,6 +55,12 @@ void ReloadGameScene() {
 
 }  // namespace
 
+void TavrinGameView::Awake() {
+    // Before any start: whatever reads the play looks for the record when it starts.
+    inPlay_ = GetSceneObject().GetComponent<StageInPlay>();
+    if (!inPlay_) inPlay_ = GetSceneObject().AddComponent<StageInPlay>();
+}
+
 void TavrinGameView::Start() {
     instance = this;
     if (levelId == 0) levelId = PlayerMan::Instance()->GetLevel();
@@ -75,10 +82,11 @@ void TavrinGameView::Init() {
     InitView();
     if (loaded && gameStep != GameStep::Win) gameStep = GameStep::Start;
     waitingForTouch = loaded;
+    Publish();
 }
 
 void TavrinGameView::InitView() {
-    if (eng::Label* title = lblLevel.Get()) title->text = eng::Loc::Format("level_num_title", levelId);
+    eng::SetText(lblLevel, eng::Loc::Format("level_num_title", levelId));
     SetActive(fps, false);
     SetActive(successEffect, false);
     SetActive(nextButton, false);
@@ -183,6 +191,7 @@ void TavrinGameView::StartStage(CleanStep step) {
     for (size_t s = StageTraits::Index(step); s < StageTraits::Count; ++s) {
         cleanStep = StageTraits::All()[s].step;
         gameStep = GameStep::Start;
+        Publish();
         if (CleaningStage* stage = CurrentStage()) return stage->StartWork();
         eng::Log::Warning("TavrinGameView: level " + std::to_string(levelId) + " has no stage " +
                           std::to_string(s + 1) + ", skipped");
@@ -190,7 +199,18 @@ void TavrinGameView::StartStage(CleanStep step) {
     OnLevelStagesDone();
 }
 
+void TavrinGameView::Publish() {
+    StageInPlay* play = inPlay_.Get();
+    if (!play) return;
+    StageInPlay::Phase phase = StageInPlay::Phase::None;
+    if (gameStep == GameStep::Start) phase = StageInPlay::Phase::Cleaning;
+    if (gameStep == GameStep::StageWin) phase = StageInPlay::Phase::Spotless;
+    play->Set(CurrentStage(), phase);
+}
+
 void TavrinGameView::Update() {
+    // The flow publishes as it moves; this also catches a step set from outside the flow.
+    Publish();
     const eng::Input* input = eng::Services::Get<eng::Input>();
     if (waitingForTouch && input && input->AnyBegan()) {
         waitingForTouch = false;
@@ -221,10 +241,8 @@ void TavrinGameView::OnDestroy() {
 void TavrinGameView::UpdateLevelProgress() {
     const float reading = GetLevelProgress();
     if (eng::UiImage* bar = levelProgress.Get()) bar->fillAmount = reading;
-    if (eng::Label* percent = lblPercent.Get()) {
-        // Truncated: a pane that is not quite clean never reads 100.
-        percent->text = std::to_string(static_cast<int>(reading * 100.0f)) + "%";
-    }
+    // Truncated: a pane that is not quite clean never reads 100.
+    eng::SetText(lblPercent, std::to_string(static_cast<int>(reading * 100.0f)) + "%");
 }
 
 float TavrinGameView::GetLevelProgress() const {
@@ -254,6 +272,7 @@ void TavrinGameView::SwitchLose() {
     if (gameStep != GameStep::Start) return;
     StageSounds::VibrateShort();
     gameStep = GameStep::End;
+    Publish();
     eng::Log::Info("TavrinGameView level lost:" + std::to_string(levelId));
     eng::StartRoutine(*this, DelayShowFail());
 }
@@ -276,6 +295,7 @@ eng::Routine TavrinGameView::DelayShowFail() {
 void TavrinGameView::Revive() {
     if (gameStep != GameStep::End || leaving_) return;
     gameStep = GameStep::Start;
+    Publish();
     HideBanner();
     UpdateLevelProgress();
     eng::Log::Info("TavrinGameView level revived:" + std::to_string(levelId) +
@@ -316,7 +336,7 @@ void TavrinGameView::DelayShowNext() {
 void TavrinGameView::ShowNext() {
     delaySeq = {};
     nextShown = true;
-    if (eng::SceneObject* button = nextButton.Get(); button && !button->ActiveSelf()) button->SetActive(true);
+    SetActive(nextButton, true);
 }
 
 void TavrinGameView::OnStageResult(const CleaningStage& stage, CleaningStage::Result result) {
@@ -334,6 +354,7 @@ void TavrinGameView::OnPerfect() {
     KillTimer(delaySeq);
     UpdateLevelProgress();
     gameStep = GameStep::StageWin;
+    Publish();
     if (cleanStep == StageTraits::Last()) {
         After(FireworksDelay, [this] {
             SetActive(successEffect, true);
@@ -393,6 +414,7 @@ void TavrinGameView::OnLevelStagesDone() {
 
 void TavrinGameView::ShowSuccessView() {
     gameStep = GameStep::Win;
+    Publish();
     eng::Log::Info("TavrinGameView level won:" + std::to_string(levelId));
     passedBefore_ = levelId < PlayerMan::Instance()->GetLevel();
     GameMan::Instance()->OnGameWin();

@@ -17,6 +17,7 @@
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/stage/CleaningStage.h"
+#include "game/cleaning/stage/StageInPlay.h"
 #include "game/cleaning/view/StageRecord.h"
 #include "game/core/constants/CleanStep.h"
 #include "game/core/constants/GameStep.h"
@@ -138,6 +139,7 @@ class TavrinGameView : public eng::Component {
         t.Method("OnRefreshClicked", &TavrinGameView::OnRefreshClicked);
     }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -224,6 +226,8 @@ class TavrinGameView : public eng::Component {
     // A stage's report counts only while it is the one being played.
     void OnStageResult(const CleaningStage& stage, CleaningStage::Result result);
     void StartStage(CleanStep step);
+    // Tells the scene's StageInPlay the stage the level is on and how far its play has come.
+    void Publish();
     void DelayShowNext();
     void ShowNext();
     void KillTimer(eng::RoutineHandle& timer);
@@ -245,6 +249,7 @@ class TavrinGameView : public eng::Component {
     // The level's stages by CleanStep; a level may leave any of them out.
     std::array<eng::Ref<CleaningStage>, StageTraits::Count> stages_;
     eng::Ref<FullscreenAdHold> adHold_;
+    eng::Ref<StageInPlay> inPlay_;
     bool leaving_ = false;
     // The level had been passed before this win (the player's counter was already beyond it).
     bool passedBefore_ = false;

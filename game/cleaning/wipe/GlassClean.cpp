@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/scene/SetActive.h"
 #include "engine/time/Random.h"
 #include "game/cleaning/StageSounds.h"
 
@@ -17,7 +18,7 @@ void GlassClean::Awake() {
 void GlassClean::TakeTools(const StageTools& tools) {
     glassCamera = tools.camera;
     brushMask = tools.stamp;
-    if (eng::SceneObject* mask = brushMask.Get()) mask->SetActive(false);
+    eng::SetActive(brushMask, false);
     CleaningStage::TakeTools(tools);
 }
 
@@ -53,7 +54,7 @@ bool GlassClean::OnTouchBegan(glm::vec2 touchPosition, int touchId) {
     StopSound();
     audioId = eng::Random::Range(1, 4);
     StageSounds::Play(SoundPrefix + std::to_string(audioId));
-    if (eng::SceneObject* mask = brushMask.Get()) mask->SetActive(true);
+    eng::SetActive(brushMask, true);
     return true;
 }
 
@@ -61,7 +62,7 @@ void GlassClean::OnTouchEnd(glm::vec2 touchPosition, int touchId) {
     if (!hasTouch) return;
     StopSound();
     brushPosCache.clear();
-    if (eng::SceneObject* mask = brushMask.Get()) mask->SetActive(false);
+    eng::SetActive(brushMask, false);
     CleaningStage::OnTouchEnd(touchPosition, touchId);
 }
 
