@@ -81,7 +81,7 @@ void TavrinGameView::Init() {
     const bool loaded = InitLevel();
     InitView();
     if (loaded && gameStep != GameStep::Win) gameStep = GameStep::Start;
-    waitingForTouch = loaded;
+    waitingForTouch_ = loaded;
     Publish();
 }
 
@@ -212,8 +212,8 @@ void TavrinGameView::Update() {
     // The flow publishes as it moves; this also catches a step set from outside the flow.
     Publish();
     const eng::Input* input = eng::Services::Get<eng::Input>();
-    if (waitingForTouch && input && input->AnyBegan()) {
-        waitingForTouch = false;
+    if (waitingForTouch_ && input && input->AnyBegan()) {
+        waitingForTouch_ = false;
         eng::Log::Info("TavrinGameView level " + std::to_string(levelId) +
                        " started by the player's first touch");
     }
@@ -255,7 +255,7 @@ CleaningStage* TavrinGameView::CurrentStage() const {
 }
 
 bool TavrinGameView::IsRunning() const {
-    if (waitingForTouch || IsHeldByAd()) return false;
+    if (waitingForTouch_ || IsHeldByAd()) return false;
     return gameStep != GameStep::TapToStart && gameStep != GameStep::Pause && gameStep != GameStep::End;
 }
 

@@ -99,9 +99,6 @@ class TavrinGameView : public eng::Component {
     bool nextShown = false;
     // The stages this level plays and how each was left: the stage marks and the win's stars.
     StageRecord stageRecord;
-    // The level is loaded and waits for the player: its moving parts stand still until the
-    // first touch of the level itself (not of a button).
-    bool waitingForTouch = false;
 
     static void Reflect(auto& t) {
         t.Field("manager", &TavrinGameView::manager);
@@ -170,10 +167,6 @@ class TavrinGameView : public eng::Component {
     void OnCollectDiamond();
 
     // ---- flow
-    // Loads the level `levelId` (the player's level when 0; beyond the authored levels the
-    // stored random template) and starts its first stage; answers false when the level template
-    // is missing.
-    bool InitLevel();
     void OnNextClicked();
 
     // ---- the level screen's buttons (TavrinGameViewButtons.cpp)
@@ -198,9 +191,14 @@ class TavrinGameView : public eng::Component {
     float GetLevelProgress() const;
     // The stage being played, if the level has it.
     CleaningStage* CurrentStage() const;
+
+  private:
+    // Loads the level `levelId` (the player's level when 0; beyond the authored levels the
+    // stored random template) and starts its first stage; answers false when the level template
+    // is missing.
+    bool InitLevel();
     // The bar's fill and the truncated percentage of the current stage's reading.
     void UpdateLevelProgress();
-
     // Runs once the last stage is left: the level is won.
     void OnLevelStagesDone();
     // Records the win, then the interstitial attempt and the win dialog follow.
@@ -209,8 +207,6 @@ class TavrinGameView : public eng::Component {
     void LeaveForNextLevel();
     // The win dialog went away without a choice: the Next button leads on.
     void OnWinDialogClosed();
-
-  private:
     // A full-screen ad covers the level: the stages take no strokes and the clock stands still.
     bool IsHeldByAd() const;
     void Init();
@@ -251,6 +247,9 @@ class TavrinGameView : public eng::Component {
     eng::Ref<FullscreenAdHold> adHold_;
     eng::Ref<StageInPlay> inPlay_;
     bool leaving_ = false;
+    // The level is loaded and waits for the player: its moving parts stand still until the
+    // first touch of the level itself (not of a button).
+    bool waitingForTouch_ = false;
     // The level had been passed before this win (the player's counter was already beyond it).
     bool passedBefore_ = false;
     // Numbers the skip videos asked for: only the answer to the latest one counts.

@@ -1,4 +1,5 @@
 #include "game/cleaning/StageTraits.h"
+#include "game/cleaning/stage/StageInPlay.h"
 
 #include <cmath>
 
@@ -82,6 +83,33 @@ TEST(StageTools, TheViewLendsEachStageItsOwnToolsAndHearsOnlyTheStageBeingPlayed
     // The scrape stage's own report is heard.
     scrape->reported.Invoke(*scrape, game::CleaningStage::Result::Perfect);
     EXPECT_EQ(w.view->gameStep, game::GameStep::StageWin);
+}
+
+// What dresses up the play reads the stage in play; it must follow the flow the moment it moves.
+TEST(StageInPlay, TheViewSaysWhichStageIsPlayedAndHowFarAsItsFlowMovesOn) {
+    using Phase = game::StageInPlay::Phase;
+    StageWorld w(AllThreeStages());
+    game::DirtyClean* scrape = game::DirtyClean::Instance.Get();
+    game::PaintCleaner* spray = game::PaintCleaner::Instance.Get();
+    const game::StageInPlay* play = w.view->GetSceneObject().GetComponent<game::StageInPlay>();
+    ASSERT_TRUE(scrape && spray && play);
+    EXPECT_EQ(play->Stage(), scrape);
+    EXPECT_EQ(play->Cleaning(), scrape);
+
+    scrape->reported.Invoke(*scrape, game::CleaningStage::Result::Perfect);
+    EXPECT_EQ(play->CurrentPhase(), Phase::Spotless);
+    EXPECT_EQ(play->Stage(), scrape);
+    EXPECT_EQ(play->Cleaning(), nullptr);
+    w.world.StepSeconds(scrape->Traits().perfectDelay + 0.1f);
+    EXPECT_EQ(play->Cleaning(), spray);
+
+    w.view->SwitchLose();
+    EXPECT_EQ(play->CurrentPhase(), Phase::None);
+    EXPECT_EQ(play->Stage(), spray);
+    w.view->Revive();
+    EXPECT_EQ(play->Cleaning(), spray);
+    w.view->SwitchWin();
+    EXPECT_EQ(play->CurrentPhase(), Phase::None);
 }
 
 }  // namespace
