@@ -268,6 +268,10 @@ TEST_F(FirstTimeFeelTest, HalfWayAndTheThresholdAreRewardedAndTheNextButtonBounc
     world->Step();
     EXPECT_EQ(feel->Rewards(), 1);
     EXPECT_TRUE(AudioPlayer::Instance()->IsPlayingEffect(game::MilestoneFeel::ChimeKey));
+    // The bar showing the reading glows: the scene hands the feel the view's own bar and button.
+    ASSERT_EQ(feel->bar.Get(), view->levelProgress.Get());
+    EXPECT_EQ(bounce->button.Get(), view->nextButton.Get());
+    EXPECT_TRUE(view->levelProgress->GetSceneObject().Parent()->FindChild("Glow"));
     // Twinkles pop over the glass, and are gone again a moment later.
     const eng::SceneObject& effects = feel->GetSceneObject();
     EXPECT_EQ(ChildrenNamed(effects, "Twinkle"), static_cast<size_t>(game::MilestoneFeel::TwinkleCount));
