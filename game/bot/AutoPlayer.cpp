@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/bot/StrokePlanner.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
-#include "game/cleaning/spray/PaintCleaner.h"
+#include "game/cleaning/stage/CleaningStage.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/GameStep.h"
 #include "game/dialog/DialogManager.h"
@@ -228,32 +228,13 @@ void AutoPlayer::PlayStage(TavrinGameView& view) {
         pause_ -= eng::Time::DeltaTime();
         return;
     }
-    const StageTool stage = ToolFor(view);
-    if (stage.tool) StartStroke(view, stage);
+    if (played->Tool()) StartStroke(view, *played);
 }
 
-AutoPlayer::StageTool AutoPlayer::ToolFor(const TavrinGameView& view) {
-    StageTool stage;
-    switch (view.cleanStep) {
-        case CleanStep::Step1:
-            stage = {view.scraper.Get(), {0, 0}, true, 0.9f, 0.5f};
-            break;
-        case CleanStep::Step2:
-            // A bubble's foam is full only inside an ellipse of about 0.94 x 0.83 world units
-            // (half sizes) and soft around it, where the stamps of neighbours meet short of full
-            // foam: one bubble a unit along lines a unit apart leaves no such gap anywhere, so the
-            // first pass foams the whole pane. The lines run on past the sides by half a bubble
-            // step, so that a bubble lands beyond each end of every line and the rim is foamed too.
-            stage = {view.cleaner.Get(), {0, PaintCleaner::BubbleHeight}, false, 1.0f, 0.2f, 1.0f, 0.5f};
-            break;
-        case CleanStep::Step3:
-            stage = {view.brush.Get(), {0, 0}, false, 0.9f, 0.45f};
-            break;
-    }
-    return stage;
-}
-
-void AutoPlayer::StartStroke(const TavrinGameView& view, const StageTool& stage) {
+void AutoPlayer::StartStroke(const TavrinGameView& view, const CleaningStage& stage) {
+    const StageTraits& traits = stage.Traits();
+    const StageSweep& sweep = traits.sweep;
+    const eng::SceneObject* tool = stage.Tool();
     TavrinLevelComponent* level = view.levelComp.Get();
     eng::SceneObject* frame = level ? level->frame.Get() : nullptr;
     auto* renderer = frame ? frame->GetComponent<eng::MeshRenderer>() : nullptr;
@@ -265,18 +246,18 @@ void AutoPlayer::StartStroke(const TavrinGameView& view, const StageTool& stage)
     glm::vec2 high = glm::vec2(bounds.max) + PaneMargin;
 
     // Passes alternate between the stage's two sweeps, every other pair between the lines of the last.
-    const bool columns = (strokes_ % 2 == 0) == stage.columnsFirst;
+    const bool columns = (strokes_ % 2 == 0) == sweep.columnsFirst;
     const int along = columns ? 1 : 0;
-    low[along] -= stage.overrun;
-    high[along] += stage.overrun;
+    low[along] -= sweep.overrun;
+    high[along] += sweep.overrun;
     const float phase = (strokes_ / 2) % 2 == 0 ? 0.0f : 0.5f;
-    const std::vector<glm::vec2> toolPath = columns ? StrokePlanner::Columns(low, high, stage.spacing, phase)
-                                                    : StrokePlanner::Rows(low, high, stage.spacing, phase);
+    const std::vector<glm::vec2> toolPath = columns ? StrokePlanner::Columns(low, high, sweep.spacing, phase)
+                                                    : StrokePlanner::Rows(low, high, sweep.spacing, phase);
     ++strokes_;
 
     // The tool follows the finger by relative steps, so the finger may go down anywhere: the
     // whole stroke is placed around the screen's middle so it stays on screen.
-    const glm::vec2 start = glm::vec2(stage.tool->GetTransform().Position()) + stage.offset;
+    const glm::vec2 start = glm::vec2(tool->GetTransform().Position()) + traits.reach;
     glm::vec2 pathLow = start;
     glm::vec2 pathHigh = start;
     for (glm::vec2 p : toolPath) {
@@ -290,18 +271,19 @@ void AutoPlayer::StartStroke(const TavrinGameView& view, const StageTool& stage)
     for (glm::vec2 p : toolPath) path_.push_back(p + shift);
     nextGoal_ = 0;
     finger_ = start + shift;
-    step_ = stage.markSpacing > 0 ? stage.markSpacing / static_cast<float>(FramesPerBubble()) : stage.step;
+    step_ = sweep.markSpacing > 0 ? sweep.markSpacing / static_cast<float>(FramesPerMark(traits.markInterval))
+                                  : sweep.step;
     stroking_ = true;
     if (eng::Input* input = eng::Services::Require<eng::Input>("the bot's fingers"))
         input->FingerDown(FingerId, Pixel(finger_));
 }
 
-int AutoPlayer::FramesPerBubble() {
-    // The sprayer makes a bubble once more than PaintInterval has passed since the last one: on
-    // the first frame past it.
+int AutoPlayer::FramesPerMark(float markInterval) {
+    // A mark comes once more than its interval has passed since the last one (the sprayer's
+    // bubbles): on the first frame past it.
     const float dt = eng::Time::DeltaTime();
     if (dt <= 0) return 1;
-    return static_cast<int>(std::floor(PaintCleaner::PaintInterval / dt)) + 1;
+    return static_cast<int>(std::floor(markInterval / dt)) + 1;
 }
 
 void AutoPlayer::AdvanceStroke() {

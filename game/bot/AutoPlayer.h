@@ -15,6 +15,7 @@ class SceneObject;
 
 namespace game {
 
+class CleaningStage;
 class TavrinGameView;
 
 // Plays the game by itself, level after level, as a person would: it waits for each stage's
@@ -60,20 +61,6 @@ class AutoPlayer : public eng::Component {
     int32_t LevelsWon() const { return levelsWon_; }
 
   private:
-    struct StageTool {
-        eng::SceneObject* tool = nullptr;
-        glm::vec2 offset{0};  // from the tool's origin to the point that cleans
-        bool columnsFirst = false;
-        float spacing = 1;  // between lines, world units
-        float step = 0.3f;  // the finger's travel a frame, world units
-        // For a tool that leaves its mark at intervals (the sprayer's bubbles) rather than all
-        // along its way: the distance wanted between two marks, world units. The finger's travel
-        // a frame then follows from the frame time, in place of `step`.
-        float markSpacing = 0;
-        // How far the lines run past the pane's edge beyond PaneMargin, at both ends.
-        float overrun = 0;
-    };
-
     bool PressCloseButton();
     // Presses the way on in the dialog on top of the stack; true while a dialog is up.
     bool PressTopDialog();
@@ -87,13 +74,14 @@ class AutoPlayer : public eng::Component {
     bool PressOnceSettled(eng::SceneObject* button, float& shownFor);
     bool PressNext(const TavrinGameView& view);
     void PlayStage(TavrinGameView& view);
-    void StartStroke(const TavrinGameView& view, const StageTool& stage);
+    // One pass over the pane with the stage's tool, as its StageTraits sweep it.
+    void StartStroke(const TavrinGameView& view, const CleaningStage& stage);
     void AdvanceStroke();
     void Lift();
     void Tap(const eng::SceneObject& element);
-    static StageTool ToolFor(const TavrinGameView& view);
-    // Frames from one of the sprayer's bubbles to the next at this frame's time.
-    static int FramesPerBubble();
+    // Frames from one of a tool's marks to the next at this frame's time, for marks
+    // `markInterval` seconds apart.
+    static int FramesPerMark(float markInterval);
     static glm::vec2 Pixel(glm::vec2 world);
 
     // A tap in progress lifts on the next frame.

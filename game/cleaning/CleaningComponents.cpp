@@ -1,6 +1,7 @@
 #include "game/cleaning/CleaningComponents.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/cleaning/FullscreenAdHold.h"
 #include "game/cleaning/feel/FireworksShow.h"
 #include "game/cleaning/feel/KnockOffScatter.h"
 #include "game/cleaning/feel/MilestoneFeel.h"
@@ -43,7 +44,7 @@
 #include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/skins/FrameDecoration.h"
 #include "game/cleaning/spray/PaintCleaner.h"
-#include "game/cleaning/view/FullscreenAdHold.h"
+#include "game/cleaning/stage/StageInPlay.h"
 #include "game/cleaning/view/StageMarks.h"
 #include "game/cleaning/view/TapToStart.h"
 #include "game/cleaning/view/TavrinGameView.h"
@@ -70,6 +71,7 @@ void RegisterCleaningComponents() {
     registry.Register<TapToStart>();
     registry.Register<StageMarks>();
     registry.Register<FullscreenAdHold>();
+    registry.Register<StageInPlay>();
     // The first-time hint and the feel of a stage's progress, beside the view they watch.
     registry.Register<FirstStrokeHint>();
     registry.Register<MilestoneFeel>();

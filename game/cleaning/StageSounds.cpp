@@ -5,11 +5,11 @@
 namespace game {
 
 void StageSounds::Play(const std::string& key) {
-    if (AudioPlayer* player = AudioPlayer::Instance()) player->PlayEffectByKey(key);
+    AudioPlayer::Instance()->PlayEffectByKey(key);
 }
 
 void StageSounds::PlayLooped(const std::string& key) {
-    if (AudioPlayer* player = AudioPlayer::Instance()) player->PlayEffectByKey(key, true, 1, 1);
+    AudioPlayer::Instance()->PlayEffectByKey(key, true, 1, 1);
 }
 
 void StageSounds::Stop(const std::string& key) {
@@ -17,11 +17,11 @@ void StageSounds::Stop(const std::string& key) {
 }
 
 void StageSounds::VibrateLight() {
-    if (AudioPlayer* player = AudioPlayer::Instance()) player->Vibrate(AudioPlayer::LightVibration);
+    AudioPlayer::Instance()->Vibrate(AudioPlayer::LightVibration);
 }
 
 void StageSounds::VibrateShort() {
-    if (AudioPlayer* player = AudioPlayer::Instance()) player->VibrateShort();
+    AudioPlayer::Instance()->VibrateShort();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SetActive.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioPlayer.h"
 
@@ -38,7 +39,7 @@ void FireworksShow::Awake() {
         const eng::Ref<eng::SceneObject> shown(object);
         animator->FinishEvent.AddListener([self, shown] {
             if (FireworksShow* show = self.Get()) ++show->finished_;
-            if (eng::SceneObject* o = shown.Get()) o->SetActive(false);
+            eng::SetActive(shown, false);
         });
         object->SetActive(false);
         bursts_.emplace_back(animator);
@@ -77,10 +78,8 @@ void FireworksShow::Launch(size_t index) {
     }
     animator->GetSceneObject().SetActive(true);
     animator->Play();
-    if (CrackPitches[index] > 0) {
-        if (AudioPlayer* player = AudioPlayer::Instance())
-            player->PlayEffectByKey(CrackKey, false, CrackPitches[index], CrackVolume);
-    }
+    if (CrackPitches[index] > 0)
+        AudioPlayer::Instance()->PlayEffectByKey(CrackKey, false, CrackPitches[index], CrackVolume);
 }
 
 void FireworksShow::HideBursts() {

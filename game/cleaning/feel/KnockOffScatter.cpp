@@ -5,15 +5,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/scrape/DirtyClean.h"
 
 namespace game {
 
 void KnockOffScatter::Update() {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    if (!view || !view->levelComp) return;
+    const DirtyClean* stage = DirtyClean::Instance.Get();
+    if (!stage) return;
     if (!listed) {
-        // The level template is in place once the view has its level.
+        // The pieces are in place with their stage: the level template is built.
         listed = true;
         if (eng::Scene* scene = GetSceneObject().GetScene()) {
             for (TavrinObstacle* piece : scene->FindObjectsOfType<TavrinObstacle>(true)) {
@@ -24,12 +24,12 @@ void KnockOffScatter::Update() {
     for (size_t i = pieces.size(); i-- > 0;) {
         TavrinObstacle* piece = pieces[i].Get();
         if (piece && !piece->cleaned) continue;
-        if (piece) Scatter(*piece);
+        if (piece) Scatter(*piece, *stage);
         pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
-void KnockOffScatter::Scatter(TavrinObstacle& piece) {
+void KnockOffScatter::Scatter(TavrinObstacle& piece, const DirtyClean& stage) {
     eng::SceneObject& object = piece.GetSceneObject();
     auto* look = object.GetComponent<eng::SpriteRenderer>();
     eng::Scene* scene = GetSceneObject().GetScene();
@@ -39,8 +39,7 @@ void KnockOffScatter::Scatter(TavrinObstacle& piece) {
     // Away from what knocked it (the scraper's blade or a moving part), else from the scraper,
     // or any way when it cannot be told.
     glm::vec2 away{random.Range(-1.0f, 1.0f), random.Range(-0.2f, 1.0f)};
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    const eng::SceneObject* scraper = view ? view->scraper.Get() : nullptr;
+    const eng::SceneObject* scraper = stage.Tool();
     if (piece.knockedFrom || scraper) {
         const glm::vec2 origin =
             piece.knockedFrom ? *piece.knockedFrom : glm::vec2(scraper->GetTransform().Position());

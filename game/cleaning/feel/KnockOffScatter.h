@@ -8,11 +8,13 @@
 
 namespace game {
 
+class DirtyClean;
+
 // A dirt piece the scraper knocks off does not only fly at the viewer: it is flung a little
 // away from the scraper in an arc, spinning, and fades. What flies is a picture of the piece;
 // the piece itself, hidden, goes on falling exactly as before, so the touch rays it can stand
-// in the way of meet it where they always did. The pieces are listed once, when the level's
-// pieces exist, and each frame the list is checked for the ones knocked off since.
+// in the way of meet it where they always did. The pieces are listed once, when the scrape stage
+// and its pieces exist, and each frame the list is checked for the ones knocked off since.
 class KnockOffScatter : public eng::Component {
     ENG_COMPONENT("KnockOffScatter")
   public:
@@ -35,7 +37,7 @@ class KnockOffScatter : public eng::Component {
     int Scattered() const { return scattered; }
 
   private:
-    void Scatter(TavrinObstacle& piece);
+    void Scatter(TavrinObstacle& piece, const DirtyClean& stage);
 
     bool listed = false;
     std::vector<eng::Ref<TavrinObstacle>> pieces;

@@ -6,7 +6,6 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -14,85 +13,61 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/feel/PaneArea.h"
-#include "game/cleaning/view/TavrinGameView.h"
-#include "game/core/constants/Constant.h"
+#include "game/cleaning/stage/CleaningStage.h"
+#include "game/cleaning/stage/StageInPlay.h"
 
 namespace game {
 
-bool MilestoneFeel::PastThreshold(CleanStep step, float reading) {
-    switch (step) {
-        case CleanStep::Step1:
-            return reading > Tavrin::Constant::DirtyPercent;
-        case CleanStep::Step2:
-            return reading > Tavrin::Constant::CleanerPercent;
-        case CleanStep::Step3:
-            return reading >= Tavrin::Constant::GlassPercent;
-    }
-    return false;
-}
-
-eng::SceneObject* MilestoneFeel::ToolOf(const TavrinGameView& view) {
-    switch (view.cleanStep) {
-        case CleanStep::Step1:
-            return view.scraper.Get();
-        case CleanStep::Step2:
-            return view.cleaner.Get();
-        case CleanStep::Step3:
-            return view.brush.Get();
-    }
-    return nullptr;
+void MilestoneFeel::Start() {
+    play = StageInPlay::Find(GetSceneObject().GetScene());
 }
 
 void MilestoneFeel::Update() {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    if (!view) return;
-    if (watchedStep != view->cleanStep) {
-        watchedStep = view->cleanStep;
+    const StageInPlay* inPlay = play.Get();
+    const CleaningStage* stage = inPlay ? inPlay->Stage() : nullptr;
+    if (!stage) return;
+    if (watchedStep != stage->Step()) {
+        watchedStep = stage->Step();
         passedHalf = false;
         passedThreshold = false;
         trailCount = 0;
     }
-    if (view->gameStep != GameStep::Start && view->gameStep != GameStep::StageWin) return;
+    if (inPlay->CurrentPhase() == StageInPlay::Phase::None) return;
     // Where the tool has been lately is where the glass was just cleaned.
     sinceSample += eng::Time::DeltaTime();
-    if (const eng::SceneObject* tool = ToolOf(*view); tool && sinceSample >= TrailInterval) {
+    if (const eng::SceneObject* tool = stage->Tool(); tool && sinceSample >= TrailInterval) {
         sinceSample = 0;
-        // The sprayer lays its foam above itself; the scraper and the brush clean under their pivot.
-        const glm::vec3 reach =
-            view->cleanStep == CleanStep::Step2 ? glm::vec3(0, SprayReach, 0) : glm::vec3(0);
-        toolTrail[trailNext] = tool->GetTransform().Position() + reach;
+        toolTrail[trailNext] = tool->GetTransform().Position() + glm::vec3(stage->Traits().reach, 0);
         trailNext = (trailNext + 1) % TrailLength;
         trailCount = std::min(trailCount + 1, TrailLength);
     }
-    const float reading = view->GetLevelProgress();
+    const float reading = stage->GetProgressPercent();
     if (!passedHalf && reading >= HalfWay) {
         passedHalf = true;
         // A reading that leaps past both at once is rewarded once, as the threshold.
-        if (!PastThreshold(view->cleanStep, reading)) Reward(false, *view);
+        if (!stage->PassedThreshold(reading)) Reward(false, *stage);
     }
-    if (!passedThreshold && PastThreshold(view->cleanStep, reading)) {
+    if (!passedThreshold && stage->PassedThreshold(reading)) {
         passedThreshold = true;
         passedHalf = true;
-        Reward(true, *view);
+        Reward(true, *stage);
     }
 }
 
-void MilestoneFeel::Reward(bool threshold, const TavrinGameView& view) {
+void MilestoneFeel::Reward(bool threshold, const CleaningStage& stage) {
     ++rewards;
     eng::Log::Info(std::string("MilestoneFeel ") + (threshold ? "threshold" : "half way") + " of stage " +
-                   std::to_string(static_cast<int>(view.cleanStep) + 1));
-    if (AudioPlayer* audio = AudioPlayer::Instance()) {
-        audio->PlayEffectByKey(ChimeKey, false, threshold ? ThresholdPitch : 1.0f, ChimeVolume);
-    }
-    Twinkle(view);
-    GlowBar(view);
+                   std::to_string(static_cast<int>(stage.Step()) + 1));
+    AudioPlayer::Instance()->PlayEffectByKey(ChimeKey, false, threshold ? ThresholdPitch : 1.0f, ChimeVolume);
+    Twinkle(stage);
+    GlowBar();
 }
 
-void MilestoneFeel::Twinkle(const TavrinGameView& view) {
+void MilestoneFeel::Twinkle(const CleaningStage& stage) {
     eng::Scene* scene = GetSceneObject().GetScene();
     if (!scene || !twinkleSprite) return;
     // On the glass, a little in from its edges, however far out the tool may have been.
-    const eng::Bounds pane = PaneArea::Of(view);
+    const eng::Bounds pane = PaneArea::Of(stage);
     const glm::vec3 low = pane.min + glm::vec3(0.4f, 0.4f, 0);
     const glm::vec3 high = glm::max(pane.max - glm::vec3(0.4f, 0.4f, 0), low);
     for (int i = 0; i < TwinkleCount; ++i) {
@@ -125,15 +100,15 @@ void MilestoneFeel::Twinkle(const TavrinGameView& view) {
     }
 }
 
-void MilestoneFeel::GlowBar(const TavrinGameView& view) {
-    eng::UiImage* fill = view.levelProgress.Get();
-    eng::SceneObject* bar = fill ? fill->GetSceneObject().Parent() : nullptr;
+void MilestoneFeel::GlowBar() {
+    eng::UiImage* fill = bar.Get();
+    eng::SceneObject* barObject = fill ? fill->GetSceneObject().Parent() : nullptr;
     eng::Scene* scene = GetSceneObject().GetScene();
-    if (!bar || !scene) return;
+    if (!barObject || !scene) return;
     if (!glow) {
         // A warm halo behind the bar: the first child draws first.
-        eng::SceneObject* halo = scene->CreateObject("Glow", bar);
-        halo->SetLayer(bar->Layer());
+        eng::SceneObject* halo = scene->CreateObject("Glow", barObject);
+        halo->SetLayer(barObject->Layer());
         auto* rect = halo->AddComponent<eng::RectTransform>();
         rect->SetAnchors({0, 0}, {1, 1});
         rect->SetSizeDelta({36, 30});
@@ -153,8 +128,8 @@ void MilestoneFeel::GlowBar(const TavrinGameView& view) {
     pulse.Append(eng::Tweens::To(
                      *image, [image] { return image->color.a; }, alpha, 0.0f, 0.6f)
                      .SetEase(eng::Ease::InQuad));
-    eng::Transform& barTransform = bar->GetTransform();
-    eng::Tweens::KillTweensOf(*bar);
+    eng::Transform& barTransform = barObject->GetTransform();
+    eng::Tweens::KillTweensOf(*barObject);
     barTransform.SetLocalScale(glm::vec3(1));
     eng::Tweens::PunchScale(barTransform, glm::vec3(0.08f, 0.12f, 0), 0.4f, 6, 0.5f);
 }

@@ -16,12 +16,13 @@
 
 namespace game {
 
-class TavrinGameView;
+class CleaningStage;
+class StageInPlay;
 
 // The small rewards of a stage's progress: each time the reading passes half way, and again
 // when it passes the stage's threshold, twinkles pop over the glass the tool has just cleaned,
-// a soft chime sounds and the progress bar glows. It only watches the view's reading; nothing of
-// the stage's own timing depends on it.
+// a soft chime sounds and the progress bar glows. It only watches the stage in play (StageInPlay),
+// its reading and its own threshold test; nothing of the stage's own timing depends on it.
 class MilestoneFeel : public eng::Component {
     ENG_COMPONENT("MilestoneFeel")
   public:
@@ -35,30 +36,30 @@ class MilestoneFeel : public eng::Component {
     static constexpr float TrailInterval = 0.1f;
     static constexpr size_t TrailLength = 24;
     static constexpr float TwinkleZ = -3.5f;
-    // How far above its pivot the sprayer lays its foam.
-    static constexpr float SprayReach = 5.0f;
 
     std::shared_ptr<eng::Sprite> twinkleSprite;
     std::shared_ptr<eng::Sprite> glowSprite;
+    // The fill of the bar that shows the stage's reading; the bar around it glows.
+    eng::Ref<eng::UiImage> bar;
 
     static void Reflect(auto& t) {
         t.Field("twinkleSprite", &MilestoneFeel::twinkleSprite);
         t.Field("glowSprite", &MilestoneFeel::glowSprite);
+        t.Field("bar", &MilestoneFeel::bar);
     }
 
+    void Start() override;
     void Update() override;
 
     // How many rewards have played in this scene: half-way and threshold crossings together.
     int Rewards() const { return rewards; }
-    // The threshold the stage reports, passed the way the stage compares it.
-    static bool PastThreshold(CleanStep step, float reading);
 
   private:
-    void Reward(bool threshold, const TavrinGameView& view);
-    void Twinkle(const TavrinGameView& view);
-    void GlowBar(const TavrinGameView& view);
-    static eng::SceneObject* ToolOf(const TavrinGameView& view);
+    void Reward(bool threshold, const CleaningStage& stage);
+    void Twinkle(const CleaningStage& stage);
+    void GlowBar();
 
+    eng::Ref<StageInPlay> play;
     std::optional<CleanStep> watchedStep;
     bool passedHalf = false;
     bool passedThreshold = false;

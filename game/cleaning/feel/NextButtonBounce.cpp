@@ -2,24 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/cleaning/view/TavrinGameView.h"
 
 namespace game {
 
 void NextButtonBounce::Update() {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    eng::SceneObject* button = view ? view->nextButton.Get() : nullptr;
-    const bool shown = button && button->ActiveInHierarchy();
-    if (shown && !wasShown) Arrive(*button);
+    eng::SceneObject* next = button.Get();
+    const bool shown = next && next->ActiveInHierarchy();
+    if (shown && !wasShown) Arrive(*next);
     wasShown = shown;
 }
 
-void NextButtonBounce::Arrive(eng::SceneObject& button) {
+void NextButtonBounce::Arrive(eng::SceneObject& shown) {
     ++arrivals;
     eng::Log::Info("NextButtonBounce: the Next button arrives");
     // Only its size moves, about its middle: a finger already on its way still lands on it.
-    eng::Tweens::KillTweensOf(button, true);
-    eng::Transform& t = button.GetTransform();
+    eng::Tweens::KillTweensOf(shown, true);
+    eng::Transform& t = shown.GetTransform();
     t.SetLocalScale(glm::vec3(StartScale, StartScale, 1));
     eng::Tweens::Scale(t, glm::vec3(1), Seconds).SetEase(eng::Ease::OutElastic);
 }

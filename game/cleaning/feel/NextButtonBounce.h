@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The level view's Next button does not just appear: it springs open from small and overshoots a
+// The level screen's Next button does not just appear: it springs open from small and overshoots a
 // little, so the eye goes to it. The button is live the moment it shows, as before; only its
 // look moves.
 class NextButtonBounce : public eng::Component {
@@ -14,7 +14,10 @@ class NextButtonBounce : public eng::Component {
     static constexpr float Seconds = 0.6f;
     static constexpr float StartScale = 0.5f;
 
-    static void Reflect(auto& /*t*/) {}
+    // The level screen's Next button.
+    eng::Ref<eng::SceneObject> button;
+
+    static void Reflect(auto& t) { t.Field("button", &NextButtonBounce::button); }
 
     void Update() override;
 
@@ -22,7 +25,7 @@ class NextButtonBounce : public eng::Component {
     int Arrivals() const { return arrivals; }
 
   private:
-    void Arrive(eng::SceneObject& button);
+    void Arrive(eng::SceneObject& shown);
 
     bool wasShown = false;
     int arrivals = 0;

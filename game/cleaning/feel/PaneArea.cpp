@@ -1,12 +1,13 @@
 #include "game/cleaning/feel/PaneArea.h"
 
 #include "engine/render/Renderer.h"
-#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/cleaning/stage/CleaningStage.h"
 
 namespace game {
 
-eng::Bounds PaneArea::Of(const TavrinGameView& view) {
-    const TavrinLevelComponent* level = view.levelComp.Get();
+eng::Bounds PaneArea::Of(const CleaningStage& stage) {
+    const TavrinLevelComponent* level = stage.Level();
     const eng::SceneObject* frame = level ? level->frame.Get() : nullptr;
     if (const eng::Renderer* pane = frame ? frame->GetComponent<eng::Renderer>() : nullptr)
         return pane->Bounds();

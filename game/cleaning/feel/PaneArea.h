@@ -3,15 +3,15 @@
 
 namespace game {
 
-class TavrinGameView;
+class CleaningStage;
 
-// The world box of the level's pane, as the level's frame mesh outlines it; without a level to
-// read, the box the levels are framed in.
+// The world box of the pane a stage cleans, as its level's frame mesh outlines it; without a
+// frame to read, the box the levels are framed in.
 class PaneArea {
   public:
     PaneArea() = delete;
 
-    static eng::Bounds Of(const TavrinGameView& view);
+    static eng::Bounds Of(const CleaningStage& stage);
 };
 
 }  // namespace game

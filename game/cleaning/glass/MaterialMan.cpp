@@ -3,19 +3,10 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "game/cleaning/view/TavrinGameView.h"
 
 namespace game {
 
-void MaterialMan::Init() {
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    if (!view) {
-        eng::Log::Warning("MaterialMan Init: no game view");
-        return;
-    }
-    eng::Camera* glassCamera = view->glassCamera.Get();
-    eng::Camera* cleanerCamera = view->cleanerCamera.Get();
+void MaterialMan::Init(const eng::Camera* glassCamera, const eng::Camera* cleanerCamera) {
     std::shared_ptr<eng::RenderTarget> cleanerRt = cleanerCamera ? cleanerCamera->targetTexture : nullptr;
     std::shared_ptr<eng::RenderTarget> glassRt = glassCamera ? glassCamera->targetTexture : nullptr;
     // A new level must start without the last level's foam or stamps.

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -21,8 +22,9 @@ class MaterialMan : public eng::Component {
 
     static void Reflect(auto& t) { t.Field("materials", &MaterialMan::materials); }
 
-    // Clears both mask targets and binds them; call after the cameras are framed.
-    void Init();
+    // Clears the targets of the glass and cleaner cameras and binds them, with the glass
+    // camera's view-projection; call after the cameras are framed.
+    void Init(const eng::Camera* glassCamera, const eng::Camera* cleanerCamera);
     void StartWork();
 
   private:

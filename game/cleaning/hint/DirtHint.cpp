@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/gfx/Image.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SetActive.h"
 #include "engine/time/Time.h"
 #include "game/cleaning/hint/DirtRegions.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
-#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/stage/CleaningStage.h"
+#include "game/cleaning/stage/StageInPlay.h"
 #include "game/core/constants/Constant.h"
 #include "game/effects/frames/FrameSequence.h"
 
@@ -53,6 +56,7 @@ eng::Image GlowImage() {
 }  // namespace
 
 void DirtHint::Start() {
+    play_ = StageInPlay::Find(GetSceneObject().GetScene());
     grid_ = eng::CoverageGrid::Create();
     glowTexture_ = eng::Texture::FromImage(GlowImage());
     auto sprite = eng::Resources::Load<eng::Material>("Builtin/Sprite");
@@ -111,18 +115,18 @@ bool DirtHint::FingerMoved() const {
     return false;
 }
 
-bool DirtHint::Wanted(const TavrinGameView& view, const CleaningStage& stage) {
-    return Tavrin::Constant::CurrentTuning().showDirtHint && view.gameStep == GameStep::Start &&
-           !stage.stopped && stage.GetProgressPercent() > Tavrin::Constant::DirtHintFrom &&
-           stage.GetProgressPercent() < 1.0f;
+bool DirtHint::Wanted(const CleaningStage& stage) {
+    return Tavrin::Constant::CurrentTuning().showDirtHint && !stage.stopped &&
+           stage.GetProgressPercent() > Tavrin::Constant::DirtHintFrom && stage.GetProgressPercent() < 1.0f;
 }
 
 void DirtHint::Update() {
     const float dt = eng::Time::DeltaTime();
     still_ = FingerMoved() ? 0.0f : still_ + dt;
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    CleaningStage* stage = view ? view->CurrentStage() : nullptr;
-    if (!view || !stage || !Wanted(*view, *stage) || still_ < Tavrin::Constant::DirtHintStillSeconds) {
+    // Only the stage being played, while it is (not after its perfect pane, a loss or the win).
+    const StageInPlay* play = play_.Get();
+    CleaningStage* stage = play ? play->Cleaning() : nullptr;
+    if (!stage || !Wanted(*stage) || still_ < Tavrin::Constant::DirtHintStillSeconds) {
         Hide();
         return;
     }
@@ -141,15 +145,17 @@ void DirtHint::Update() {
         ShowSpots(centres, sizes);
     }
     sinceLook_ += dt;
-    if (!showing_ || sinceLook_ >= RefreshSeconds) LookAtDirt(*view, *stage);
+    if (!showing_ || sinceLook_ >= RefreshSeconds) LookAtDirt(*stage);
     Pulse();
 }
 
-void DirtHint::LookAtDirt(const TavrinGameView& view, CleaningStage& stage) {
-    const eng::Camera* frame = view.glassCamera.Get();
+void DirtHint::LookAtDirt(CleaningStage& stage) {
+    // The grid spans the square the mask cameras frame.
+    const TavrinLevelComponent* level = stage.Level();
+    const std::optional<TavrinLevelComponent::Square> frame = level ? level->MaskSquare() : std::nullopt;
     if (!frame) return;
-    const glm::vec2 centre(frame->GetTransform().Position());
-    const float half = frame->orthographicSize;
+    const glm::vec2 centre = frame->centre;
+    const float half = frame->half;
     const Progress* meter = stage.Meter();
     if (!meter) {
         // Counted pieces: the pieces still there, grouped on the same grid as the masks.
@@ -223,9 +229,7 @@ void DirtHint::Hide() {
     showing_ = false;
     spots_.clear();
     sizes_.clear();
-    for (const auto& glow : glows_) {
-        if (eng::MeshRenderer* renderer = glow.Get()) renderer->GetSceneObject().SetActive(false);
-    }
+    for (const auto& glow : glows_) eng::SetActive(glow, false);
 }
 
 }  // namespace game

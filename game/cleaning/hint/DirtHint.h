@@ -17,14 +17,14 @@
 namespace game {
 
 class CleaningStage;
-class TavrinGameView;
+class StageInPlay;
 
 // Shows where dirt is left. Once the stage being played reads past Constant::DirtHintFrom and
 // no finger has moved for Constant::DirtHintStillSeconds, a soft glow pulses over each of the
 // largest patches still dirty, until a finger moves again. The measured stages' patches come
 // from their meter's masks as a 16x16 grid counted on the GPU and read back without a stall;
 // the scrape stage's are the pieces still on the pane. The run's tuning (showDirtHint) turns it off.
-// The game view adds it to itself.
+// The game view adds it to itself; it watches the stage in play (StageInPlay).
 class DirtHint : public eng::Component {
     ENG_COMPONENT("DirtHint")
   public:
@@ -63,9 +63,9 @@ class DirtHint : public eng::Component {
     }
 
   private:
-    // Whether the stage may be hinted at now.
-    static bool Wanted(const TavrinGameView& view, const CleaningStage& stage);
-    void LookAtDirt(const TavrinGameView& view, CleaningStage& stage);
+    // Whether the stage being played may be hinted at now.
+    static bool Wanted(const CleaningStage& stage);
+    void LookAtDirt(CleaningStage& stage);
     void ShowSpots(const std::vector<glm::vec2>& centres, const std::vector<float>& sizes);
     void Hide();
     void Pulse();
@@ -79,6 +79,7 @@ class DirtHint : public eng::Component {
     glm::vec2 gridCentre_{0};
     float gridHalf_ = 0;
     std::shared_ptr<eng::Texture> glowTexture_;
+    eng::Ref<StageInPlay> play_;
     std::vector<eng::Ref<eng::MeshRenderer>> glows_;
     std::vector<eng::Ref<FrameAnimator>> sparkles_;
     std::vector<glm::vec2> spots_;

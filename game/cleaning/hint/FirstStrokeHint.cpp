@@ -13,52 +13,43 @@
 #include "engine/tween/Tweens.h"
 #include "game/cleaning/feel/PaneArea.h"
 #include "game/cleaning/hint/StageGuide.h"
-#include "game/cleaning/view/TavrinGameView.h"
+#include "game/cleaning/stage/CleaningStage.h"
+#include "game/cleaning/stage/StageInPlay.h"
 #include "game/effects/frames/DotMarch.h"
 
 namespace game {
-namespace {
-
-const char* KindName(CleanStep kind) {
-    switch (kind) {
-        case CleanStep::Step1:
-            return "scrape";
-        case CleanStep::Step2:
-            return "spray";
-        case CleanStep::Step3:
-            return "wipe";
-    }
-    return "?";
-}
-
-}  // namespace
 
 bool FirstStrokeHint::TouchBegan() {
     const eng::Input* input = eng::Services::Get<eng::Input>();
     return input && input->AnyBegan();
 }
 
+void FirstStrokeHint::Start() {
+    play = StageInPlay::Find(GetSceneObject().GetScene());
+}
+
 void FirstStrokeHint::Update() {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
+    const StageInPlay* inPlay = play.Get();
+    const CleaningStage* stage = inPlay ? inPlay->Cleaning() : nullptr;
     const float now = eng::Time::TimeSinceStart();
-    if (!view || view->gameStep != GameStep::Start) {
+    if (!stage) {
         if (showing) Hide();
         return;
     }
-    if (watchedStep != view->cleanStep) {
+    const CleanStep kind = stage->Step();
+    if (watchedStep != kind) {
         if (showing) Hide();
-        watchedStep = view->cleanStep;
+        watchedStep = kind;
         watchedSince = now;
         settled = false;
     }
     if (settled) return;
-    const CleanStep kind = view->cleanStep;
     if (showing) {
         if (!TouchBegan()) return;
         Hide();
         settled = true;
         StageGuide::MarkGuided(kind);
-        eng::Log::Info(std::string("FirstStrokeHint ") + KindName(kind) + " guided");
+        eng::Log::Info(std::string("FirstStrokeHint ") + stage->Traits().name + " guided");
         return;
     }
     if (TouchBegan()) {
@@ -71,11 +62,11 @@ void FirstStrokeHint::Update() {
         settled = true;
         return;
     }
-    Show(kind, *view);
+    Show(*stage);
 }
 
-std::vector<glm::vec3> FirstStrokeHint::StrokePath(const TavrinGameView& view) {
-    const eng::Bounds box = PaneArea::Of(view);
+std::vector<glm::vec3> FirstStrokeHint::StrokePath(const CleaningStage& stage) {
+    const eng::Bounds box = PaneArea::Of(stage);
     const glm::vec3 centre = box.Center();
     const glm::vec3 half = box.Extents();
     const float x = half.x * 0.6f;
@@ -85,11 +76,11 @@ std::vector<glm::vec3> FirstStrokeHint::StrokePath(const TavrinGameView& view) {
     return path;
 }
 
-void FirstStrokeHint::Show(CleanStep kind, const TavrinGameView& view) {
+void FirstStrokeHint::Show(const CleaningStage& stage) {
     eng::Scene* scene = GetSceneObject().GetScene();
     if (!scene) return;
-    showing = kind;
-    const std::vector<glm::vec3> path = StrokePath(view);
+    showing = stage.Step();
+    const std::vector<glm::vec3> path = StrokePath(stage);
 
     eng::SceneObject* dots = scene->CreateObject("HintTrail", &GetSceneObject());
     trail = dots->AddComponent<DottedLine>();
@@ -125,7 +116,7 @@ void FirstStrokeHint::Show(CleanStep kind, const TavrinGameView& view) {
     round.AppendInterval(RoundPause);
     round.SetLoops(eng::Tween::InfiniteLoops);
     handMotion = eng::Ref<eng::Tween>(&round);
-    eng::Log::Info(std::string("FirstStrokeHint shows the ") + KindName(kind) + " stroke");
+    eng::Log::Info(std::string("FirstStrokeHint shows the ") + stage.Traits().name + " stroke");
 }
 
 void FirstStrokeHint::Hide() {

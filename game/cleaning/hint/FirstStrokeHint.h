@@ -17,13 +17,14 @@
 
 namespace game {
 
-class TavrinGameView;
+class CleaningStage;
+class StageInPlay;
 
 // The first time the player meets a kind of stage, a hand slides along a dotted path over the
 // pane, showing the stroke, until the player's first touch. The dots pop in along the path and
 // then march along it towards its end (DotMarch), so the picture reads as a direction; after that touch the
-// kind counts as guided (StageGuide) and the hint never shows for it again. It watches the level view: a
-// stage being played whose tool has slid in, with no finger down yet, gets the hint.
+// kind counts as guided (StageGuide) and the hint never shows for it again. It watches the stage in
+// play (StageInPlay): one being cleaned whose tool has slid in, with no finger down yet, gets the hint.
 class FirstStrokeHint : public eng::Component {
     ENG_COMPONENT("FirstStrokeHint")
   public:
@@ -47,6 +48,7 @@ class FirstStrokeHint : public eng::Component {
         t.Field("dot", &FirstStrokeHint::dot);
     }
 
+    void Start() override;
     void Update() override;
 
     bool IsShowing() const { return showing.has_value(); }
@@ -54,14 +56,15 @@ class FirstStrokeHint : public eng::Component {
     eng::SceneObject* Hand() const { return hand.Get(); }
     // The dotted path, while the hint shows.
     const DottedLine* Trail() const { return trail.Get(); }
-    // The stroke over the pane: a wide zigzag from its upper left down to its lower right.
-    static std::vector<glm::vec3> StrokePath(const TavrinGameView& view);
+    // The stroke over the stage's pane: a wide zigzag from its upper left down to its lower right.
+    static std::vector<glm::vec3> StrokePath(const CleaningStage& stage);
 
   private:
-    void Show(CleanStep kind, const TavrinGameView& view);
+    void Show(const CleaningStage& stage);
     void Hide();
     static bool TouchBegan();
 
+    eng::Ref<StageInPlay> play;
     std::optional<CleanStep> watchedStep;
     float watchedSince = 0;
     // This stage has had its chance: the hint showed and was answered, or a finger came first.

@@ -11,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/cleaning/level/ScreenFit.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
-#include "game/cleaning/view/TavrinGameView.h"
 
 namespace game {
 
@@ -26,9 +25,8 @@ eng::Rect TavrinCameraFit::FreeRect() const {
 }
 
 eng::Rect TavrinCameraFit::ContentBox() const {
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    TavrinLevelComponent* level = view ? view->levelComp.Get() : nullptr;
-    eng::SceneObject* pane = level ? level->frame.Get() : nullptr;
+    const TavrinLevelComponent* level = level_.Get();
+    const eng::SceneObject* pane = level ? level->frame.Get() : nullptr;
     auto* renderer = pane ? pane->GetComponent<eng::MeshRenderer>() : nullptr;
     if (!renderer || !renderer->mesh) return {};
     return ContentBoxAround(renderer->Bounds());
@@ -48,6 +46,11 @@ void TavrinCameraFit::LateUpdate() {
             eng::Services::Get<eng::Scene>() ? eng::Services::Get<eng::Scene>()->Find(headerPath) : nullptr;
         if (auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr)
             header_ = eng::Ref<eng::RectTransform>(rect);
+    }
+    // Until the view has started the node holds nothing, so looking is cheap.
+    if (!level_) {
+        if (const eng::SceneObject* node = levelNode.Get())
+            level_ = node->GetComponentInChildren<TavrinLevelComponent>(true);
     }
     Refit();
 }

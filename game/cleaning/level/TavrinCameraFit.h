@@ -5,7 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/gfx/Rect.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
 
 namespace game {
 
@@ -29,8 +31,13 @@ class TavrinCameraFit : public eng::Component {
 
     // The header of the level screen's interface, found once by path.
     std::string headerPath = "Canvas/GameUI/Header";
+    // The game scene's node the level view places the level template under.
+    eng::Ref<eng::SceneObject> levelNode;
 
-    static void Reflect(auto& t) { t.Field("headerPath", &TavrinCameraFit::headerPath); }
+    static void Reflect(auto& t) {
+        t.Field("headerPath", &TavrinCameraFit::headerPath);
+        t.Field("levelNode", &TavrinCameraFit::levelNode);
+    }
 
     void LateUpdate() override;
 
@@ -45,6 +52,8 @@ class TavrinCameraFit : public eng::Component {
     bool Refit();
 
     eng::Ref<eng::RectTransform> header_;
+    // The level under `levelNode`, once the view has placed it there.
+    eng::Ref<TavrinLevelComponent> level_;
     bool lookedForHeader_ = false;
     glm::vec2 lastScreen_{0.0f};
     eng::Rect lastFree_;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/cleaning/view/TavrinGameView.h"
 
 namespace game {
 
@@ -15,23 +14,25 @@ void TavrinLevelComponent::Start() {
     SetNodeZ(foreground.Get(), ForegroundZ);
 }
 
-void TavrinLevelComponent::InitCamera() {
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    eng::SceneObject* pane = frame.Get();
-    auto* renderer = pane ? pane->GetComponent<eng::MeshRenderer>() : nullptr;
-    if (!view || !renderer || !renderer->mesh) {
-        eng::Log::Warning(
-            "TavrinLevelComponent InitCamera: no game view or no frame mesh; cameras left as they are");
-        return;
-    }
+std::optional<TavrinLevelComponent::Square> TavrinLevelComponent::MaskSquare() const {
+    const eng::SceneObject* pane = frame.Get();
+    const auto* renderer = pane ? pane->GetComponent<eng::MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->mesh) return std::nullopt;
     // The frame sits at the template's origin, unscaled, and the template at the world's origin,
     // so the mesh's own bounds are the pane's place in the world.
     const eng::Bounds& bounds = renderer->mesh->LocalBounds();
-    glm::vec3 size = bounds.Size();
-    float half = std::max(size.x, size.y) * 0.5f;
-    glm::vec2 center(bounds.Center());
-    InitOneCamera(view->glassCamera.Get(), half, center);
-    InitOneCamera(view->cleanerCamera.Get(), half, center);
+    const glm::vec3 size = bounds.Size();
+    return Square{glm::vec2(bounds.Center()), std::max(size.x, size.y) * 0.5f};
+}
+
+void TavrinLevelComponent::InitCamera(eng::Camera* glassCamera, eng::Camera* cleanerCamera) {
+    const std::optional<Square> square = MaskSquare();
+    if (!square) {
+        eng::Log::Warning("TavrinLevelComponent InitCamera: no frame mesh; cameras left as they are");
+        return;
+    }
+    InitOneCamera(glassCamera, square->half, square->centre);
+    InitOneCamera(cleanerCamera, square->half, square->centre);
 }
 
 void TavrinLevelComponent::InitOneCamera(eng::Camera* c, float size, glm::vec2 center) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -37,9 +38,17 @@ class TavrinLevelComponent : public eng::Component {
         t.Field("startStep", &TavrinLevelComponent::startStep);
     }
 
+    // The square both mask cameras frame: centred on the pane, `half` from its centre to each
+    // side, half the pane's larger side. None without the frame's mesh.
+    struct Square {
+        glm::vec2 centre{0};
+        float half = 0;
+    };
+    std::optional<Square> MaskSquare() const;
+
     void Start() override;
-    // Frames the view's glass and cleaner cameras on `frame`.
-    void InitCamera();
+    // Frames the view's glass and cleaner cameras on `frame`: both show MaskSquare().
+    void InitCamera(eng::Camera* glassCamera, eng::Camera* cleanerCamera);
 
   private:
     static void InitOneCamera(eng::Camera* c, float size, glm::vec2 center);

@@ -1,16 +1,12 @@
 #pragma once
 #include "engine/tween/Tween.h"
-#include "game/cleaning/view/TavrinGameView.h"
 
 namespace game {
 
 // Whether the level's moving parts may move this step: only while the game view runs a stage
 // (not before the first tap, not paused, not after the end), so they freeze and later resume
 // where they stopped.
-inline bool LevelIsRunning() {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    return view && view->IsRunning();
-}
+bool LevelIsRunning();
 
 // Holds a mover's own timed motion while the level does not run and plays it on when it does.
 // Called from the mover's Update: tweens advance after every component's update, so the hold

@@ -1,6 +1,7 @@
 #include "game/cleaning/obstacles/TavrinCollect.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SetActive.h"
 #include "engine/tween/Tweens.h"
 #include "game/cleaning/obstacles/LevelRunning.h"
 
@@ -14,9 +15,9 @@ void TavrinCollect::ShowRoad() {
 }
 
 void TavrinCollect::ShowPlane() {
-    if (eng::SceneObject* water = pool.Get()) water->SetActive(false);
+    eng::SetActive(pool, false);
     if (auto* mesh = GetSceneObject().GetComponent<eng::MeshRenderer>()) mesh->SetEnabled(false);
-    if (eng::SceneObject* ground = plane.Get()) ground->SetActive(true);
+    eng::SetActive(plane, true);
 }
 
 void TavrinCollect::Update() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SetActive.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/rules/GameMan.h"
 
@@ -14,13 +15,12 @@ void TavrinDoor::OnTriggerEnter(eng::Collider& other) {
     if (entered || other.GetSceneObject().Tag() != WheelTag) return;
     entered = true;
     eng::Log::Info("TavrinDoor " + GetSceneObject().Name() + " broken by " + other.GetSceneObject().Name());
-    if (eng::SceneObject* door = ndDoor.Get()) door->SetActive(false);
-    eng::SceneObject* pieces = ndDoorSegment.Get();
-    if (pieces) pieces->SetActive(true);
-    const GameMan* rules = GameMan::Instance();
+    eng::SetActive(ndDoor, false);
+    eng::SetActive(ndDoorSegment, true);
     AudioPlayer* audio = AudioPlayer::Instance();
-    if (audio && rules && rules->HasAudio()) audio->PlayEffectByKey(BreakSound);
-    if (audio) audio->Vibrate(AudioPlayer::LightVibration);
+    if (GameMan::Instance()->HasAudio()) audio->PlayEffectByKey(BreakSound);
+    audio->Vibrate(AudioPlayer::LightVibration);
+    eng::SceneObject* pieces = ndDoorSegment.Get();
     eng::Scene* scene = GetSceneObject().GetScene();
     if (!pieces || !scene) return;
     std::vector<eng::SceneObject*> children;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/SetText.h"
 #include "game/cleaning/obstacles/EventArgument.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void TavrinText::ShowAnim() {
 }
 
 void TavrinText::UpdateScore(int32_t score) {
-    if (eng::Label* label = lblScore.Get()) label->text = ScoreText(score);
+    eng::SetText(lblScore, ScoreText(score));
 }
 
 void TavrinText::UpdateScoreEvent(const std::string& score) {

@@ -7,8 +7,6 @@
 #include "game/cleaning/scrape/BladeSweep.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
 #include "game/cleaning/scrape/TavrinObstacle.h"
-#include "game/cleaning/view/TavrinGameView.h"
-#include "game/core/constants/Constant.h"
 
 namespace game {
 
@@ -19,16 +17,11 @@ void DirtyClean::Awake() {
         if (auto* group = child->GetComponent<ObstacleGroup>()) obstacleCount += group->count;
     }
     if (obstacleCount <= 0) eng::Log::Warning("DirtyClean: the scrape stage declares no pieces");
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    eng::SceneObject* scraper = view ? view->scraper.Get() : nullptr;
-    if (!scraper) {
-        eng::Log::Warning("DirtyClean: the game view has no scraper");
-        return;
-    }
+}
+
+glm::vec3 DirtyClean::RestPlace(const glm::vec3& toolPosition) const {
     // The scraper rests farther towards the viewer than the pane and works at workZ.
-    const glm::vec3 p = scraper->GetTransform().Position();
-    tool_.Take(view->scraper, {p.x, p.y, nonWorkZ});
-    FitRestToLevel();
+    return {toolPosition.x, toolPosition.y, nonWorkZ};
 }
 
 glm::vec2 DirtyClean::WorkOffset() const {
@@ -109,10 +102,6 @@ std::vector<glm::vec2> DirtyClean::DirtLeft() const {
         if (!piece->cleaned) left.emplace_back(piece->GetSceneObject().GetTransform().Position());
     }
     return left;
-}
-
-bool DirtyClean::PassedThreshold(float progress) const {
-    return progress > Tavrin::Constant::DirtyPercent;
 }
 
 }  // namespace game

@@ -43,7 +43,6 @@ class DirtyClean : public CleaningStage {
     std::vector<glm::vec2> DirtLeft() const override;
 
   protected:
-    bool PassedThreshold(float progress) const override;
     float MaxStep() const override { return ToolMaxStep; }
     // The blade: the middle of the scraper's box collider.
     glm::vec2 WorkOffset() const override;
@@ -53,6 +52,7 @@ class DirtyClean : public CleaningStage {
     bool ChecksEachFrame() const override { return false; }
     // The last piece ends the stage at once.
     void OnPerfectReached() override { StopWork(); }
+    glm::vec3 RestPlace(const glm::vec3& toolPosition) const override;
 
   private:
     void DropLeftPieces();

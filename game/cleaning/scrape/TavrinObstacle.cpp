@@ -36,6 +36,7 @@ void TavrinObstacle::OnTouched(eng::SceneObject& other) {
     DirtKnocker* knocker = other.GetComponent<DirtKnocker>();
     if (knocker && (!LevelIsRunning() || !knocker->KnocksNow())) return;
     StageSounds::Play("CleanRubbish" + std::to_string(eng::Random::Range(1, 4)));
+    // The view paces the vibration; none plays the level while its scene goes.
     if (TavrinGameView* view = TavrinGameView::instance.Get()) view->PlayObstacleVibrate();
     knockedFrom = glm::vec2(other.GetTransform().Position());
     Fall();

@@ -5,8 +5,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
-#include "game/cleaning/level/TavrinLevelComponent.h"
-#include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/Constant.h"
 #include "game/core/constants/ItemType.h"
 #include "game/data/config/ConfigMan.h"
@@ -16,17 +14,8 @@ namespace game {
 
 void FrameDecoration::Start() {
     Apply();
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->AddEventListener(Tavrin::Constant::UpdateEggSkin,
-                              TTListenerSelector(this, &FrameDecoration::OnUpdateEggSkin));
-        bus_.Reset(bus);
-    }
-}
-
-void FrameDecoration::OnDestroy() {
-    if (TTEventDispatcher* bus = bus_.Get())
-        bus->RemoveEventListener(Tavrin::Constant::UpdateEggSkin,
-                                 TTListenerSelector(this, &FrameDecoration::OnUpdateEggSkin));
+    updateEggSkin_ =
+        EventSubscription(Tavrin::Constant::UpdateEggSkin, this, &FrameDecoration::OnUpdateEggSkin);
 }
 
 void FrameDecoration::OnUpdateEggSkin(const TTEvent& /*e*/) {
@@ -39,13 +28,11 @@ void FrameDecoration::LateUpdate() {
 }
 
 void FrameDecoration::Apply() {
-    const PlayerMan* player = PlayerMan::Instance();
-    const ConfigMan* config = ConfigMan::Instance();
     auto* renderer = GetSceneObject().GetComponent<eng::SpriteRenderer>();
-    if (!player || !config || !renderer) return;
-    const int32_t skinId = player->GetCurrentSkinId(ItemType::EGG_SKIN);
+    if (!renderer) return;
+    const int32_t skinId = PlayerMan::Instance()->GetCurrentSkinId(ItemType::EGG_SKIN);
     if (skinId == shownSkinId && renderer->sprite) return;
-    const std::optional<SkinConfig> skin = config->GetSkinConfig(skinId, ItemType::EGG_SKIN);
+    const std::optional<SkinConfig> skin = ConfigMan::Instance()->GetSkinConfig(skinId, ItemType::EGG_SKIN);
     std::shared_ptr<eng::Sprite> sprite =
         skin ? eng::Resources::Load<eng::Sprite>(skin->GetSprite()) : nullptr;
     renderer->sprite = sprite;
@@ -58,8 +45,12 @@ void FrameDecoration::Apply() {
 }
 
 void FrameDecoration::Place() {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    const TavrinLevelComponent* level = view ? view->levelComp.Get() : nullptr;
+    // The level is there once the view has started; until then its node holds nothing.
+    if (!level_) {
+        if (eng::SceneObject* node = levelNode.Get())
+            level_ = node->GetComponentInChildren<TavrinLevelComponent>(true);
+    }
+    const TavrinLevelComponent* level = level_.Get();
     const eng::SceneObject* frame = level ? level->GetSceneObject().FindChild(FramePath) : nullptr;
     const auto* frameRenderer = frame ? frame->GetComponent<eng::SpriteRenderer>() : nullptr;
     auto* renderer = GetSceneObject().GetComponent<eng::SpriteRenderer>();

@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "game/cleaning/level/TavrinLevelComponent.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 
 namespace game {
 
@@ -17,6 +19,7 @@ class FrameDecoration : public eng::Component {
         t.Field("size", &FrameDecoration::size);
         t.Field("across", &FrameDecoration::across);
         t.Field("overlap", &FrameDecoration::overlap);
+        t.Field("levelNode", &FrameDecoration::levelNode);
     }
 
     // The level template's frame picture, under its root.
@@ -24,7 +27,6 @@ class FrameDecoration : public eng::Component {
 
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
     // Shows the decoration chosen now.
     void Apply();
@@ -35,6 +37,8 @@ class FrameDecoration : public eng::Component {
     float across = 0.17f;
     // How much of its height lies over the frame's edge.
     float overlap = 0.3f;
+    // The game scene's node the level view places the level template under.
+    eng::Ref<eng::SceneObject> levelNode;
     bool placed = false;
     int32_t shownSkinId = 0;
 
@@ -42,7 +46,8 @@ class FrameDecoration : public eng::Component {
     void OnUpdateEggSkin(const TTEvent& e);
     void Place();
 
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription updateEggSkin_;
+    eng::Ref<TavrinLevelComponent> level_;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
@@ -10,23 +9,13 @@
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "game/cleaning/StageSounds.h"
-#include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/core/constants/Constant.h"
 #include "game/core/quality/GraphicsQuality.h"
 
 namespace game {
 
 void PaintCleaner::Awake() {
     Instance = this;
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    eng::SceneObject* cleaner = view ? view->cleaner.Get() : nullptr;
-    if (!cleaner) {
-        eng::Log::Warning("PaintCleaner: the game view has no cleaner");
-        return;
-    }
-    tool_.Take(view->cleaner, cleaner->GetTransform().Position());
-    FitRestToLevel();
 }
 
 void PaintCleaner::OnDestroy() {
@@ -38,15 +27,6 @@ void PaintCleaner::StopWork() {
     StageSounds::Stop(SpraySound);
     CleaningStage::StopWork();
     tool_.SlideOut();
-}
-
-Progress* PaintCleaner::Meter() const {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    return view ? view->cleanerProgress.Get() : nullptr;
-}
-
-bool PaintCleaner::PassedThreshold(float progress) const {
-    return progress > Tavrin::Constant::CleanerPercent;
 }
 
 void PaintCleaner::WorkFrame() {
@@ -91,8 +71,7 @@ void PaintCleaner::Paint(glm::vec3 cleanerPos) {
 
 void PaintCleaner::RetireDrawnStamps() {
     if (freshStamps_.empty()) return;
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    const eng::Camera* camera = view ? view->cleanerCamera.Get() : nullptr;
+    const eng::Camera* camera = tools_.camera.Get();
     // Until the cleaner camera draws, nothing has reached the mask yet; a camera that clears its
     // target every frame needs every stamp every frame.
     if (!camera || !camera->IsActiveAndEnabled() || camera->clearFlags != eng::CameraClearFlags::Nothing)
@@ -108,8 +87,7 @@ void PaintCleaner::RetireDrawnStamps() {
 }
 
 void PaintCleaner::TrimBubbles() {
-    const GraphicsQuality* quality = GraphicsQuality::Instance();
-    const int32_t limit = quality ? quality->Preset().maxFoamBubbles : 0;
+    const int32_t limit = GraphicsQuality::Instance()->Preset().maxFoamBubbles;
     std::erase_if(bubbles_, [](const eng::Ref<eng::SceneObject>& bubble) { return !bubble; });
     if (limit <= 0 || static_cast<int32_t>(bubbles_.size()) <= limit) return;
     size_t excess = bubbles_.size() - static_cast<size_t>(limit);

@@ -12,15 +12,18 @@
 namespace game {
 
 // The spray stage: while a finger is down the sprayer leaves a foam bubble above itself every
-// 0.2 s; the cleaner camera collects the bubbles into the cleaner mask, which the view's
-// `cleanerProgress` meter measures. The bubbles are children of this component's object.
+// 0.2 s; the cleaner camera (its tools' camera) collects the bubbles into the cleaner mask, which
+// its meter (the view's `cleanerProgress`) measures. The bubbles are children of this
+// component's object.
 class PaintCleaner : public CleaningStage {
     ENG_COMPONENT("PaintCleaner")
   public:
     static constexpr const char* BubblePath = "Prefabs/LevelItems/Bubble";  // under the game prefix
     static constexpr const char* SpraySound = "Spray1";
-    static constexpr float PaintInterval = 0.2f;
-    static constexpr float BubbleHeight = 5;
+    // A bubble every PaintInterval while a finger is down, BubbleHeight above the sprayer: the
+    // spray's row of the stage table.
+    static constexpr float PaintInterval = StageTraits::Of(CleanStep::Step2).markInterval;
+    static constexpr float BubbleHeight = StageTraits::Of(CleanStep::Step2).reach.y;
     static constexpr float BubbleZ = -0.05f;
     static constexpr float ToolMaxStep = 2;
 
@@ -42,10 +45,7 @@ class PaintCleaner : public CleaningStage {
     // Makes one bubble for the sprayer at world position cleanerPos.
     void Paint(glm::vec3 cleanerPos);
 
-    Progress* Meter() const override;
-
   protected:
-    bool PassedThreshold(float progress) const override;
     float MaxStep() const override { return ToolMaxStep; }
     // Where its bubbles land: BubbleHeight above its origin.
     glm::vec2 WorkOffset() const override { return {0, BubbleHeight}; }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,9 +16,23 @@
 #include "game/cleaning/level/TavrinCameraFit.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
-#include "game/cleaning/view/TavrinGameView.h"
 
 namespace game {
+
+void CleaningStage::TakeTools(const StageTools& tools) {
+    tools_ = tools;
+    eng::SceneObject* tool = tools.tool.Get();
+    if (!tool) {
+        eng::Log::Warning(std::string(TypeName()) + ": the game view has no " + Traits().tool);
+        return;
+    }
+    tool_.Take(tools.tool, RestPlace(tool->GetTransform().Position()));
+    FitRestToLevel();
+}
+
+const TavrinLevelComponent* CleaningStage::Level() const {
+    return GetSceneObject().GetComponentInParent<TavrinLevelComponent>();
+}
 
 void CleaningStage::StartWork() {
     const eng::Ref<CleaningStage> self(this);
@@ -59,8 +75,8 @@ void CleaningStage::RouteTouches() {
     // the stroke. The count is read again before each touch: a handler may change what the
     // frame holds. Under a full-screen ad no stroke starts or moves; one that ends still ends.
     const eng::Input* input = eng::Services::Get<eng::Input>();
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    const bool held = view && view->IsHeldByAd();
+    const FullscreenAdHold* hold = tools_.adHold.Get();
+    const bool held = hold && hold->IsHolding();
     for (int i = 0; input && i < input->TouchCount(); ++i) {
         const eng::Touch touch = input->GetTouch(i);
         switch (touch.phase) {
@@ -84,14 +100,13 @@ void CleaningStage::RouteTouches() {
 void CleaningStage::CheckResult() {
     if (stopCheck) return;
     const float progress = GetProgressPercent();
-    TavrinGameView* view = TavrinGameView::instance.Get();
     if (progress >= 1) {
-        if (view) view->OnStagePerfect(*this);
+        reported.Invoke(*this, Result::Perfect);
         stopCheck = true;
         OnPerfectReached();
     } else if (!ended && PassedThreshold(progress)) {
         ended = true;
-        if (view) view->OnStageThreshold(*this);
+        reported.Invoke(*this, Result::Threshold);
     }
 }
 
@@ -149,7 +164,7 @@ glm::vec2 CleaningStage::WorkPoint() const {
 }
 
 void CleaningStage::FitRestToLevel() {
-    const auto* level = GetSceneObject().GetComponentInParent<TavrinLevelComponent>();
+    const TavrinLevelComponent* level = Level();
     const eng::SceneObject* pane = level ? level->frame.Get() : nullptr;
     const auto* renderer = pane ? pane->GetComponent<eng::MeshRenderer>() : nullptr;
     if (!renderer || !renderer->mesh) return;

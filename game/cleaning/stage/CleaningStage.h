@@ -3,19 +3,23 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "game/cleaning/StageTraits.h"
+#include "game/cleaning/stage/StageTools.h"
 #include "game/cleaning/stage/ToolMover.h"
 #include "game/core/constants/CleanStep.h"
 
 namespace game {
 
-class Progress;
+class TavrinLevelComponent;
 
-// What the scrape, spray and wipe stages share: a tool lent by the game view that slides in
-// when the stage starts, this frame's touches fed to the finger handlers, the finger follower,
-// and the result check that reports the threshold once and the perfect result once to the game
-// view. A stage is created stopped with its level template; the view starts it, and stops it
-// when it moves on.
+// What the scrape, spray and wipe stages share: the tools lent when the level is built, a tool
+// that slides in when the stage starts, this frame's touches fed to the finger handlers, the
+// finger follower, and the result check that reports the threshold once and the perfect result
+// once. A stage is created stopped with its level template; whoever plays it (the level view)
+// lends it its tools, listens to its reports, starts it, and stops it when it moves on. The
+// stage knows nothing of its player: what it works with comes in, what it comes to goes out.
 //
 // The follower moves the tool by the finger's steps on the pane (relative: it never jumps to
 // where the finger went down), as fast as the finger goes up to the tool's speed limit; what a
@@ -27,6 +31,12 @@ class CleaningStage : public eng::Component {
     // Touch screens report a moving finger about this often a second; a tool's speed limit is
     // its longest step per event at that rate.
     static constexpr float PhoneEventRate = 60;
+
+    // What a stage reports, each at most once: its threshold passed, its pane perfectly clean.
+    enum class Result { Threshold, Perfect };
+    // Raised with the stage the moment it comes to a result; a perfect pane reached without the
+    // threshold report first skips that report.
+    eng::Signal<CleaningStage&, Result> reported;
 
     glm::vec2 lastTouchPosition{0};
     glm::vec3 lastHitPosition{0};
@@ -42,6 +52,20 @@ class CleaningStage : public eng::Component {
 
     // Which of the level's stages this is.
     virtual CleanStep Step() const = 0;
+    const StageTraits& Traits() const { return StageTraits::Of(Step()); }
+    // Whether a reading below 1 has passed the stage's threshold.
+    bool PassedThreshold(float reading) const {
+        const StageTraits& traits = Traits();
+        return traits.passesAtThreshold ? reading >= traits.threshold : reading > traits.threshold;
+    }
+
+    // Takes what the stage works with and parks its tool, hidden, off the pane to the right of
+    // its rest place.
+    virtual void TakeTools(const StageTools& tools);
+    // The stage's tool, once it has its tools.
+    eng::SceneObject* Tool() const { return tool_.Tool(); }
+    // The level the stage belongs to.
+    const TavrinLevelComponent* Level() const;
 
     // Slides the tool in; the stage runs once it has arrived.
     virtual void StartWork();
@@ -65,14 +89,12 @@ class CleaningStage : public eng::Component {
     void Update() override;
 
     // The meter measuring this stage's mask, if it has one; it runs while the stage does.
-    virtual Progress* Meter() const { return nullptr; }
+    Progress* Meter() const { return tools_.meter.Get(); }
     // Where the dirt the stage still has to clean lies, for a stage that counts pieces rather
     // than measuring a mask: world positions, one per piece; empty for the measured stages.
     virtual std::vector<glm::vec2> DirtLeft() const { return {}; }
 
   protected:
-    // Whether a reading below 1 has passed the stage's threshold.
-    virtual bool PassedThreshold(float progress) const = 0;
     // Longest step the tool takes per touch event on a phone, in world units.
     virtual float MaxStep() const = 0;
     // From the tool's origin to the point of it that cleans, in world units.
@@ -89,18 +111,21 @@ class CleaningStage : public eng::Component {
     virtual bool ChecksEachFrame() const { return true; }
     // The perfect result was just reported.
     virtual void OnPerfectReached() {}
+    // Where the tool rests at the start of the stage, for a tool found at `toolPosition`.
+    virtual glm::vec3 RestPlace(const glm::vec3& toolPosition) const { return toolPosition; }
 
     // Reports the perfect result once, else the threshold once.
     void CheckResult();
     void RouteTouches();
+
+    StageTools tools_;
+    ToolMover tool_;
+
+  private:
     // Moves the tool's rest place the least way that shows the whole tool at rest, and its
     // working point, inside what the camera always frames of this stage's level (the pane with
     // its border and the strip below it for the tools): on screen and above the banner.
     void FitRestToLevel();
-
-    ToolMover tool_;
-
-  private:
     // Moves the tool towards where the finger wants it, as far as this frame's budget allows.
     void FollowFinger();
 

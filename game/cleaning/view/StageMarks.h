@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "game/cleaning/StageTraits.h"
 #include "game/core/constants/CleanStep.h"
 
 namespace game {
@@ -49,7 +50,7 @@ class StageMarks : public eng::Component {
     void LateUpdate() override;
 
     // What the mark of a stage shows now.
-    MarkState Shown(CleanStep step) const { return shown_[static_cast<size_t>(step)]; }
+    MarkState Shown(CleanStep step) const { return shown_[StageTraits::Index(step)]; }
     // What it should show for the view's level as it stands.
     static MarkState StateOf(const TavrinGameView& view, CleanStep step);
 
@@ -60,7 +61,7 @@ class StageMarks : public eng::Component {
     void Show(size_t index, MarkState state);
     void ShowLinks();
 
-    std::array<MarkState, 3> shown_{};
+    std::array<MarkState, StageTraits::Count> shown_{};
     bool laidOut_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/cleaning/StageTraits.h"
 #include "game/core/constants/CleanStep.h"
 
 namespace game {
@@ -12,19 +13,17 @@ namespace game {
 struct StageRecord {
     static constexpr int32_t MaxStars = 3;
 
-    std::array<bool, 3> present{};
-    std::array<bool, 3> perfect{};
+    std::array<bool, StageTraits::Count> present{};
+    std::array<bool, StageTraits::Count> perfect{};
 
-    bool Has(CleanStep step) const { return present[Index(step)]; }
-    bool WasPerfect(CleanStep step) const { return perfect[Index(step)]; }
+    bool Has(CleanStep step) const { return present[StageTraits::Index(step)]; }
+    bool WasPerfect(CleanStep step) const { return perfect[StageTraits::Index(step)]; }
     int32_t StageCount() const;
     int32_t PerfectCount() const;
     // Three stars for a level whose every stage was left spotless, one fewer for each stage that
     // was not (left by Next with spots on it, or never finished), never fewer than one: a won
     // level has earned a star.
     int32_t Stars() const;
-
-    static size_t Index(CleanStep step) { return static_cast<size_t>(step); }
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "engine/text/Loc.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/StageSounds.h"
 #include "game/cleaning/hint/DirtHint.h"
@@ -40,8 +41,7 @@ using eng::SetActive;
 // The screen keeps it until the first touch, and again on its win and fail: a reward dialog
 // closing over it gives it back.
 void ShowBanner(TavrinGameView& view) {
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->KeepBannerForScreen(TavrinGameView::BannerPlacement, view);
+    AdsManager::Instance()->KeepBannerForScreen(TavrinGameView::BannerPlacement, view);
 }
 
 // A reading as the log shows it: the meter's own steps of 1/255.
@@ -50,22 +50,26 @@ std::string ReadingText(float reading) {
 }
 
 void ReloadGameScene() {
-    if (GameMan* rules = GameMan::Instance()) rules->CheckAndEnterGameScene();
+    GameMan::Instance()->CheckAndEnterGameScene();
 }
 
 }  // namespace
 
+void TavrinGameView::Awake() {
+    // Before any start: whatever reads the play looks for the record when it starts.
+    inPlay_ = GetSceneObject().GetComponent<StageInPlay>();
+    if (!inPlay_) inPlay_ = GetSceneObject().AddComponent<StageInPlay>();
+}
+
 void TavrinGameView::Start() {
-    // Set first: the level's stages take their tools from the view while they are created.
     instance = this;
-    if (levelId == 0) {
-        if (PlayerMan* player = PlayerMan::Instance()) levelId = player->GetLevel();
-    }
-    Init();
-    ShowBanner(*this);
+    if (levelId == 0) levelId = PlayerMan::Instance()->GetLevel();
     if (!GetSceneObject().GetComponent<DirtHint>()) GetSceneObject().AddComponent<DirtHint>();
+    // Before the level: the stages take the hold with their tools.
     adHold_ = GetSceneObject().GetComponent<FullscreenAdHold>();
     if (!adHold_) adHold_ = GetSceneObject().AddComponent<FullscreenAdHold>();
+    Init();
+    ShowBanner(*this);
 }
 
 void TavrinGameView::Init() {
@@ -77,11 +81,12 @@ void TavrinGameView::Init() {
     const bool loaded = InitLevel();
     InitView();
     if (loaded && gameStep != GameStep::Win) gameStep = GameStep::Start;
-    waitingForTouch = loaded;
+    waitingForTouch_ = loaded;
+    Publish();
 }
 
 void TavrinGameView::InitView() {
-    if (eng::Label* title = lblLevel.Get()) title->text = eng::Loc::Format("level_num_title", levelId);
+    eng::SetText(lblLevel, eng::Loc::Format("level_num_title", levelId));
     SetActive(fps, false);
     SetActive(successEffect, false);
     SetActive(nextButton, false);
@@ -104,10 +109,9 @@ bool TavrinGameView::InitLevel() {
     int32_t id = levelId;
     // Beyond the authored levels an authored template is shown again; the title keeps the
     // player's own number. Without a level table nothing is known to be beyond.
-    ConfigMan* config = ConfigMan::Instance();
-    if (config && !config->levelConfigs.empty() && id > config->GetMaxLevel()) {
-        if (GameMan* rules = GameMan::Instance()) id = rules->GetCurrentRandomLevel();
-    }
+    const ConfigMan* config = ConfigMan::Instance();
+    if (!config->levelConfigs.empty() && id > config->GetMaxLevel())
+        id = GameMan::Instance()->GetCurrentRandomLevel();
     const std::string path = AppConstant::GamePrefix() + LevelPathPrefix + std::to_string(id);
     eng::Log::Info("currentLevel:" + std::to_string(id));
     eng::Log::Info("level path:" + path);
@@ -127,17 +131,42 @@ bool TavrinGameView::InitLevel() {
         eng::Log::Error("TavrinGameView: " + path + " has no TavrinLevelComponent");
         return false;
     }
-    for (CleaningStage* stage : level->GetComponentsInChildren<CleaningStage>(true))
-        stages_[static_cast<size_t>(stage->Step())] = stage;
+    for (CleaningStage* stage : level->GetComponentsInChildren<CleaningStage>(true)) TakeStage(*stage);
     InitCamera(id);
     // Any other value keeps the stage the view has.
     if (levelComp->startStep >= 1 && levelComp->startStep <= static_cast<int>(stages_.size()))
         cleanStep = static_cast<CleanStep>(levelComp->startStep - 1);
     // The stages before the level's first are not played here.
     for (size_t i = 0; i < stages_.size(); ++i)
-        stageRecord.present[i] = stages_[i] && i >= StageRecord::Index(cleanStep);
+        stageRecord.present[i] = stages_[i] && i >= StageTraits::Index(cleanStep);
     StartStage(cleanStep);
     return true;
+}
+
+void TavrinGameView::TakeStage(CleaningStage& stage) {
+    stages_[StageTraits::Index(stage.Step())] = &stage;
+    stage.TakeTools(ToolsFor(stage.Step()));
+    const eng::Ref<TavrinGameView> self(this);
+    stage.reported.AddListener([self](CleaningStage& from, CleaningStage::Result result) {
+        if (TavrinGameView* view = self.Get()) view->OnStageResult(from, result);
+    });
+}
+
+StageTools TavrinGameView::ToolsFor(CleanStep step) const {
+    // By CleanStep: the scraper; the sprayer with the foam's meter and camera; the brush with
+    // its stamp, the glass's meter and camera and the glass materials.
+    const std::array<StageTools, StageTraits::Count> tools{{
+        {.tool = scraper},
+        {.tool = cleaner, .meter = cleanerProgress, .camera = cleanerCamera},
+        {.tool = brush,
+         .stamp = brushMask,
+         .meter = glassProgress,
+         .camera = glassCamera,
+         .materials = manager},
+    }};
+    StageTools lent = tools[StageTraits::Index(step)];
+    lent.adHold = adHold_;
+    return lent;
 }
 
 void TavrinGameView::InitCamera(int32_t id) {
@@ -148,8 +177,8 @@ void TavrinGameView::InitCamera(int32_t id) {
         if (Progress* meter = glassProgress.Get()) meter->SetSourceTexture(mask);
         if (Progress* meter = cleanerProgress.Get()) meter->SetSourceTexture(mask);
     }
-    levelComp->InitCamera();
-    if (MaterialMan* materials = manager.Get()) materials->Init();
+    levelComp->InitCamera(glassCamera.Get(), cleanerCamera.Get());
+    if (MaterialMan* materials = manager.Get()) materials->Init(glassCamera.Get(), cleanerCamera.Get());
     for (eng::Camera* camera : {glassCamera.Get(), cleanerCamera.Get()}) {
         if (!camera) continue;
         camera->GetSceneObject().SetActive(true);
@@ -159,9 +188,10 @@ void TavrinGameView::InitCamera(int32_t id) {
 
 void TavrinGameView::StartStage(CleanStep step) {
     // A level may leave a stage out; the flow then moves on to the next one it has.
-    for (int s = static_cast<int>(step); s <= static_cast<int>(CleanStep::Step3); ++s) {
-        cleanStep = static_cast<CleanStep>(s);
+    for (size_t s = StageTraits::Index(step); s < StageTraits::Count; ++s) {
+        cleanStep = StageTraits::All()[s].step;
         gameStep = GameStep::Start;
+        Publish();
         if (CleaningStage* stage = CurrentStage()) return stage->StartWork();
         eng::Log::Warning("TavrinGameView: level " + std::to_string(levelId) + " has no stage " +
                           std::to_string(s + 1) + ", skipped");
@@ -169,10 +199,21 @@ void TavrinGameView::StartStage(CleanStep step) {
     OnLevelStagesDone();
 }
 
+void TavrinGameView::Publish() {
+    StageInPlay* play = inPlay_.Get();
+    if (!play) return;
+    StageInPlay::Phase phase = StageInPlay::Phase::None;
+    if (gameStep == GameStep::Start) phase = StageInPlay::Phase::Cleaning;
+    if (gameStep == GameStep::StageWin) phase = StageInPlay::Phase::Spotless;
+    play->Set(CurrentStage(), phase);
+}
+
 void TavrinGameView::Update() {
+    // The flow publishes as it moves; this also catches a step set from outside the flow.
+    Publish();
     const eng::Input* input = eng::Services::Get<eng::Input>();
-    if (waitingForTouch && input && input->AnyBegan()) {
-        waitingForTouch = false;
+    if (waitingForTouch_ && input && input->AnyBegan()) {
+        waitingForTouch_ = false;
         eng::Log::Info("TavrinGameView level " + std::to_string(levelId) +
                        " started by the player's first touch");
     }
@@ -200,10 +241,8 @@ void TavrinGameView::OnDestroy() {
 void TavrinGameView::UpdateLevelProgress() {
     const float reading = GetLevelProgress();
     if (eng::UiImage* bar = levelProgress.Get()) bar->fillAmount = reading;
-    if (eng::Label* percent = lblPercent.Get()) {
-        // Truncated: a pane that is not quite clean never reads 100.
-        percent->text = std::to_string(static_cast<int>(reading * 100.0f)) + "%";
-    }
+    // Truncated: a pane that is not quite clean never reads 100.
+    eng::SetText(lblPercent, std::to_string(static_cast<int>(reading * 100.0f)) + "%");
 }
 
 float TavrinGameView::GetLevelProgress() const {
@@ -212,11 +251,11 @@ float TavrinGameView::GetLevelProgress() const {
 }
 
 CleaningStage* TavrinGameView::CurrentStage() const {
-    return stages_[static_cast<size_t>(cleanStep)].Get();
+    return stages_[StageTraits::Index(cleanStep)].Get();
 }
 
 bool TavrinGameView::IsRunning() const {
-    if (waitingForTouch || IsHeldByAd()) return false;
+    if (waitingForTouch_ || IsHeldByAd()) return false;
     return gameStep != GameStep::TapToStart && gameStep != GameStep::Pause && gameStep != GameStep::End;
 }
 
@@ -233,6 +272,7 @@ void TavrinGameView::SwitchLose() {
     if (gameStep != GameStep::Start) return;
     StageSounds::VibrateShort();
     gameStep = GameStep::End;
+    Publish();
     eng::Log::Info("TavrinGameView level lost:" + std::to_string(levelId));
     eng::StartRoutine(*this, DelayShowFail());
 }
@@ -255,6 +295,7 @@ eng::Routine TavrinGameView::DelayShowFail() {
 void TavrinGameView::Revive() {
     if (gameStep != GameStep::End || leaving_) return;
     gameStep = GameStep::Start;
+    Publish();
     HideBanner();
     UpdateLevelProgress();
     eng::Log::Info("TavrinGameView level revived:" + std::to_string(levelId) +
@@ -295,16 +336,17 @@ void TavrinGameView::DelayShowNext() {
 void TavrinGameView::ShowNext() {
     delaySeq = {};
     nextShown = true;
-    if (eng::SceneObject* button = nextButton.Get(); button && !button->ActiveSelf()) button->SetActive(true);
+    SetActive(nextButton, true);
 }
 
-void TavrinGameView::OnStageThreshold(CleaningStage& stage) {
-    // A stage that is not being played has nothing to offer Next for.
-    if (&stage == CurrentStage()) DelayShowNext();
-}
-
-void TavrinGameView::OnStagePerfect(CleaningStage& stage) {
-    if (&stage == CurrentStage()) OnPerfect();
+void TavrinGameView::OnStageResult(const CleaningStage& stage, CleaningStage::Result result) {
+    // A stage that is not being played has nothing to offer Next for, nor to move on from.
+    if (&stage != CurrentStage()) return;
+    if (result == CleaningStage::Result::Perfect) {
+        OnPerfect();
+    } else {
+        DelayShowNext();
+    }
 }
 
 void TavrinGameView::OnPerfect() {
@@ -312,7 +354,8 @@ void TavrinGameView::OnPerfect() {
     KillTimer(delaySeq);
     UpdateLevelProgress();
     gameStep = GameStep::StageWin;
-    if (cleanStep == CleanStep::Step3) {
+    Publish();
+    if (cleanStep == StageTraits::Last()) {
         After(FireworksDelay, [this] {
             SetActive(successEffect, true);
             StageSounds::Play("firework");
@@ -321,7 +364,7 @@ void TavrinGameView::OnPerfect() {
     } else {
         StageSounds::VibrateShort();
     }
-    nextSeq = After(PerfectAdvanceDelays[static_cast<size_t>(cleanStep)], [this] { ClickNext(); });
+    nextSeq = After(StageTraits::Of(cleanStep).perfectDelay, [this] { ClickNext(); });
 }
 
 void TavrinGameView::OnNextClicked() {
@@ -349,19 +392,19 @@ void TavrinGameView::ClickNext() {
     if (gameStep == GameStep::Win) return;
     KillTimer(nextSeq);
     KillTimer(delaySeq);
-    if (cleanStep != CleanStep::Step3) SetActive(successEffect, false);
+    if (cleanStep != StageTraits::Last()) SetActive(successEffect, false);
     SetActive(nextButton, false);
     nextShown = false;
     // A perfect stage waits in StageWin for this advance; any other was left by Next.
     eng::Log::Info("TavrinGameView stage done level:" + std::to_string(levelId) + " step:" +
                    eng::EnumName(cleanStep) + (gameStep == GameStep::StageWin ? " perfect" : " next") +
                    " reading:" + ReadingText(GetLevelProgress()));
-    stageRecord.perfect[StageRecord::Index(cleanStep)] = gameStep == GameStep::StageWin;
+    stageRecord.perfect[StageTraits::Index(cleanStep)] = gameStep == GameStep::StageWin;
     if (CleaningStage* stage = CurrentStage()) stage->StopWork();
-    if (cleanStep == CleanStep::Step3) {
+    if (cleanStep == StageTraits::Last()) {
         OnLevelStagesDone();
     } else {
-        StartStage(static_cast<CleanStep>(static_cast<int>(cleanStep) + 1));
+        StartStage(StageTraits::All()[StageTraits::Index(cleanStep) + 1].step);
     }
 }
 
@@ -371,9 +414,10 @@ void TavrinGameView::OnLevelStagesDone() {
 
 void TavrinGameView::ShowSuccessView() {
     gameStep = GameStep::Win;
+    Publish();
     eng::Log::Info("TavrinGameView level won:" + std::to_string(levelId));
-    if (PlayerMan* player = PlayerMan::Instance()) passedBefore_ = levelId < player->GetLevel();
-    if (GameMan* rules = GameMan::Instance()) rules->OnGameWin();
+    passedBefore_ = levelId < PlayerMan::Instance()->GetLevel();
+    GameMan::Instance()->OnGameWin();
     StageSounds::VibrateShort();
     eng::StartRoutine(*this, DelayShowAds());
 }
@@ -382,8 +426,7 @@ eng::Routine TavrinGameView::DelayShowAds() {
     co_await eng::Wait(WinAdsDelay);
     showedWin = false;
     const eng::Ref<TavrinGameView> self(this);
-    AdsManager* ads = AdsManager::Instance();
-    const bool showing = ads && ads->ShowInterstitial(AdsPlace::Pass, [self] {
+    const bool showing = AdsManager::Instance()->ShowInterstitial(AdsPlace::Pass, [self] {
         if (TavrinGameView* view = self.Get()) view->StartShowWin();
     });
     if (!showing) {
@@ -414,7 +457,7 @@ void TavrinGameView::ShowWinDialog() {
     StageSounds::Play("level_win");
     StageSounds::VibrateShort();
     ShowBanner(*this);
-    if (GameMan* rules = GameMan::Instance(); rules && rules->PaysOnWin()) return ShowPayout();
+    if (GameMan::Instance()->PaysOnWin()) return ShowPayout();
     const eng::Ref<TavrinGameView> self(this);
     // Both start the level the player's counter now names.
     auto leave = [self] {

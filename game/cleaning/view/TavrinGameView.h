@@ -12,11 +12,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "game/cleaning/FullscreenAdHold.h"
 #include "game/cleaning/glass/MaterialMan.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/stage/CleaningStage.h"
-#include "game/cleaning/view/FullscreenAdHold.h"
+#include "game/cleaning/stage/StageInPlay.h"
 #include "game/cleaning/view/StageRecord.h"
 #include "game/core/constants/CleanStep.h"
 #include "game/core/constants/GameStep.h"
@@ -24,21 +25,22 @@
 namespace game {
 
 // The game scene's view of one level: loads the level template under `ndLevel`, frames the
-// mask cameras, binds the glass materials and meters, starts the level's first stage and moves
-// from stage to stage, showing the stage's reading in the progress bar. After the last stage it
-// records the win, tries an interstitial and opens the level-complete dialog, whose buttons
-// reload the scene for the next level; a view lives for exactly one level. The stages find it
-// through `instance` and report their threshold and perfect results here.
+// mask cameras, binds the glass materials and meters, lends each of the level's stages its tools,
+// starts the first stage and moves from stage to stage, showing the stage's reading in the
+// progress bar. After the last stage it records the win, tries an interstitial and opens the
+// level-complete dialog, whose buttons reload the scene for the next level; a view lives for
+// exactly one level. The stages never reach it: it hears their threshold and perfect reports,
+// and reads the reading of the one being played after it has run (the level's objects run
+// before the view's).
 class TavrinGameView : public eng::Component {
     ENG_COMPONENT("TavrinGameView")
   public:
     static constexpr const char* LevelPathPrefix = "Prefabs/Levels/Level ";  // under the game prefix
     static constexpr const char* MaskPathPrefix = "Textures/mask_";
-    // Seconds from a stage's threshold report to the Next button.
+    // Seconds from a stage's threshold report to the Next button. How long a perfect stage
+    // waits before it is left is the stage's own (StageTraits::perfectDelay).
     static constexpr float NextButtonDelay = 3.0f;
-    // Seconds from a perfect stage to leaving it, by CleanStep.
-    static constexpr std::array<float, 3> PerfectAdvanceDelays = {1.8f, 2.0f, 3.0f};
-    // Seconds from a perfect wipe to the fireworks.
+    // Seconds from a perfect last stage to the fireworks.
     static constexpr float FireworksDelay = 1.5f;
     static constexpr float ObstacleVibrateInterval = 0.1f;
     // Seconds from the win to the interstitial attempt.
@@ -97,9 +99,6 @@ class TavrinGameView : public eng::Component {
     bool nextShown = false;
     // The stages this level plays and how each was left: the stage marks and the win's stars.
     StageRecord stageRecord;
-    // The level is loaded and waits for the player: its moving parts stand still until the
-    // first touch of the level itself (not of a button).
-    bool waitingForTouch = false;
 
     static void Reflect(auto& t) {
         t.Field("manager", &TavrinGameView::manager);
@@ -137,31 +136,27 @@ class TavrinGameView : public eng::Component {
         t.Method("OnRefreshClicked", &TavrinGameView::OnRefreshClicked);
     }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
     // ---- stage reports
-    // A stage passed its threshold; the Next button follows.
-    void OnStageThreshold(CleaningStage& stage);
-    // A stage is perfectly clean.
-    void OnStagePerfect(CleaningStage& stage);
-    // The threshold report of each stage by name. Nothing in the game calls these today: every
-    // stage reports through OnStageThreshold. They show the Next button 3 s later, as a
-    // threshold does; the flow tests call OnDirtyCleanCompleted and OnGlassCleanCompleted to
-    // bring the button up without cleaning, and nothing calls OnCleanerCleanCompleted.
+    // The threshold report of each stage by name: the Next button shows 3 s later. The stage
+    // being played reports it through its `reported` signal, which comes to the same; the flow
+    // tests call these to bring the button up without cleaning.
     void OnDirtyCleanCompleted() { DelayShowNext(); }
     void OnCleanerCleanCompleted() { DelayShowNext(); }
     void OnGlassCleanCompleted() { DelayShowNext(); }
+    // The stage being played is perfectly clean: it is left a little later by itself.
     void OnPerfect();
+    // A dirt piece fell: a light vibration, at most one every ObstacleVibrateInterval.
     void PlayObstacleVibrate();
 
     // ---- level content
     // Moving parts run only while this holds: a stage is being played, the player has touched
     // the level and no full-screen ad covers it.
     bool IsRunning() const;
-    // A full-screen ad covers the level: the stages take no strokes and the clock stands still.
-    bool IsHeldByAd() const;
     // Wins at once, leaving the current stage as it is; nothing once won.
     void SwitchWin();
     // Loses the level; only while a stage is being played.
@@ -172,10 +167,6 @@ class TavrinGameView : public eng::Component {
     void OnCollectDiamond();
 
     // ---- flow
-    // Loads the level `levelId` (the player's level when 0; beyond the authored levels the
-    // stored random template) and starts its first stage; answers false when the level template
-    // is missing.
-    bool InitLevel();
     void OnNextClicked();
 
     // ---- the level screen's buttons (TavrinGameViewButtons.cpp)
@@ -200,9 +191,14 @@ class TavrinGameView : public eng::Component {
     float GetLevelProgress() const;
     // The stage being played, if the level has it.
     CleaningStage* CurrentStage() const;
+
+  private:
+    // Loads the level `levelId` (the player's level when 0; beyond the authored levels the
+    // stored random template) and starts its first stage; answers false when the level template
+    // is missing.
+    bool InitLevel();
     // The bar's fill and the truncated percentage of the current stage's reading.
     void UpdateLevelProgress();
-
     // Runs once the last stage is left: the level is won.
     void OnLevelStagesDone();
     // Records the win, then the interstitial attempt and the win dialog follow.
@@ -211,15 +207,23 @@ class TavrinGameView : public eng::Component {
     void LeaveForNextLevel();
     // The win dialog went away without a choice: the Next button leads on.
     void OnWinDialogClosed();
-
-  private:
+    // A full-screen ad covers the level: the stages take no strokes and the clock stands still.
+    bool IsHeldByAd() const;
     void Init();
     void InitView();
     void BindNextButton();
     // Binds the screen's buttons and shows the testers' ones only to testers.
     void BindButtons();
     void InitCamera(int32_t id);
+    // Lends a stage of the loaded level its tools and listens to its reports.
+    void TakeStage(CleaningStage& stage);
+    // Which of the scene's tools serves the stage.
+    StageTools ToolsFor(CleanStep step) const;
+    // A stage's report counts only while it is the one being played.
+    void OnStageResult(const CleaningStage& stage, CleaningStage::Result result);
     void StartStage(CleanStep step);
+    // Tells the scene's StageInPlay the stage the level is on and how far its play has come.
+    void Publish();
     void DelayShowNext();
     void ShowNext();
     void KillTimer(eng::RoutineHandle& timer);
@@ -239,9 +243,13 @@ class TavrinGameView : public eng::Component {
     eng::Routine Delayed(float seconds, std::function<void()> then);
 
     // The level's stages by CleanStep; a level may leave any of them out.
-    std::array<eng::Ref<CleaningStage>, 3> stages_;
+    std::array<eng::Ref<CleaningStage>, StageTraits::Count> stages_;
     eng::Ref<FullscreenAdHold> adHold_;
+    eng::Ref<StageInPlay> inPlay_;
     bool leaving_ = false;
+    // The level is loaded and waits for the player: its moving parts stand still until the
+    // first touch of the level itself (not of a button).
+    bool waitingForTouch_ = false;
     // The level had been passed before this win (the player's counter was already beyond it).
     bool passedBefore_ = false;
     // Numbers the skip videos asked for: only the answer to the latest one counts.

@@ -64,10 +64,9 @@ void TavrinGameView::OnStartClicked() {
 }
 
 void TavrinGameView::HideBanner() {
-    if (AdsManager* ads = AdsManager::Instance()) {
-        ads->ReleaseBannerForScreen(BannerPlacement, *this);
-        ads->RemoveBannerAd(BannerPlacement);
-    }
+    AdsManager* ads = AdsManager::Instance();
+    ads->ReleaseBannerForScreen(BannerPlacement, *this);
+    ads->RemoveBannerAd(BannerPlacement);
 }
 
 void TavrinGameView::OnSettingClicked() {
@@ -78,9 +77,8 @@ void TavrinGameView::OnSettingClicked() {
 void TavrinGameView::OnBackClicked() {
     PlayButton();
     if (leaving_) return;
-    AppsMan* apps = AppsMan::Instance();
     const std::string next =
-        apps && apps->IsUnion() ? "SelectScene" : AppConstant::ScenePrefix() + "MenuScene";
+        AppsMan::Instance()->IsUnion() ? "SelectScene" : AppConstant::ScenePrefix() + "MenuScene";
     eng::Log::Info("TavrinGameView back from level " + std::to_string(levelId) + " to " + next);
     leaving_ = true;
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(next);
@@ -99,7 +97,7 @@ void TavrinGameView::OnClearClicked() {
 
 void TavrinGameView::OnSkinClicked() {
     PlayButton();
-    if (PlayerMan* player = PlayerMan::Instance()) player->SetClickedSkin();
+    PlayerMan::Instance()->SetClickedSkin();
     TavrinStoreComponent::CreateAndPop(ItemType::SKIN);
 }
 
@@ -136,13 +134,9 @@ void TavrinGameView::OnSkipClicked() {
         view->leaving_ = true;
         eng::Log::Info("TavrinGameView skip video watched, level " + std::to_string(view->levelId) +
                        " skipped");
-        if (GameMan* rules = GameMan::Instance()) rules->SkipLevel();
+        GameMan::Instance()->SkipLevel();
     };
-    if (StoreMan* store = StoreMan::Instance()) {
-        store->CheckAndShowRewardVideo(SkipVideo, result);
-    } else {
-        result(false);
-    }
+    StoreMan::Instance()->CheckAndShowRewardVideo(SkipVideo, result);
 }
 
 void TavrinGameView::OnRefreshClicked() {
@@ -151,10 +145,10 @@ void TavrinGameView::OnRefreshClicked() {
     leaving_ = true;
     eng::Log::Info("TavrinGameView restart level " + std::to_string(levelId));
     // The counter has not moved: the scene plays this level again.
-    if (GameMan* rules = GameMan::Instance()) rules->CheckAndEnterGameScene();
+    GameMan::Instance()->CheckAndEnterGameScene();
     // The reload is already asked for: an ad that cannot show costs nothing.
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(AdsPlace::Pass, nullptr);
-    if (AnalyseManager* analytics = AnalyseManager::Instance()) analytics->TrackEvent("Refresh", false);
+    AdsManager::Instance()->ShowInterstitial(AdsPlace::Pass, nullptr);
+    AnalyseManager::Instance()->TrackEvent("Refresh", false);
 }
 
 bool TavrinGameView::HasTopUI() const {

@@ -5,29 +5,21 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/scene/SetActive.h"
 #include "engine/time/Random.h"
 #include "game/cleaning/StageSounds.h"
-#include "game/cleaning/view/TavrinGameView.h"
-#include "game/core/constants/Constant.h"
 
 namespace game {
 
 void GlassClean::Awake() {
     Instance = this;
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    if (view) {
-        glassCamera = view->glassCamera;
-        brushMask = view->brushMask;
-    }
-    if (eng::SceneObject* mask = brushMask.Get()) mask->SetActive(false);
-    eng::SceneObject* brush = view ? view->brush.Get() : nullptr;
-    if (!brush) {
-        eng::Log::Warning("GlassClean: the game view has no brush");
-        return;
-    }
-    tool_.Take(view->brush, brush->GetTransform().Position());
-    FitRestToLevel();
+}
+
+void GlassClean::TakeTools(const StageTools& tools) {
+    glassCamera = tools.camera;
+    brushMask = tools.stamp;
+    eng::SetActive(brushMask, false);
+    CleaningStage::TakeTools(tools);
 }
 
 void GlassClean::OnDestroy() {
@@ -40,19 +32,8 @@ void GlassClean::StopWork() {
     CleaningStage::StopWork();
 }
 
-Progress* GlassClean::Meter() const {
-    const TavrinGameView* view = TavrinGameView::instance.Get();
-    return view ? view->glassProgress.Get() : nullptr;
-}
-
-bool GlassClean::PassedThreshold(float progress) const {
-    return progress >= Tavrin::Constant::GlassPercent;
-}
-
 void GlassClean::OnArrived() {
-    if (TavrinGameView* view = TavrinGameView::instance.Get()) {
-        if (MaterialMan* manager = view->manager.Get()) manager->StartWork();
-    }
+    if (MaterialMan* materials = tools_.materials.Get()) materials->StartWork();
 }
 
 void GlassClean::WorkFrame() {
@@ -73,7 +54,7 @@ bool GlassClean::OnTouchBegan(glm::vec2 touchPosition, int touchId) {
     StopSound();
     audioId = eng::Random::Range(1, 4);
     StageSounds::Play(SoundPrefix + std::to_string(audioId));
-    if (eng::SceneObject* mask = brushMask.Get()) mask->SetActive(true);
+    eng::SetActive(brushMask, true);
     return true;
 }
 
@@ -81,7 +62,7 @@ void GlassClean::OnTouchEnd(glm::vec2 touchPosition, int touchId) {
     if (!hasTouch) return;
     StopSound();
     brushPosCache.clear();
-    if (eng::SceneObject* mask = brushMask.Get()) mask->SetActive(false);
+    eng::SetActive(brushMask, false);
     CleaningStage::OnTouchEnd(touchPosition, touchId);
 }
 

@@ -12,8 +12,9 @@
 namespace game {
 
 // The wipe stage: the brush follows the finger by relative steps and turns along its motion;
-// after every move the glass camera is rendered once, adding the brush's stamp (the view's
-// `brushMask`, on the glass mask layer) to the glass mask that `glassProgress` measures.
+// after every move the glass camera is rendered once, adding the brush's stamp (`brushMask`, on
+// the glass mask layer) to the glass mask its meter (the view's `glassProgress`) measures. Its
+// camera and stamp are the ones its tools bring.
 class GlassClean : public CleaningStage {
     ENG_COMPONENT("GlassClean")
   public:
@@ -39,6 +40,8 @@ class GlassClean : public CleaningStage {
     void OnDestroy() override;
 
     CleanStep Step() const override { return CleanStep::Step3; }
+    // The stamp is hidden until a finger is down.
+    void TakeTools(const StageTools& tools) override;
     // The brush stays where it is.
     void StopWork() override;
     bool OnTouchBegan(glm::vec2 touchPosition, int touchId) override;
@@ -46,10 +49,7 @@ class GlassClean : public CleaningStage {
     // Degrees from v1 to v2 about n, signed by the turn's sense.
     static float AngleSigned(const glm::vec3& v1, const glm::vec3& v2, const glm::vec3& n);
 
-    Progress* Meter() const override;
-
   protected:
-    bool PassedThreshold(float progress) const override;
     float MaxStep() const override { return ToolMaxStep; }
     // Moves the brush in its plane, stamps the glass mask at least every StampSpacing of the way
     // and turns the brush along its motion.

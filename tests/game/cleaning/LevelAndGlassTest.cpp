@@ -55,7 +55,7 @@ TEST(LevelStart, MaterialManInitLeavesNoPaintBehindEvenWithoutMaterials) {
         w.glassMask->Clear({1, 1, 1, 1});
         w.cleanerMask->Clear({1, 1, 1, 1});
         ASSERT_FALSE(Transparent(*w.glassMask));
-        w.manager->Init();
+        w.manager->Init(w.glassCamera, w.cleanerCamera);
         EXPECT_TRUE(Transparent(*w.glassMask)) << materials;
         EXPECT_TRUE(Transparent(*w.cleanerMask)) << materials;
         w.manager->StartWork();

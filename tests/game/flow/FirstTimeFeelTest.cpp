@@ -7,6 +7,7 @@
 #include "game/audio/AudioData.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/audio/ScreenMusic.h"
+#include "game/cleaning/StageTraits.h"
 #include "game/cleaning/feel/KnockOffScatter.h"
 #include "game/cleaning/feel/MilestoneFeel.h"
 #include "game/cleaning/feel/NextButtonBounce.h"
@@ -126,7 +127,8 @@ TEST_F(FirstTimeFeelTest, TheStrokePathIsDottedEvenlyAndItsDotsMarchTowardsItsEn
     world->StepSeconds(FirstStrokeHint::ShowDelay + 0.2f);
     ASSERT_TRUE(hint->Trail());
     const game::DottedLine& trail = *hint->Trail();
-    const std::vector<glm::vec3> path = FirstStrokeHint::StrokePath(*view);
+    ASSERT_TRUE(view->CurrentStage());
+    const std::vector<glm::vec3> path = FirstStrokeHint::StrokePath(*view->CurrentStage());
     ASSERT_EQ(path.size(), 4u);
     // Every segment keeps its start and leaves its end out: ceil(length / spacing) dots each.
     size_t expected = 0;
@@ -188,7 +190,7 @@ TEST_F(FirstTimeFeelTest, TheSprayStageHasItsOwnHintKeptInItsOwnPreference) {
     ASSERT_TRUE(hint->IsShowing());
     world->Tap(Pixel({0, 0}));
     EXPECT_FALSE(hint->IsShowing());
-    EXPECT_EQ(eng::Prefs::GetInt(game::StageGuide::SprayGuidedKey), 1);
+    EXPECT_EQ(eng::Prefs::GetInt(game::StageTraits::Of(CleanStep::Step2).guideKey), 1);
     EXPECT_FALSE(game::StageGuide::IsGuided(CleanStep::Step3));
 }
 
@@ -266,6 +268,10 @@ TEST_F(FirstTimeFeelTest, HalfWayAndTheThresholdAreRewardedAndTheNextButtonBounc
     world->Step();
     EXPECT_EQ(feel->Rewards(), 1);
     EXPECT_TRUE(AudioPlayer::Instance()->IsPlayingEffect(game::MilestoneFeel::ChimeKey));
+    // The bar showing the reading glows: the scene hands the feel the view's own bar and button.
+    ASSERT_EQ(feel->bar.Get(), view->levelProgress.Get());
+    EXPECT_EQ(bounce->button.Get(), view->nextButton.Get());
+    EXPECT_TRUE(view->levelProgress->GetSceneObject().Parent()->FindChild("Glow"));
     // Twinkles pop over the glass, and are gone again a moment later.
     const eng::SceneObject& effects = feel->GetSceneObject();
     EXPECT_EQ(ChildrenNamed(effects, "Twinkle"), static_cast<size_t>(game::MilestoneFeel::TwinkleCount));

@@ -167,7 +167,7 @@ TEST_F(AuthoredLevels, EveryListedLevelLoadsWithItsMaskPiecesAndFraming) {
         auto* renderer = component->frame->GetComponent<eng::MeshRenderer>();
         ASSERT_TRUE(renderer && renderer->mesh);
         const eng::Bounds& bounds = renderer->mesh->LocalBounds();
-        component->InitCamera();
+        component->InitCamera(view->glassCamera.Get(), view->cleanerCamera.Get());
         const float half = std::max(bounds.Size().x, bounds.Size().y) * 0.5f;
         for (eng::Camera* camera : {view->glassCamera.Get(), view->cleanerCamera.Get()}) {
             EXPECT_FLOAT_EQ(camera->orthographicSize, half);

@@ -1,4 +1,4 @@
-#include "game/cleaning/view/FullscreenAdHold.h"
+#include "game/cleaning/FullscreenAdHold.h"
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
