@@ -18,8 +18,6 @@ namespace eng {
 namespace {
 
 constexpr GLsizeiptr GridBytes = CoverageGrid::Size * CoverageGrid::Size * 4 * sizeof(GLuint);
-// A GPU that takes longer than this for one read is hung; the read is given up.
-constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
 
 // One fragment per cell; the cell is the region pixels whose index times Size falls in it, the
 // same split as CpuCells.
@@ -114,7 +112,7 @@ bool CoverageGrid::Poll(Cells& cells) {
 bool CoverageGrid::Wait(Cells& cells) {
     DriverTime::Scope driver;
     if (!Pending()) return false;
-    glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, WaitLimitNs);
+    glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, HungGpuWaitNs);
     return Collect(cells);
 }
 

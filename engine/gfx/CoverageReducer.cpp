@@ -39,9 +39,6 @@ void main() {
 constexpr int GridCells = 16;
 constexpr int MinBlock = 4;
 
-// A GPU that takes longer than this for one draw is hung; the reading is given up.
-constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
-
 int BlockFor(int width, int height) {
     const int longest = std::max(width, height);
     return std::max(MinBlock, (longest + GridCells - 1) / GridCells);
@@ -257,7 +254,7 @@ void CoverageReducer::Advance(bool wait) {
     if (drawn_) {
         // Reading the grid before the GPU has drawn it would make the read wait for the draw,
         // which on a software renderer costs the main thread more than the draw itself.
-        const GLenum state = glClientWaitSync(drawn_, GL_SYNC_FLUSH_COMMANDS_BIT, wait ? WaitLimitNs : 0);
+        const GLenum state = glClientWaitSync(drawn_, GL_SYNC_FLUSH_COMMANDS_BIT, wait ? HungGpuWaitNs : 0);
         if (state == GL_TIMEOUT_EXPIRED && (!wait || FencesBlock)) return;
         glDeleteSync(drawn_);
         drawn_ = nullptr;

@@ -5,11 +5,6 @@
 
 namespace eng {
 
-namespace {
-// A GPU that takes longer than this for one frame is hung; the frame goes on regardless.
-constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
-}  // namespace
-
 void FramePacer::EndFrame() {
     DriverTime::Scope driver;
     GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -17,7 +12,7 @@ void FramePacer::EndFrame() {
     while (fences_.size() > MaxFramesInFlight) {
         GLsync oldest = fences_.front();
         fences_.pop_front();
-        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, WaitLimitNs);
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, HungGpuWaitNs);
         glDeleteSync(oldest);
     }
 }

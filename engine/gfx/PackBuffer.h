@@ -20,6 +20,9 @@ inline constexpr bool PackReadsWait = !FencesBlock;
 constexpr uint64_t FenceWaitNs(uint64_t wanted) {
     return FencesBlock ? wanted : 0;
 }
+// A GPU that takes longer than a second for one draw or one frame is hung: the wait gives up and
+// the caller goes on without what it waited for.
+inline constexpr uint64_t HungGpuWaitNs = FenceWaitNs(1'000'000'000);
 
 // Copies the first `bytes` of the bound GL_PIXEL_PACK_BUFFER into out. GLES 3 maps the buffer;
 // WebGL 2 has no mapping and copies it out with getBufferSubData. False when the copy failed.

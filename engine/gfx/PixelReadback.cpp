@@ -12,8 +12,6 @@ namespace eng {
 
 namespace {
 constexpr GLsizeiptr PixelBytes = 4;
-// A GPU that takes longer than this for one read is hung; the read is given up.
-constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
 }  // namespace
 
 bool PixelReadback::Request(const RenderTarget& target, int x, int y) {
@@ -57,7 +55,7 @@ bool PixelReadback::Poll(glm::u8vec4& pixel) {
 bool PixelReadback::Wait(glm::u8vec4& pixel) {
     DriverTime::Scope driver;
     if (!Pending()) return false;
-    glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, WaitLimitNs);
+    glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, HungGpuWaitNs);
     return Collect(pixel);
 }
 
@@ -72,7 +70,7 @@ bool PixelReadback::PollBytes(std::vector<uint8_t>& bytes) {
 bool PixelReadback::WaitBytes(std::vector<uint8_t>& bytes) {
     DriverTime::Scope driver;
     if (!Pending()) return false;
-    glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, WaitLimitNs);
+    glClientWaitSync(fence_, GL_SYNC_FLUSH_COMMANDS_BIT, HungGpuWaitNs);
     return CollectBytes(bytes);
 }
 
