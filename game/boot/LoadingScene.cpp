@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/StartPhases.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
@@ -44,6 +45,7 @@ void LoadingScene::SetUpGame() {
     // The skin rules' rewarded-video listener, before the remote A/B groups.
     StoreMan::Instance()->Init();
     GameMan::Instance()->RegisterRemoteConfig();
+    eng::StartPhases::End("player record and tables");
 }
 
 void LoadingScene::Start() {
