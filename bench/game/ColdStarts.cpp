@@ -10,7 +10,8 @@ using nlohmann::json;
 
 std::vector<double>& Series(std::vector<std::pair<std::string, std::vector<double>>>& all,
                             const std::string& name) {
-    const auto it = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.first == name; });
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.first == name; });
     if (it != all.end()) return it->second;
     all.emplace_back(name, std::vector<double>{});
     return all.back().second;
@@ -49,7 +50,12 @@ void ColdStarts::Add(const json& run, long long spawnedAt) {
                                      [&](const auto& entry) { return entry.first == name; });
         if (it == assetLoads_.end()) assetLoads_.emplace_back(name, kind.value("loads", 0));
     }
-    if (run.contains("afterWallMs")) afterWorst_.push_back(run["afterWallMs"].value("max", 0.0));
+    if (run.contains("afterMainThreadMs")) afterWorst_.push_back(run["afterMainThreadMs"].value("max", 0.0));
+    if (run.contains("afterWallMs")) {
+        afterWallMedian_.push_back(run["afterWallMs"].value("median", 0.0));
+        afterWallWorst_.push_back(run["afterWallMs"].value("max", 0.0));
+        afterHitch_.push_back(afterWallWorst_.back() - afterWallMedian_.back());
+    }
     framesAfter_ = run.value("framesAfter", framesAfter_);
 }
 
@@ -70,12 +76,12 @@ json ColdStarts::Summary() const {
         row["loads"] = assetLoads_[i].second;
         assets.push_back(row);
     }
-    json result = {{"ok", true},
-                   {"runs", starts_.size()},
-                   {"start", start},
-                   {"phases", phases},
-                   {"assets", assets},
-                   {"framesAfter", framesAfter_}};
+    json result = {{"ok", true},       {"runs", starts_.size()}, {"start", start},
+                   {"phases", phases}, {"assets", assets},       {"framesAfter", framesAfter_}};
     if (!afterWorst_.empty()) result["afterWorstMs"] = Percentiles::Spread(afterWorst_);
+    if (!afterHitch_.empty()) result["afterHitchMs"] = Percentiles::Spread(afterHitch_);
+    if (!afterWallWorst_.empty())
+        result["afterWallMs"] = {{"median", Percentiles::Median(afterWallMedian_)},
+                                 {"worst", Percentiles::Median(afterWallWorst_)}};
     return result;
 }

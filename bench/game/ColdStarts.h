@@ -14,7 +14,9 @@ class ColdStarts {
     void Add(const nlohmann::json& run, long long spawnedAt);
 
     // {"ok", "runs", "start" {median,p99,max,min}, "phases" [{name, median, min, max}],
-    //  "assets" [{kind, median, loads}], "afterWorstMs" {median,p99,max}, "framesAfter"}; not ok
+    //  "assets" [{kind, median, loads}], "afterWorstMs" (each run's worst main-thread frame after
+    //  the first: {median,p99,max}), "afterHitchMs" (each run's slowest frame's wall over its
+    //  median: {median,p99,max}), "afterWallMs" {median, worst}, "framesAfter"}; not ok
     // with the last error when no run finished.
     nlohmann::json Summary() const;
 
@@ -23,7 +25,11 @@ class ColdStarts {
 
   private:
     std::vector<double> starts_;
+    // Each run's worst main-thread frame after the first, and its frames' wall times.
     std::vector<double> afterWorst_;
+    std::vector<double> afterWallMedian_, afterWallWorst_;
+    // How far each run's slowest frame after the first took longer than its frames' median.
+    std::vector<double> afterHitch_;
     int framesAfter_ = 0;
     // Per phase and asset kind, in the order first seen: their milliseconds, run by run.
     std::vector<std::pair<std::string, std::vector<double>>> phases_;

@@ -437,11 +437,16 @@ json StartupChild(int framesAfter) {
         assets.push_back({{"kind", kind.kind},
                           {"ms", Percentiles::Milliseconds(kind.nanoseconds)},
                           {"loads", kind.loads}});
-    // What the start left for later runs in these frames: each must still fit a frame.
-    std::vector<double> after;
+    // What the start left for later runs in these frames: each must still fit a frame. The main
+    // thread's own time (update, draw building, GL calls and the swap's CPU) is what a load
+    // moved here adds to; the wall time also holds the software renderer's drawing, which a
+    // phone's GPU does, on the same two cores.
+    std::vector<double> after, afterWall;
     for (int i = 0; i < framesAfter; ++i) {
         session.Frame();
-        after.push_back(Percentiles::Milliseconds(session.LastTimes().wall));
+        const eng::FrameTimes& t = session.LastTimes();
+        after.push_back(Percentiles::Milliseconds(t.Own() + t.driver));
+        afterWall.push_back(Percentiles::Milliseconds(t.wall));
     }
     return {{"ok", true},
             {"interactiveAt", interactiveAt},
@@ -449,7 +454,8 @@ json StartupChild(int framesAfter) {
             {"phases", phases},
             {"assets", assets},
             {"framesAfter", after.size()},
-            {"afterWallMs", Percentiles::Spread(after)}};
+            {"afterMainThreadMs", Percentiles::Spread(after)},
+            {"afterWallMs", Percentiles::Spread(afterWall)}};
 }
 
 json BotRun(int width, int height, int levels) {

@@ -3,12 +3,14 @@
 #include <GLES3/gl3.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
+#include "engine/core/SpareCores.h"
 #include "engine/core/StartPhases.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/ImagePrefetch.h"
@@ -156,8 +158,14 @@ bool Engine::Init(const EngineConfig& config) {
     if (roots.empty()) roots = {TAVRIN_BUILD_ASSETS, TAVRIN_SOURCE_ASSETS};
     // Decoded while SDL and GL start, which keep this thread busy and leave the other cores be.
     StartEarlyImages(roots);
+    // The store's first open waits for the disk: it waits while SDL and GL start. Nothing reads
+    // it before it is joined below.
+    std::thread prefsOpening;
+    if (SpareCores()) prefsOpening = std::thread([this] { Prefs::Open(prefs_, dataDir_); });
     StartPhases::End("data folder");
     if (!InitVideo()) {
+        if (prefsOpening.joinable()) prefsOpening.join();
+        prefs_.Close();
         ImagePrefetch::Stop();
         return false;
     }
@@ -171,7 +179,11 @@ bool Engine::Init(const EngineConfig& config) {
 
     Resources::SetRoots(roots);
     StartPhases::End("graphics device");
-    Prefs::Open(prefs_, dataDir_);
+    if (prefsOpening.joinable()) {
+        prefsOpening.join();
+    } else {
+        Prefs::Open(prefs_, dataDir_);
+    }
     StartPhases::End("prefs");
     LoadLanguageTables(localization_);
     StartPhases::End("language tables");

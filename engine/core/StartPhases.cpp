@@ -143,8 +143,8 @@ std::string StartPhases::Line() {
     line += "; total " + ProfileMs(TotalNanoseconds()) + "; assets:";
     separator = " ";
     for (const AssetKind& kind : Assets()) {
-        line += separator + kind.kind + " " + ProfileMs(kind.nanoseconds) + " (" + std::to_string(kind.loads) +
-                ")";
+        line += separator + kind.kind + " " + ProfileMs(kind.nanoseconds) + " (" +
+                std::to_string(kind.loads) + ")";
         separator = ", ";
     }
     return line;

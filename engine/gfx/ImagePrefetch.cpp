@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/SpareCores.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <filesystem>
@@ -71,11 +73,7 @@ void DecodeQueued() {
 }  // namespace
 
 bool ImagePrefetch::Available() {
-#ifdef __EMSCRIPTEN__
-    return false;
-#else
-    return std::thread::hardware_concurrency() != 1;
-#endif
+    return SpareCores();
 }
 
 void ImagePrefetch::Start(const std::vector<std::string>& files) {

@@ -1,7 +1,12 @@
 #include "game/boot/FirstScreenImages.h"
 
+#include "engine/gfx/ImagePrefetch.h"
+#include "engine/resources/Resources.h"
 #include "game/boot/GamePrepare.h"
+#include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/data/config/ConfigMan.h"
+#include "game/data/player/PlayerMan.h"
 
 namespace game {
 
@@ -14,8 +19,31 @@ std::vector<std::string> FirstScreenImages::Paths() {
     return paths;
 }
 
+std::vector<std::string> FirstScreenImages::LevelPaths() {
+    const PlayerMan* player = PlayerMan::Instance();
+    const ConfigMan* config = ConfigMan::Instance();
+    if (!player || !config || config->levelConfigs.empty()) return {};
+    const int32_t level = player->GetLevel();
+    if (level < 1 || level > config->GetMaxLevel()) return {};
+    const std::string id = std::to_string(level);
+    std::vector<std::string> paths;
+    for (const char* image : {"Textures/view_", "Textures/frame_", TavrinGameView::MaskPathPrefix})
+        paths.push_back(AppConstant::GamePrefix() + image + id);
+    return paths;
+}
+
+void FirstScreenImages::DecodeLevelEarly() {
+    if (!eng::ImagePrefetch::Available()) return;
+    std::vector<std::string> files;
+    for (const std::string& path : LevelPaths()) {
+        if (auto file = eng::Resources::Resolve(path, {".png"})) files.push_back(*file);
+    }
+    eng::ImagePrefetch::Start(files);
+}
+
 bool FirstScreenImages::ShownFirstIn(const std::string& firstScene) {
-    return firstScene == GamePrepare::FirstSceneName || firstScene == AppConstant::ScenePrefix() + "GameScene";
+    return firstScene == GamePrepare::FirstSceneName ||
+           firstScene == AppConstant::ScenePrefix() + "GameScene";
 }
 
 }  // namespace game

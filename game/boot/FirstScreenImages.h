@@ -10,6 +10,12 @@ namespace game {
 // earlyImages); a picture renamed in the art is simply decoded when it is loaded, as any other.
 struct FirstScreenImages {
     static std::vector<std::string> Paths();
+    // The pictures of the level the player is on, once the record is read: its view, frame and
+    // mask, by the level tool's names. Levels past the authored ones are left to load when the
+    // view has drawn one (drawing it here would move the shared random draws).
+    static std::vector<std::string> LevelPaths();
+    // Queues LevelPaths() for early decoding.
+    static void DecodeLevelEarly();
     // Whether a run that opens `firstScene` shows the level screen first.
     static bool ShownFirstIn(const std::string& firstScene);
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/boot/FirstScreenImages.h"
 #include "game/boot/GamePrepare.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
@@ -42,6 +43,8 @@ void LoadingScene::SetUpGame() {
     eng::Loc::SetLanguage(Language);
     AppsMan::Instance()->SelectApp(AppName::Tavrin);
     LogicMan::Instance()->StartGame();
+    // The record names the level: its pictures join the first screen's on the second core.
+    FirstScreenImages::DecodeLevelEarly();
     // The skin rules' rewarded-video listener, before the remote A/B groups.
     StoreMan::Instance()->Init();
     GameMan::Instance()->RegisterRemoteConfig();
