@@ -24,6 +24,10 @@ struct EarlyImage {
 // The queue is shared by the main thread and the decoding thread; everything in it is guarded by
 // the mutex, the decode itself runs outside it.
 struct Early {
+    // A process that ends without stopping the run still lets the thread finish its file.
+    ~Early() {
+        if (worker.joinable()) worker.join();
+    }
     std::mutex mutex;
     std::condition_variable decoded;
     std::vector<EarlyImage> images;

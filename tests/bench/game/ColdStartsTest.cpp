@@ -72,7 +72,8 @@ TEST(ColdStartsTest, TheTwoCoreRowIsJudgedOnItsMedianAndOnTheFramesAfterIt) {
     };
     EXPECT_EQ(verdicts(report(300, 2, 60)), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(verdicts(report(302, 2, 60)), (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(verdicts(report(250, 17, 60)), (std::vector<bool>{true, false, true}));  // a load on the main thread
+    EXPECT_EQ(verdicts(report(250, 17, 60)),
+              (std::vector<bool>{true, false, true}));  // a load on the main thread
     // A frame held up by the machine is shown, not judged.
     const BenchReport heldUp = report(250, 2, 67);
     EXPECT_EQ(verdicts(heldUp), (std::vector<bool>{true, true, false}));

@@ -37,7 +37,8 @@ class StartPhasesTest : public ::testing::Test {
     }
 };
 
-const StartPhases::AssetKind* Kind(const std::vector<StartPhases::AssetKind>& kinds, const std::string& name) {
+const StartPhases::AssetKind* Kind(const std::vector<StartPhases::AssetKind>& kinds,
+                                   const std::string& name) {
     for (const auto& kind : kinds)
         if (kind.kind == name) return &kind;
     return nullptr;
@@ -97,9 +98,7 @@ TEST_F(StartPhasesTest, AnAssetLoadCountsItsOwnTimeNotThatOfTheLoadsItMakes) {
             StartPhases::AssetLoad picture(typeid(Asset).name());
             std::this_thread::sleep_for(40ms);
         }
-        {
-            StartPhases::AssetLoad picture(typeid(Asset).name());
-        }
+        { StartPhases::AssetLoad picture(typeid(Asset).name()); }
     }
     StartPhases::Finish("loads");
     const auto kinds = StartPhases::Assets();
