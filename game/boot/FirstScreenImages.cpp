@@ -1,5 +1,7 @@
 #include "game/boot/FirstScreenImages.h"
 
+#include "engine/app/Engine.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/ImagePrefetch.h"
 #include "engine/resources/Resources.h"
 #include "game/boot/GamePrepare.h"
@@ -33,7 +35,9 @@ std::vector<std::string> FirstScreenImages::LevelPaths() {
 }
 
 void FirstScreenImages::DecodeLevelEarly() {
-    if (!eng::ImagePrefetch::Available()) return;
+    // Only a run that opens on the level screen (and so decodes its pictures early) wants them.
+    const eng::Engine* engine = eng::Services::Get<eng::Engine>();
+    if (!eng::ImagePrefetch::Available() || !engine || engine->Config().earlyImages.empty()) return;
     std::vector<std::string> files;
     for (const std::string& path : LevelPaths()) {
         if (auto file = eng::Resources::Resolve(path, {".png"})) files.push_back(*file);

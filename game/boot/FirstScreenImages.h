@@ -14,7 +14,7 @@ struct FirstScreenImages {
     // mask, by the level tool's names. Levels past the authored ones are left to load when the
     // view has drawn one (drawing it here would move the shared random draws).
     static std::vector<std::string> LevelPaths();
-    // Queues LevelPaths() for early decoding.
+    // Queues LevelPaths() for early decoding, in a run that decodes the first screen's early.
     static void DecodeLevelEarly();
     // Whether a run that opens `firstScene` shows the level screen first.
     static bool ShownFirstIn(const std::string& firstScene);
