@@ -47,6 +47,18 @@ std::string FrameRow(const std::string& name, const json& f) {
 
 }  // namespace
 
+std::string BenchReport::BudgetRows(const std::vector<Budget>& budgets) {
+    std::string out;
+    for (const Budget& b : budgets)
+        out += Format("  %-8s %-44s %-10s %s\n", b.Status(), b.what.c_str(), b.limit.c_str(),
+                      b.measured.c_str());
+    return out;
+}
+
+bool BenchReport::Met(const std::vector<Budget>& budgets) {
+    return std::all_of(budgets.begin(), budgets.end(), [](const Budget& b) { return b.met || !b.judged; });
+}
+
 std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
     std::vector<std::pair<std::string, const json*>> rows;
     if (const auto it = results_.find("stages"); it != results_.end()) {
@@ -213,11 +225,7 @@ std::string BenchReport::Table() const {
     out += ColdStartPhaseRows();
     out += MemoryRows();
 
-    out += "\nBudgets\n";
-    for (const Budget& b : Budgets()) {
-        out += Format("  %-8s %-44s %-10s %s\n", b.Status(), b.what.c_str(), b.limit.c_str(),
-                      b.measured.c_str());
-    }
+    out += "\nBudgets\n" + BudgetRows(Budgets());
     return out;
 }
 
@@ -392,16 +400,13 @@ std::string BenchReport::ColdStartTable() const {
                             Number(two, {"start", "median"}), Number(two, {"start", "max"}))
                    : "  cold start on two cores: " + Error(two) + "\n";
     out += ColdStartPhaseRows() + "\nBudgets\n";
-    for (const Budget& b : TwoCoreStartBudgets())
-        out += Format("  %-8s %-44s %-10s %s\n", b.Status(), b.what.c_str(), b.limit.c_str(),
-                      b.measured.c_str());
+    out += BudgetRows(TwoCoreStartBudgets());
     return out;
 }
 
 bool BenchReport::ColdStartMet() const {
     const auto budgets = TwoCoreStartBudgets();
-    return !budgets.empty() &&
-           std::all_of(budgets.begin(), budgets.end(), [](const Budget& b) { return b.met || !b.judged; });
+    return !budgets.empty() && Met(budgets);
 }
 
 std::string BenchReport::ColdStartPhaseRows() const {
@@ -578,15 +583,12 @@ std::vector<BenchReport::Budget> BenchReport::MemoryBudgets() const {
 
 std::string BenchReport::MemoryTable() const {
     std::string out = MemoryRows() + "\nBudgets\n";
-    for (const Budget& b : MemoryBudgets())
-        out += Format("  %-8s %-44s %-10s %s\n", b.Status(), b.what.c_str(), b.limit.c_str(),
-                      b.measured.c_str());
+    out += BudgetRows(MemoryBudgets());
     return out;
 }
 
 bool BenchReport::MemoryMet() const {
-    const auto budgets = MemoryBudgets();
-    return std::all_of(budgets.begin(), budgets.end(), [](const Budget& b) { return b.met || !b.judged; });
+    return Met(MemoryBudgets());
 }
 
 double BenchReport::PeerRatio(const std::string& workload, const char* statistic) const {
@@ -599,6 +601,5 @@ double BenchReport::PeerRatio(const std::string& workload, const char* statistic
 }
 
 bool BenchReport::AllMet() const {
-    const auto budgets = Budgets();
-    return std::all_of(budgets.begin(), budgets.end(), [](const Budget& b) { return b.met || !b.judged; });
+    return Met(Budgets());
 }

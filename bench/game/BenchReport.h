@@ -57,6 +57,10 @@ class BenchReport {
     static constexpr double PeerRatioLimit = 1.0;    // main-thread CPU per frame, ours over the peer's
 
   private:
+    // One line a budget: met, MISSED or reported, what, the limit and the measurement.
+    static std::string BudgetRows(const std::vector<Budget>& budgets);
+    // Every judged budget is met.
+    static bool Met(const std::vector<Budget>& budgets);
     std::string MemoryRows() const;
     // The two-core cold start's phases and asset loads, median and spread of the runs.
     std::string ColdStartPhaseRows() const;
