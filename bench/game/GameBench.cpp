@@ -40,7 +40,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr const char* Usage =
-    "usage: bench_game [--quick] [--memory] [--json FILE]\n"
+    "usage: bench_game [--quick] [--memory] [--cold-start] [--json FILE]\n"
     "  runs every measurement, prints the table and the budgets; exits 1 when a budget is missed\n"
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --memory     only the bot run's memory: its rows and budgets\n"
@@ -277,6 +277,21 @@ bool AnyFailed(const json& results) {
     return std::any_of(results.begin(), results.end(), [](const json& r) { return AnyFailed(r); });
 }
 
+// Prints the table, keeps the JSON when asked, and leaves the run's folder only when something
+// failed (its log is there); 0 when every budget the table judges is met.
+int Conclude(const Options& o, const Runner& runner, const fs::path& work, const json& results,
+             std::string (BenchReport::*table)() const, bool (BenchReport::*met)() const) {
+    const BenchReport report(results);
+    std::cout << "\n" << (report.*table)() << std::flush;
+    if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
+    const bool failed = AnyFailed(results);
+    if (failed)
+        std::cerr << "some measurements failed; their log: " << runner.Log() << "\n";
+    else
+        fs::remove_all(work);
+    return (report.*met)() && !failed ? 0 : 1;
+}
+
 // The bot run's process counts its heap by owner through the preloaded counter (bench/alloc).
 json BotRun(Runner& runner, const std::string& self, int levels) {
     const fs::path counter = fs::path(self).parent_path().parent_path() / "alloc" / "libtavrin_heap_count.so";
@@ -293,15 +308,7 @@ int RunMemory(const Options& o, const std::string& self, const fs::path& work) {
     json results;
     // Six levels at least even in the short run, so that level 5 is played again.
     results["botrun"] = BotRun(runner, self, o.quick ? 6 : 40);
-    const BenchReport report(results);
-    std::cout << "\n" << report.MemoryTable() << std::flush;
-    if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
-    const bool failed = AnyFailed(results);
-    if (failed)
-        std::cerr << "the bot run failed; its log: " << runner.Log() << "\n";
-    else
-        fs::remove_all(work);
-    return report.MemoryMet() && !failed ? 0 : 1;
+    return Conclude(o, runner, work, results, &BenchReport::MemoryTable, &BenchReport::MemoryMet);
 }
 
 // Cold starts, each a process of its own, on the machine's cores or on two: seven of each, as
@@ -326,15 +333,7 @@ int RunColdStarts(const Options& o, const std::string& self, const fs::path& wor
     json results;
     results["startup"] = ColdStartsOn(runner, runs, false);
     results["startupTwoCores"] = ColdStartsOn(runner, runs, true);
-    const BenchReport report(results);
-    std::cout << "\n" << report.ColdStartTable() << std::flush;
-    if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
-    const bool failed = AnyFailed(results);
-    if (failed)
-        std::cerr << "some starts failed; their log: " << runner.Log() << "\n";
-    else
-        fs::remove_all(work);
-    return report.ColdStartMet() && !failed ? 0 : 1;
+    return Conclude(o, runner, work, results, &BenchReport::ColdStartTable, &BenchReport::ColdStartMet);
 }
 
 // The level with the most moving parts (two wipers and a hammer knocking off its hundred
@@ -355,8 +354,9 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : ColdStartRuns;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work,
-                  1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 1 + 4 + 1 + 2 + 2 * startups + 1);
+    // Coverage; three rows a size; stages on two cores, moving parts, spray, chest room, large
+    // scene; the peers' four; the web; loads and saves; the cold starts twice over; the bot run.
+    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 5 + 4 + 1 + 2 + 2 * startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
@@ -404,15 +404,7 @@ int RunAll(const Options& o) {
     results["startupTwoCores"] = ColdStartsOn(runner, startups, true);
     results["botrun"] = BotRun(runner, self, botLevels);
 
-    const BenchReport report(results);
-    std::cout << "\n" << report.Table() << std::flush;
-    if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
-    const bool failed = AnyFailed(results);
-    if (failed)
-        std::cerr << "some measurements failed; their log: " << runner.Log() << "\n";
-    else
-        fs::remove_all(work);
-    return report.AllMet() && !failed ? 0 : 1;
+    return Conclude(o, runner, work, results, &BenchReport::Table, &BenchReport::AllMet);
 }
 
 }  // namespace
