@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartPhases.h"
 #include "engine/scene/SceneObject.h"
 #include "game/boot/DialogAtStart.h"
+#include "game/boot/FirstScreenImages.h"
 #include "game/boot/GameComponents.h"
 #include "game/boot/GamePrepare.h"
 #include "game/bot/AutoPlayer.h"
@@ -53,6 +55,8 @@ bool GameApp::Start(const CommandLine& cl) {
     // nothing there.
     eng::EngineConfig config = cl.engine;
     config.dataDir = eng::Engine::DataDirFor(cl.engine);
+    if (game::FirstScreenImages::ShownFirstIn(cl.scene))
+        config.earlyImages = game::FirstScreenImages::Paths();
     std::error_code ec;
     std::filesystem::create_directories(config.dataDir, ec);
     std::string why;
@@ -77,10 +81,12 @@ bool GameApp::Start(const CommandLine& cl) {
 #else
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
 #endif
+    eng::StartPhases::End("native SDK");
     PointAtServer(cl, engine_.DataDir());
     if (game::AppRunValues* values = game::AppConstant::Change()) values->debugTools = cl.debug;
     if (cl.debug) eng::Log::Info("the testers' tools are on");
     game::RegisterGameComponents();
+    eng::StartPhases::End("game types");
     // Checked before anything opens: a name or arguments the catalogue cannot use stop the run.
     if (!cl.dialog.empty() && !game::DialogCatalog::CanOpen(cl.dialog)) {
         eng::Log::Error("--dialog: cannot open \"" + cl.dialog + "\" (see --help for the names)");

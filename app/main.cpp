@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/StartPhases.h"
 #include "engine/render/RenderSystem.h"
 #include "game/boot/GameComponents.h"
 #include "game/dialog/catalog/DialogCatalog.h"
@@ -24,6 +25,7 @@ void PrintDialogNames() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::StartPhases::ProcessStarted();
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cl = CommandLine::Parse(args);
     if (cl.help) {

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartPhases.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/data/player/PlayerMan.h"
 
@@ -90,6 +91,7 @@ EMSCRIPTEN_KEEPALIVE void tavrin_back() {
 }
 
 int main(int argc, char** argv) {
+    eng::StartPhases::ProcessStarted();
     const std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cl = CommandLine::Parse(args);
     if (!cl.error.empty()) {

@@ -47,6 +47,18 @@ std::string FrameRow(const std::string& name, const json& f) {
 
 }  // namespace
 
+std::string BenchReport::BudgetRows(const std::vector<Budget>& budgets) {
+    std::string out;
+    for (const Budget& b : budgets)
+        out += Format("  %-8s %-44s %-10s %s\n", b.Status(), b.what.c_str(), b.limit.c_str(),
+                      b.measured.c_str());
+    return out;
+}
+
+bool BenchReport::Met(const std::vector<Budget>& budgets) {
+    return std::all_of(budgets.begin(), budgets.end(), [](const Budget& b) { return b.met || !b.judged; });
+}
+
 std::vector<std::pair<std::string, const json*>> BenchReport::PlayRows() const {
     std::vector<std::pair<std::string, const json*>> rows;
     if (const auto it = results_.find("stages"); it != results_.end()) {
@@ -222,13 +234,12 @@ std::string BenchReport::Table() const {
     out += BigSaveRows();
     single("level load (scene reload to first frame)", "loads", "load", 1.0, "ms");
     single("cold start to first interactive frame", "startup", "start", 1.0, "ms");
+    if (results_.contains("startupTwoCores"))
+        single("the same on two cores", "startupTwoCores", "start", 1.0, "ms");
+    out += ColdStartPhaseRows();
     out += MemoryRows();
 
-    out += "\nBudgets\n";
-    for (const Budget& b : Budgets()) {
-        out += Format("  %-8s %-44s %-10s %s\n", b.Status(), b.what.c_str(), b.limit.c_str(),
-                      b.measured.c_str());
-    }
+    out += "\nBudgets\n" + BudgetRows(Budgets());
     return out;
 }
 
@@ -310,6 +321,8 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
            Format("< %.0f ms", LevelLoadMs).c_str());
     single("cold start, median of the runs", "startup", {"start", "median"}, ColdStartMs, "ms",
            Format("< %.0f ms", ColdStartMs).c_str());
+    const std::vector<Budget> twoCores = TwoCoreStartBudgets();
+    budgets.insert(budgets.end(), twoCores.begin(), twoCores.end());
     single("player record save, median", "saves", {"save", "median"}, SaveMedianMs, "ms",
            Format("< %.0f ms", SaveMedianMs).c_str());
     const std::vector<Budget> memory = MemoryBudgets();
@@ -356,6 +369,75 @@ json OurHeapSeries(const json& bot) {
 }
 
 }  // namespace
+
+std::vector<BenchReport::Budget> BenchReport::TwoCoreStartBudgets() const {
+    std::vector<Budget> budgets;
+    if (!results_.contains("startupTwoCores")) return budgets;
+    const json& run = results_["startupTwoCores"];
+    const double startMedian = Ok(run) ? Number(run, {"start", "median"}) : -1;
+    budgets.push_back({"cold start on two cores, median", Format("<= %.0f ms", TwoCoreColdStartMs),
+                       startMedian < 0 ? Error(run)
+                                       : Format("%.0f ms (%.0f to %.0f, %d runs)", startMedian,
+                                                Number(run, {"start", "min"}), Number(run, {"start", "max"}),
+                                                static_cast<int>(Number(run, {"runs"}))),
+                       startMedian >= 0 && startMedian <= TwoCoreColdStartMs});
+    // Work moved out of the start must not make a later frame miss its time: judged by what the
+    // main thread does in each frame (its own CPU clock, which other processes on the two cores
+    // do not lengthen). A frame's wall time over the steady frames' (on software GL mostly the
+    // renderer's drawing) is shown beside it: on a shared machine its worst frame falls on a
+    // different frame each run, set by whoever else runs there, so it is reported, not judged.
+    // A run's worst frame counts by the runs' median, so one run the machine slowed does not
+    // decide.
+    const int frames = static_cast<int>(Number(run, {"framesAfter"}));
+    auto worstFrame = [&](const std::string& what, const char* key) {
+        const double worst = Ok(run) ? Number(run, {key, "median"}) : -1;
+        budgets.push_back({what, Format("< %.1f ms", FrameBudgetMs),
+                           worst < 0 ? (Ok(run) ? "not measured" : Error(run))
+                                     : Format("%.2f ms (median of runs; worst run %.2f ms)", worst,
+                                              Number(run, {key, "max"})),
+                           worst >= 0 && worst < FrameBudgetMs});
+    };
+    worstFrame(Format("%d frames after it, main thread, worst", frames), "afterWorstMs");
+    worstFrame(Format("%d frames after it, wall over median, worst", frames), "afterHitchMs");
+    budgets.back().judged = false;
+    return budgets;
+}
+
+std::string BenchReport::ColdStartTable() const {
+    std::string out = "Single costs                                        median      worst\n";
+    const json& run = results_.value("startup", json::object());
+    out += Ok(run) ? Format("  %-46s %7.3f ms %7.3f ms\n", "cold start to first interactive frame",
+                            Number(run, {"start", "median"}), Number(run, {"start", "max"}))
+                   : "  cold start: " + Error(run) + "\n";
+    const json& two = results_.value("startupTwoCores", json::object());
+    out += Ok(two) ? Format("  %-46s %7.3f ms %7.3f ms\n", "the same on two cores",
+                            Number(two, {"start", "median"}), Number(two, {"start", "max"}))
+                   : "  cold start on two cores: " + Error(two) + "\n";
+    out += ColdStartPhaseRows() + "\nBudgets\n";
+    out += BudgetRows(TwoCoreStartBudgets());
+    return out;
+}
+
+bool BenchReport::ColdStartMet() const {
+    const auto budgets = TwoCoreStartBudgets();
+    return !budgets.empty() && Met(budgets);
+}
+
+std::string BenchReport::ColdStartPhaseRows() const {
+    const json& run = results_.value("startupTwoCores", json::object());
+    if (!Ok(run)) return "";
+    std::string out = Format("Cold start on two cores by phase, ms over %d runs       median    min    max\n",
+                             static_cast<int>(Number(run, {"runs"})));
+    for (const json& phase : run.value("phases", json::array()))
+        out += Format("  %-52.52s %6.1f %6.1f %6.1f\n", phase.value("name", "").c_str(),
+                      Number(phase, {"median"}), Number(phase, {"min"}), Number(phase, {"max"}));
+    out += "  of it asset loads by kind (their own decode, not the loads they make)\n";
+    for (const json& kind : run.value("assets", json::array()))
+        out += Format("    %-50.50s %6.1f %6.1f %6.1f\n",
+                      Format("%s (%d)", kind.value("kind", "").c_str(), kind.value("loads", 0)).c_str(),
+                      Number(kind, {"median"}), Number(kind, {"min"}), Number(kind, {"max"}));
+    return out;
+}
 
 std::string BenchReport::BigSaveRows() const {
     const json& run = results_.value("saves", json::object());
@@ -515,15 +597,12 @@ std::vector<BenchReport::Budget> BenchReport::MemoryBudgets() const {
 
 std::string BenchReport::MemoryTable() const {
     std::string out = MemoryRows() + "\nBudgets\n";
-    for (const Budget& b : MemoryBudgets())
-        out += Format("  %-8s %-44s %-10s %s\n", b.Status(), b.what.c_str(), b.limit.c_str(),
-                      b.measured.c_str());
+    out += BudgetRows(MemoryBudgets());
     return out;
 }
 
 bool BenchReport::MemoryMet() const {
-    const auto budgets = MemoryBudgets();
-    return std::all_of(budgets.begin(), budgets.end(), [](const Budget& b) { return b.met || !b.judged; });
+    return Met(MemoryBudgets());
 }
 
 double BenchReport::PeerRatio(const std::string& workload, const char* statistic) const {
@@ -536,6 +615,5 @@ double BenchReport::PeerRatio(const std::string& workload, const char* statistic
 }
 
 bool BenchReport::AllMet() const {
-    const auto budgets = Budgets();
-    return std::all_of(budgets.begin(), budgets.end(), [](const Budget& b) { return b.met || !b.judged; });
+    return Met(Budgets());
 }

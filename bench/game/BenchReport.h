@@ -27,6 +27,11 @@ class BenchReport {
     std::string MemoryTable() const;
     std::vector<Budget> MemoryBudgets() const;
     bool MemoryMet() const;
+    // The cold starts alone, on the machine's cores and on two: rows, phases and the two-core
+    // budgets (bench_game --cold-start).
+    std::string ColdStartTable() const;
+    std::vector<Budget> TwoCoreStartBudgets() const;
+    bool ColdStartMet() const;
 
     // Budgets of this game on this machine.
     static constexpr double OwnMedianMs = 1.0;  // update + draw building
@@ -35,6 +40,8 @@ class BenchReport {
     static constexpr int ChestRoomDrawCalls = 40;  // the chest room over the level, while it pays out
     static constexpr double LevelLoadMs = 50.0;
     static constexpr double ColdStartMs = 500.0;
+    static constexpr double TwoCoreColdStartMs = 300.0;  // pinned to two cores, as on a small phone
+    static constexpr double FrameBudgetMs = 1000.0 / 60.0;
     static constexpr double SaveMedianMs = 1.0;
     // A record grown far past any real one: its saves take a few milliseconds when they cost in
     // proportion to the text, seconds when they grow with the square of a map.
@@ -50,7 +57,13 @@ class BenchReport {
     static constexpr double PeerRatioLimit = 1.0;    // main-thread CPU per frame, ours over the peer's
 
   private:
+    // One line a budget: met, MISSED or reported, what, the limit and the measurement.
+    static std::string BudgetRows(const std::vector<Budget>& budgets);
+    // Every judged budget is met.
+    static bool Met(const std::vector<Budget>& budgets);
     std::string MemoryRows() const;
+    // The two-core cold start's phases and asset loads, median and spread of the runs.
+    std::string ColdStartPhaseRows() const;
     // The saves of the grown record, by its number of map entries.
     std::string BigSaveRows() const;
 

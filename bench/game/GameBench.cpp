@@ -15,9 +15,10 @@
 #include "bench/game/BenchReport.h"
 #include "bench/game/ChildRun.h"
 #include "bench/game/CleaningWorkload.h"
+#include "bench/game/ColdStarts.h"
 #include "bench/game/LargeScene.h"
-#include "bench/game/Percentiles.h"
 #include "bench/game/Scenarios.h"
+#include "engine/core/StartPhases.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr const char* Usage =
-    "usage: bench_game [--quick] [--memory] [--json FILE]\n"
+    "usage: bench_game [--quick] [--memory] [--cold-start] [--json FILE]\n"
     "  runs every measurement, prints the table and the budgets; exits 1 when a budget is missed\n"
     "  --quick      fewer levels and shorter runs (a check that the run works, not a measurement)\n"
     "  --memory     only the bot run's memory: its rows and budgets\n"
+    "  --cold-start only the cold starts, on the machine's cores and on two: their phases and budgets\n"
     "  --json FILE  also writes every result as JSON\n"
     "bench_game --scenario NAME [--size WxH] [--levels N] [--first N] [--seconds S] --out FILE\n"
     "  one measurement: stages spray flight store chestroom loads saves startup botrun largescene peerscene "
@@ -51,6 +53,7 @@ constexpr const char* Usage =
 struct Options {
     bool quick = false;
     bool memory = false;
+    bool coldStart = false;
     std::string jsonPath;
     std::string scenario;
     std::string out;
@@ -77,6 +80,8 @@ Options Parse(int argc, char** argv) {
             o.quick = true;
         else if (a == "--memory")
             o.memory = true;
+        else if (a == "--cold-start")
+            o.coldStart = true;
         else if (a == "--json")
             o.jsonPath = value();
         else if (a == "--scenario")
@@ -101,6 +106,9 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+// The frames after a cold start's first that must each still fit a frame: two seconds' worth.
+constexpr int ColdStartFramesAfter = 120;
+
 json RunScenario(const Options& o) {
     if (o.scenario == "stages") return scenarios::Stages(o.width, o.height, o.levels, o.first);
     if (o.scenario == "spray") return scenarios::Spray(o.width, o.height, o.seconds);
@@ -109,7 +117,7 @@ json RunScenario(const Options& o) {
     if (o.scenario == "chestroom") return scenarios::ChestRoom(o.width, o.height);
     if (o.scenario == "loads") return scenarios::LevelLoads(o.width, o.height, o.levels);
     if (o.scenario == "saves") return scenarios::Saves();
-    if (o.scenario == "startup") return scenarios::StartupChild();
+    if (o.scenario == "startup") return scenarios::StartupChild(ColdStartFramesAfter);
     if (o.scenario == "levelswaps") return scenarios::LevelSwaps(o.width, o.height, o.levels);
     if (o.scenario == "botrun") return scenarios::BotRun(o.width, o.height, o.levels);
     if (o.scenario == "largescene") return scenarios::LargeScene(o.width, o.height);
@@ -269,6 +277,21 @@ bool AnyFailed(const json& results) {
     return std::any_of(results.begin(), results.end(), [](const json& r) { return AnyFailed(r); });
 }
 
+// Prints the table, keeps the JSON when asked, and leaves the run's folder only when something
+// failed (its log is there); 0 when every budget the table judges is met.
+int Conclude(const Options& o, const Runner& runner, const fs::path& work, const json& results,
+             std::string (BenchReport::*table)() const, bool (BenchReport::*met)() const) {
+    const BenchReport report(results);
+    std::cout << "\n" << (report.*table)() << std::flush;
+    if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
+    const bool failed = AnyFailed(results);
+    if (failed)
+        std::cerr << "some measurements failed; their log: " << runner.Log() << "\n";
+    else
+        fs::remove_all(work);
+    return (report.*met)() && !failed ? 0 : 1;
+}
+
 // The bot run's process counts its heap by owner through the preloaded counter (bench/alloc).
 json BotRun(Runner& runner, const std::string& self, int levels) {
     const fs::path counter = fs::path(self).parent_path().parent_path() / "alloc" / "libtavrin_heap_count.so";
@@ -285,15 +308,32 @@ int RunMemory(const Options& o, const std::string& self, const fs::path& work) {
     json results;
     // Six levels at least even in the short run, so that level 5 is played again.
     results["botrun"] = BotRun(runner, self, o.quick ? 6 : 40);
-    const BenchReport report(results);
-    std::cout << "\n" << report.MemoryTable() << std::flush;
-    if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
-    const bool failed = AnyFailed(results);
-    if (failed)
-        std::cerr << "the bot run failed; its log: " << runner.Log() << "\n";
-    else
-        fs::remove_all(work);
-    return report.MemoryMet() && !failed ? 0 : 1;
+    return Conclude(o, runner, work, results, &BenchReport::MemoryTable, &BenchReport::MemoryMet);
+}
+
+// Cold starts, each a process of its own, on the machine's cores or on two: seven of each, as
+// the machine's load varies from one to the next.
+constexpr int ColdStartRuns = 7;
+
+json ColdStartsOn(Runner& runner, int runs, bool pinned) {
+    ColdStarts starts;
+    for (int i = 0; i < runs; ++i) {
+        const json start = runner.Scenario(
+            std::string("cold start ") + (pinned ? "on two cores " : "") + std::to_string(i + 1),
+            {"--scenario", "startup"}, pinned);
+        starts.Add(start, runner.LastSpawnedAt());
+    }
+    return starts.Summary();
+}
+
+// The cold starts alone: their rows, phases and budgets.
+int RunColdStarts(const Options& o, const std::string& self, const fs::path& work) {
+    const int runs = o.quick ? 2 : ColdStartRuns;
+    Runner runner(self, work, 2 * runs);
+    json results;
+    results["startup"] = ColdStartsOn(runner, runs, false);
+    results["startupTwoCores"] = ColdStartsOn(runner, runs, true);
+    return Conclude(o, runner, work, results, &BenchReport::ColdStartTable, &BenchReport::ColdStartMet);
 }
 
 // The level with the most moving parts (two wipers and a hammer knocking off its hundred
@@ -305,16 +345,18 @@ int RunAll(const Options& o) {
     const fs::path work = fs::temp_directory_path() / ("tavrin-bench-run-" + std::to_string(getpid()));
     fs::create_directories(work);
     if (o.memory) return RunMemory(o, self, work);
+    if (o.coldStart) return RunColdStarts(o, self, work);
 
     // Levels 1 to 3 hold every stage: 1 and 3 scrape, spray and wipe, 2 wipes only.
     const int levels = o.quick ? 2 : 3;
     const int loadLevels = o.quick ? 3 : 40;
     const int botLevels = o.quick ? 2 : 40;
-    const int startups = o.quick ? 2 : 7;
+    const int startups = o.quick ? 2 : ColdStartRuns;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work,
-                  1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 1 + 4 + 1 + 2 + startups + 1);
+    // Coverage; three rows a size; stages on two cores, moving parts, spray, chest room, large
+    // scene; the peers' four; the web; loads and saves; the cold starts twice over; the bot run.
+    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 5 + 4 + 1 + 2 + 2 * startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
@@ -357,38 +399,18 @@ int RunAll(const Options& o) {
     results["loads"] = runner.Scenario("level loads, " + std::to_string(loadLevels) + " levels",
                                        {"--scenario", "loads", "--levels", std::to_string(loadLevels)});
     results["saves"] = runner.Scenario("player record saves", {"--scenario", "saves"});
-    std::vector<double> starts;
-    std::string startError;
-    for (int i = 0; i < startups; ++i) {
-        const json start = runner.Scenario("cold start " + std::to_string(i + 1), {"--scenario", "startup"});
-        if (!start.value("ok", false)) {
-            startError = start.value("error", "failed");
-            continue;
-        }
-        starts.push_back(
-            static_cast<double>(start["interactiveAt"].get<long long>() - runner.LastSpawnedAt()) / 1e6);
-    }
-    if (starts.empty()) {
-        results["startup"] = {{"ok", false}, {"error", startError}};
-    } else {
-        results["startup"] = {{"ok", true}, {"runs", starts.size()}, {"start", Percentiles::Spread(starts)}};
-    }
+    results["startup"] = ColdStartsOn(runner, startups, false);
+    // A phone has few cores: the same start on two.
+    results["startupTwoCores"] = ColdStartsOn(runner, startups, true);
     results["botrun"] = BotRun(runner, self, botLevels);
 
-    const BenchReport report(results);
-    std::cout << "\n" << report.Table() << std::flush;
-    if (!o.jsonPath.empty()) std::ofstream(o.jsonPath) << results.dump(2) << "\n";
-    const bool failed = AnyFailed(results);
-    if (failed)
-        std::cerr << "some measurements failed; their log: " << runner.Log() << "\n";
-    else
-        fs::remove_all(work);
-    return report.AllMet() && !failed ? 0 : 1;
+    return Conclude(o, runner, work, results, &BenchReport::Table, &BenchReport::AllMet);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::StartPhases::ProcessStarted();
     const Options o = Parse(argc, argv);
     if (o.help) {
         std::fputs(Usage, stdout);

@@ -20,6 +20,7 @@
 #include "bench/game/FrameSamples.h"
 #include "bench/game/Percentiles.h"
 #include "engine/core/DriverTime.h"
+#include "engine/core/StartPhases.h"
 #include "engine/gfx/GraphicsMemory.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/RenderTarget.h"
@@ -419,14 +420,42 @@ json Saves() {
     return {{"ok", true}, {"save", Percentiles::Spread(saves)}, {"bigRecord", big}};
 }
 
-json StartupChild() {
+json StartupChild(int framesAfter) {
     BenchSession session;
     BenchSession::Options options;
     options.frameSeconds = 0;  // real frame times, as on a phone
     if (!session.Start(options)) return Failure("the game did not start");
     if (!session.FramesUntil([] { return BenchSession::InPlay(); }, 2000))
         return Failure("the level never came into play");
-    return {{"ok", true}, {"interactiveAt", eng::DriverTime::WallNanoseconds()}};
+    const int64_t interactiveAt = eng::DriverTime::WallNanoseconds();
+    if (eng::StartPhases::Measuring()) return Failure("the start's profile did not end with its first frame");
+    json phases = json::array();
+    for (const eng::StartPhases::Phase& phase : eng::StartPhases::Phases())
+        phases.push_back({{"name", phase.name}, {"ms", Percentiles::Milliseconds(phase.nanoseconds)}});
+    json assets = json::array();
+    for (const eng::StartPhases::AssetKind& kind : eng::StartPhases::Assets())
+        assets.push_back({{"kind", kind.kind},
+                          {"ms", Percentiles::Milliseconds(kind.nanoseconds)},
+                          {"loads", kind.loads}});
+    // What the start left for later runs in these frames: each must still fit a frame. The main
+    // thread's own time (update, draw building, GL calls and the swap's CPU) is what a load
+    // moved here adds to; the wall time also holds the software renderer's drawing, which a
+    // phone's GPU does, on the same two cores.
+    std::vector<double> after, afterWall;
+    for (int i = 0; i < framesAfter; ++i) {
+        session.Frame();
+        const eng::FrameTimes& t = session.LastTimes();
+        after.push_back(Percentiles::Milliseconds(t.Own() + t.driver));
+        afterWall.push_back(Percentiles::Milliseconds(t.wall));
+    }
+    return {{"ok", true},
+            {"interactiveAt", interactiveAt},
+            {"mainAt", eng::StartPhases::MainAt()},
+            {"phases", phases},
+            {"assets", assets},
+            {"framesAfter", after.size()},
+            {"afterMainThreadMs", Percentiles::Spread(after)},
+            {"afterWallMs", Percentiles::Spread(afterWall)}};
 }
 
 json BotRun(int width, int height, int levels) {

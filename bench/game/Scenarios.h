@@ -25,8 +25,10 @@ nlohmann::json LevelLoads(int width, int height, int levels);
 // with a tenth of BenchReport::BigRecordEntries and with all of them in one map.
 nlohmann::json Saves();
 // Starts the game as the player's copy does and reports the monotonic clock at the end of the
-// first frame in which the level takes touches.
-nlohmann::json StartupChild();
+// first frame in which the level takes touches, when main began, the start's phases and asset
+// loads by kind, and the wall time of the `framesAfter` frames that follow (what the start left
+// for later must fit them).
+nlohmann::json StartupChild(int framesAfter);
 // The bot plays the levels in order; reports what it won and the process's peak memory.
 nlohmann::json BotRun(int width, int height, int levels);
 

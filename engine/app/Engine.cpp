@@ -3,13 +3,17 @@
 #include <GLES3/gl3.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
+#include "engine/core/SpareCores.h"
+#include "engine/core/StartPhases.h"
 #include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/ImagePrefetch.h"
 #include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/gfx/ScreenColumn.h"
@@ -143,13 +147,29 @@ bool Engine::InitVideo() {
 }
 
 bool Engine::Init(const EngineConfig& config) {
+    StartPhases::RunStarting();
     config_ = config;
     signalQuit_ = false;
     quitRequested_ = false;
     quitNotified_ = false;
     frameRateCap_ = {};
     if (!InitDataDir()) return false;
-    if (!InitVideo()) return false;
+    std::vector<std::string> roots = config_.assetRoots;
+    if (roots.empty()) roots = {TAVRIN_BUILD_ASSETS, TAVRIN_SOURCE_ASSETS};
+    // Decoded while SDL and GL start, which keep this thread busy and leave the other cores be.
+    StartEarlyImages(roots);
+    // The store's first open waits for the disk: it waits while SDL and GL start. Nothing reads
+    // it before it is joined below.
+    std::thread prefsOpening;
+    if (SpareCores()) prefsOpening = std::thread([this] { Prefs::Open(prefs_, dataDir_); });
+    StartPhases::End("data folder");
+    if (!InitVideo()) {
+        if (prefsOpening.joinable()) prefsOpening.join();
+        prefs_.Close();
+        ImagePrefetch::Stop();
+        return false;
+    }
+    StartPhases::End("SDL and GL");
     // From here on nothing fails. The run's state goes in before anything keeps its part there,
     // and comes out once the scene and the frame's services are gone.
     runState_ = std::make_unique<RunState>();
@@ -157,11 +177,16 @@ bool Engine::Init(const EngineConfig& config) {
     ScreenColumn::SetEnabled(config_.portraitColumn);
     GfxDevice::Init();
 
-    std::vector<std::string> roots = config_.assetRoots;
-    if (roots.empty()) roots = {TAVRIN_BUILD_ASSETS, TAVRIN_SOURCE_ASSETS};
     Resources::SetRoots(roots);
-    Prefs::Open(prefs_, dataDir_);
+    StartPhases::End("graphics device");
+    if (prefsOpening.joinable()) {
+        prefsOpening.join();
+    } else {
+        Prefs::Open(prefs_, dataDir_);
+    }
+    StartPhases::End("prefs");
     LoadLanguageTables(localization_);
+    StartPhases::End("language tables");
 
     if (config_.seed) {
         Random::Seed(*config_.seed);
@@ -174,9 +199,19 @@ bool Engine::Init(const EngineConfig& config) {
 
     RegisterEngineTypes();
     InstallServices();
+    StartPhases::End("render and interface");
     lastCounter_ = SDL_GetPerformanceCounter();
     initialized_ = true;
     return true;
+}
+
+void Engine::StartEarlyImages(const std::vector<std::string>& roots) const {
+    if (!ImagePrefetch::Available()) return;
+    std::vector<std::string> files;
+    for (const std::string& image : config_.earlyImages) {
+        if (auto file = Resources::ResolveIn(roots, image, {".png"})) files.push_back(*file);
+    }
+    ImagePrefetch::Start(files);
 }
 
 // Every service of a run is made, hooked into the frame and put into the services holder here,
@@ -201,8 +236,10 @@ void Engine::InstallServices() {
     Services::Install(*tweens_);
     if (config_.audio) {
         // Without a sound device the game still runs, silently.
+        StartPhases::End("scene, physics, tweens");
         audio_ = std::make_unique<AudioDevice>();
         audio_->Open();
+        StartPhases::End("audio");
         audio_->Install(*scene_);
         Services::Install(*audio_);
     }
@@ -261,6 +298,8 @@ void Engine::Shutdown() {
     Withdraw(renderTargets_);
     renderTargets_.reset();
     pacer_.Release();
+    // Pictures decoded early that nothing asked for go with the run.
+    ImagePrefetch::Stop();
     GfxDevice::Shutdown();
     input_.Reset();
     Services::Remove(prefs_);
@@ -439,6 +478,16 @@ void Engine::Frame() {
         SDL_GL_SwapWindow(window_);
     }
     pacer_.EndFrame();
+    if (StartPhases::Measuring()) {
+        const std::string frame = "frame " + std::to_string(frames_);
+        if (StartPhases::InteractivePending()) {
+            StartPhases::Finish(frame + ", the first that takes touches");
+            // What the first screen did not ask for is not kept for later.
+            ImagePrefetch::Release();
+        } else {
+            StartPhases::End(frame);
+        }
+    }
     HoldToTargetFrameRate();
 
     // The scene split its own step; the event pump counts as update, the swap and the pacing

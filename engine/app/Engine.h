@@ -116,6 +116,8 @@ class Engine {
   private:
     bool InitVideo();
     bool InitDataDir();
+    // Begins decoding the configured early pictures found below the roots.
+    void StartEarlyImages(const std::vector<std::string>& roots) const;
     void PumpEvents();
     // Waits out what is left of the target frame rate's period, in real time.
     void HoldToTargetFrameRate();

@@ -31,6 +31,9 @@ struct EngineConfig {
     bool logFile = true;
     // Searched in order; empty means the build's generated assets, then the source assets.
     std::vector<std::string> assetRoots;
+    // Resource paths of PNG pictures the first screen draws ("Tavrin/Atlases/UI"): decoded on a
+    // second thread while the engine starts, where threads are to be had (ImagePrefetch).
+    std::vector<std::string> earlyImages;
 };
 
 }  // namespace eng

@@ -54,15 +54,14 @@ bool AudioDevice::Open() {
         return false;
     };
     if (openSession_ != 0) return fail("another device holds the mixer");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    if (!sdlAudioStarted_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    // Kept up when no device opens, until Close: stopping SDL's audio waits for its device
+    // watcher (ALSA's sleeps a tenth of a second between looks), which the start should not.
+    sdlAudioStarted_ = true;
     // No format changes allowed: SDL converts for the hardware, so every clip and every
     // resampled copy is 16-bit stereo at Frequency.
-    if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, OutputChannels, BufferSamples, nullptr, 0) != 0) {
-        std::string why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return fail(why);
-    }
-    sdlAudioStarted_ = true;
+    if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, OutputChannels, BufferSamples, nullptr, 0) != 0)
+        return fail(Mix_GetError());
     Mix_Init(MIX_INIT_OGG);  // OGG when the mixer has it; WAV needs nothing
     for (auto& busy : channelBusy) busy.store(false);
     channelOwner_.fill(0);
@@ -79,7 +78,11 @@ bool AudioDevice::Open() {
 }
 
 void AudioDevice::Close() {
-    if (!open_) return;
+    if (!open_) {
+        if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlAudioStarted_ = false;
+        return;
+    }
     // Sounds end with the mixer; halting every channel runs the finished callback for each.
     voices_.clear();
     Mix_HaltChannel(-1);

@@ -7,25 +7,31 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/ImagePrefetch.h"
 
 namespace eng {
 namespace {
 
-// Takes ownership of the stream (SDL_image closes it).
-std::optional<Image> DecodeStream(SDL_RWops* stream, const std::string& name) {
+// Takes ownership of the stream (SDL_image closes it). A quiet decode (off the main thread, where
+// the log is not to be written) fails without a word.
+std::optional<Image> DecodeStream(SDL_RWops* stream, const std::string& name, bool quiet = false) {
     if (!stream) {
-        Log::Error("Image: cannot open " + name + ": " + SDL_GetError());
+        if (!quiet) Log::Error("Image: cannot open " + name + ": " + SDL_GetError());
         return std::nullopt;
     }
     SDL_Surface* loaded = IMG_Load_RW(stream, 1);
     if (!loaded) {
-        Log::Error("Image: cannot decode " + name + ": " + IMG_GetError());
+        if (!quiet) Log::Error("Image: cannot decode " + name + ": " + IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Most of our PNGs decode straight to RGBA: they are copied once, not converted first.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
-        Log::Error("Image: cannot convert " + name + " to RGBA: " + SDL_GetError());
+        if (!quiet) Log::Error("Image: cannot convert " + name + " to RGBA: " + SDL_GetError());
         return std::nullopt;
     }
     Image image(rgba->w, rgba->h);
@@ -47,6 +53,7 @@ std::optional<Image> DecodeStream(SDL_RWops* stream, const std::string& name) {
 Image::Image(int width, int height, glm::u8vec4 fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
     pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    if (fill == glm::u8vec4(0, 0, 0, 0)) return;  // resize cleared them already
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = fill.r;
         pixels_[i + 1] = fill.g;
@@ -56,8 +63,13 @@ Image::Image(int width, int height, glm::u8vec4 fill)
 }
 
 std::optional<Image> Image::LoadPng(const std::string& path) {
+    if (std::optional<Image> early = ImagePrefetch::Take(path)) return early;
     // Through SDL's streams so that files inside an Android package load the same way.
     return DecodeStream(SDL_RWFromFile(path.c_str(), "rb"), path);
+}
+
+std::optional<Image> Image::LoadPngQuietly(const std::string& path) {
+    return DecodeStream(SDL_RWFromFile(path.c_str(), "rb"), path, true);
 }
 
 std::optional<Image> Image::DecodePng(const void* data, size_t size, const std::string& name) {

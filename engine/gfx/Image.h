@@ -19,7 +19,11 @@ class Image {
 
     // Decodes a PNG (any format SDL_image reads) into RGBA8. Answers none with a log line
     // naming the file when it cannot.
+    // A file ImagePrefetch decoded early is taken from there.
     static std::optional<Image> LoadPng(const std::string& path);
+    // The same decode, never from ImagePrefetch and without a log line when it fails: for a thread
+    // other than the main one.
+    static std::optional<Image> LoadPngQuietly(const std::string& path);
     static std::optional<Image> DecodePng(const void* data, size_t size, const std::string& name);
 
     int Width() const { return width_; }

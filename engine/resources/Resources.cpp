@@ -47,9 +47,15 @@ bool Resources::IsSafePath(const std::string& resourcePath) {
 
 std::optional<std::string> Resources::Resolve(const std::string& resourcePath,
                                               std::initializer_list<const char*> extensions) {
+    return ResolveIn(Roots(), resourcePath, extensions);
+}
+
+std::optional<std::string> Resources::ResolveIn(const std::vector<std::string>& roots,
+                                                const std::string& resourcePath,
+                                                std::initializer_list<const char*> extensions) {
     if (!IsSafePath(resourcePath)) return std::nullopt;
     std::error_code ec;
-    for (const std::string& root : Roots()) {
+    for (const std::string& root : roots) {
         for (const char* ext : extensions) {
             std::string file = root + "/" + resourcePath + ext;
             if (std::filesystem::is_regular_file(file, ec)) return file;

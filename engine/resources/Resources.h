@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartPhases.h"
 
 namespace eng {
 
@@ -35,6 +36,10 @@ class Resources {
     // Paths that are absolute or climb out of the roots ("..") are refused.
     static std::optional<std::string> Resolve(const std::string& resourcePath,
                                               std::initializer_list<const char*> extensions);
+    // The same below the given roots, before a run has set its own.
+    static std::optional<std::string> ResolveIn(const std::vector<std::string>& roots,
+                                                const std::string& resourcePath,
+                                                std::initializer_list<const char*> extensions);
     static std::optional<std::string> ReadText(const std::string& resourcePath,
                                                std::initializer_list<const char*> extensions);
     static bool IsSafePath(const std::string& resourcePath);
@@ -47,7 +52,10 @@ class Resources {
         if (auto it = store->cache.find(key); it != store->cache.end())
             return std::static_pointer_cast<T>(it->second);
         std::shared_ptr<T> asset;
-        if (IsSafePath(resourcePath)) asset = AssetTraits<T>::Load(resourcePath);
+        if (IsSafePath(resourcePath)) {
+            StartPhases::AssetLoad timed(typeid(T).name());
+            asset = AssetTraits<T>::Load(resourcePath);
+        }
         if (!asset) {
             Log::Warning("Resources: cannot load \"" + resourcePath + "\"");
             return nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartPhases.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -24,6 +25,7 @@ bool SceneLoader::LoadNow(const std::string& name) {
     auto scene = Resources::Load<Template>("Scenes/" + name);
     if (!scene) return false;
     scene_.SwitchTo(name, *scene);
+    StartPhases::End("scene " + name);
     return true;
 }
 
@@ -35,6 +37,7 @@ void SceneLoader::EndOfFrame() {
     auto scene = Resources::Load<Template>("Scenes/" + name);
     if (scene) {
         scene_.SwitchTo(name, *scene);
+        StartPhases::End("scene " + name);
     } else {
         Log::Error("cannot load scene \"" + name + "\"");
     }

@@ -5,6 +5,7 @@
 #include "game/boot/DialogAtStart.h"
 #include "game/boot/DialogCatalogEntries.h"
 #include "game/boot/FPS.h"
+#include "game/boot/FirstTouchWatch.h"
 #include "game/boot/GamePrepare.h"
 #include "game/boot/LoadingScene.h"
 #include "game/boot/ResidentAssets.h"
@@ -20,7 +21,8 @@ namespace game {
 namespace {
 
 void RegisterBootComponents() {
-    eng::TypeRegistry::Instance().Register<GamePrepare, LoadingScene, FPS, ResidentAssets, DialogAtStart>();
+    eng::TypeRegistry::Instance()
+        .Register<GamePrepare, LoadingScene, FPS, ResidentAssets, DialogAtStart, FirstTouchWatch>();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
+#include "game/boot/FirstTouchWatch.h"
 #include "game/boot/InstallGameHooks.h"
 #include "game/boot/LoadingScene.h"
 #include "game/boot/ResidentAssets.h"
@@ -65,6 +66,7 @@ void GamePrepare::SetUp() {
     scene->DontDestroyOnLoad(&GetSceneObject());
     // The atlases every screen draws from are held from their first use for the whole run.
     GetSceneObject().AddComponent<ResidentAssets>();
+    GetSceneObject().AddComponent<FirstTouchWatch>();
 
     eng::SceneObject* receiver = scene->CreateObject(NativeCallBack::ObjectName);
     scene->DontDestroyOnLoad(receiver);

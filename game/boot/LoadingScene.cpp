@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/StartPhases.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/boot/FirstScreenImages.h"
 #include "game/boot/GamePrepare.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
@@ -41,9 +43,12 @@ void LoadingScene::SetUpGame() {
     eng::Loc::SetLanguage(Language);
     AppsMan::Instance()->SelectApp(AppName::Tavrin);
     LogicMan::Instance()->StartGame();
+    // The record names the level: its pictures join the first screen's on the second core.
+    FirstScreenImages::DecodeLevelEarly();
     // The skin rules' rewarded-video listener, before the remote A/B groups.
     StoreMan::Instance()->Init();
     GameMan::Instance()->RegisterRemoteConfig();
+    eng::StartPhases::End("player record and tables");
 }
 
 void LoadingScene::Start() {

@@ -9,12 +9,14 @@
 #include <span>
 
 #include "engine/core/Services.h"
+#include "engine/core/StartPhases.h"
 #include "engine/gfx/RenderTargetRegistry.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/FPS.h"
+#include "game/boot/FirstTouchWatch.h"
 #include "game/boot/GamePrepare.h"
 #include "game/boot/LoadingScene.h"
 #include "game/core/constants/AppConstant.h"
@@ -82,6 +84,29 @@ TEST_F(AppStartTest, TheFirstSceneRunsEveryStartStepInOrderAndOpensTheGame) {
     EXPECT_EQ(CallsWith("trackEvent", "Common_EnterGame"), 1u);
     EXPECT_EQ(sdk->CallsTo("unscheduleNotification").size(), 1u);
     EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene");
+}
+
+// The start's profile is one line, logged at the end of the first frame that takes touches: the
+// level in play, or the home screen when the run opens there.
+TEST_F(AppStartTest, TheStartsPhasesAreLoggedOnceAtTheFirstFrameThatTakesTouches) {
+    for (const char* scene : {"Boot", "Tavrin_MenuScene"}) {
+        SCOPED_TRACE(scene);
+        NewWorld();
+        LogCapture log;
+        ASSERT_TRUE(game::GamePrepare::OpenFirstScene(scene, false));
+        const bool started =
+            world->StepUntil([] { return game::FirstTouchWatch::ScreenTakesTouches(); }, 1.0f);
+        ASSERT_TRUE(started);
+        const int line = FindFrom(log.Lines(), 0, "start phases:");
+        ASSERT_GE(line, 0);
+        const std::string& phases = log.Lines()[static_cast<size_t>(line)];
+        EXPECT_NE(phases.find("scene " + std::string(scene)), std::string::npos) << phases;
+        EXPECT_NE(phases.find("the first that takes touches"), std::string::npos) << phases;
+        EXPECT_NE(phases.find("; assets: "), std::string::npos) << phases;
+        EXPECT_FALSE(eng::StartPhases::Measuring());
+        world->StepSeconds(0.5f);
+        EXPECT_EQ(FindFrom(log.Lines(), line + 1, "start phases:"), -1) << "logged twice";
+    }
 }
 
 // Every scene a tester may open first (--scene) gets the run set up as the first scene sets it
