@@ -1,14 +1,20 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/gfx/Texture.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/glyphs/Glyph.h"
+#include "engine/ui/glyphs/TextLayout.h"
 
 namespace eng {
+
+class GlyphAtlas;
 
 enum class TextAnchor {
     UpperLeft,
@@ -33,10 +39,13 @@ struct EnumNames<TextOverflow> {
     static const std::vector<std::pair<std::string_view, TextOverflow>>& Get();
 };
 
-// UTF-8 text in any script the game font covers. The text is drawn by SDL_ttf at the pixel size
-// it covers on screen (fontSize in canvas units times the canvas scale), so it stays sharp on
-// every screen; the picture is made again only when the text, the size, the wrap width or the
-// layout settings change. Colour, shadow and outline come from the vertex colours.
+// UTF-8 text in any script the game font covers, drawn at the pixel size it covers on screen
+// (fontSize in canvas units times the canvas scale), so it stays sharp on every screen. Its
+// glyphs come from the interface's glyph atlas, one quad each, placed as SDL_ttf places them in
+// a line; the layout is made again only when the text, the size, the wrap width or the layout
+// settings change, and a new text uploads only the glyphs the atlas did not hold yet. Colour,
+// shadow and outline come from the vertex colours: the shadow is the glyphs once more at an
+// offset, the outline eight times around them.
 class Label : public Graphic {
     ENG_COMPONENT("Label")
   public:
@@ -78,7 +87,7 @@ class Label : public Graphic {
 
     // The size of the drawn text in canvas units, laid out as it would be now.
     glm::vec2 TextSize();
-    // How many times the picture was made (tests check that it is not remade every frame).
+    // How many times the text was laid out (tests check that it is not laid out every frame).
     int RenderCount() const { return renderCount_; }
 
   private:
@@ -93,13 +102,29 @@ class Label : public Graphic {
         int align = 0;
         bool operator==(const Key&) const = default;
     };
-    // Remakes the picture when the layout changed; answers false when there is nothing to draw.
+    // A laid-out glyph with ink, as the atlas holds it.
+    struct DrawnGlyph {
+        glm::ivec2 pen{0, 0};
+        Glyph glyph;
+    };
+    // Lays the text out again when the layout changed; answers false when there is nothing to draw.
     bool Refresh();
+    // Finds the glyphs in the atlas again when the layout or the atlas changed.
+    void Resolve(GlyphAtlas& atlas);
+    // Appends one pass over every glyph (the shadow, one of the outline's copies or the text
+    // itself), shifted by `by` canvas units.
+    void AddPass(UiGeometry& out, GlyphAtlas& atlas, glm::vec2 origin, glm::vec2 by,
+                 const glm::vec4& colour) const;
 
     Key key_;
-    bool rendered_ = false;
-    std::shared_ptr<Texture> texture_;
-    glm::ivec2 pixels_{0, 0};
+    bool laidOut_ = false;
+    TextLayout layout_;
+    std::vector<DrawnGlyph> drawn_;
+    std::vector<int> pages_;  // the atlas pages drawn_ samples, in order
+    bool resolved_ = false;
+    uint64_t resolvedEpoch_ = 0;
+    const GlyphAtlas* resolvedIn_ = nullptr;
+    std::shared_ptr<Texture> mainTexture_;
     int renderCount_ = 0;
 };
 

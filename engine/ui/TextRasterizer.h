@@ -29,6 +29,10 @@ class TextRasterizer {
     // An empty image for text without any glyph to draw.
     static Image Render(TTF_Font* font, const std::string& text, const TextStyle& style);
     static std::vector<std::string> BreakLines(TTF_Font* font, const std::string& text, int wrapWidth);
+    // The lines Render draws: the font set to the style, the text broken to its wrap width and
+    // cut to its height.
+    static std::vector<std::string> FittingLines(TTF_Font* font, const std::string& text,
+                                                 const TextStyle& style);
     static int LineStep(TTF_Font* font, float lineSpacing);
     static int Width(TTF_Font* font, const std::string& text);
 };
