@@ -31,16 +31,17 @@ class BenchReport {
     // Budgets of this game on this machine.
     static constexpr double OwnMedianMs = 1.0;  // update + draw building
     static constexpr double OwnP99Ms = 2.0;
-    static constexpr int MaxDrawCalls = 30;
-    static constexpr int ChestRoomDrawCalls = 40;  // the chest room over the level, while it pays out
+    static constexpr int MaxDrawCalls = 16;  // every row: play, the store, flights, the chest room
     static constexpr double LevelLoadMs = 50.0;
     static constexpr double ColdStartMs = 500.0;
     static constexpr double SaveMedianMs = 1.0;
-    static constexpr double PeakMB = 150.0;        // reported only: mostly the software renderer's own
-    static constexpr double GraphicsMB = 32.0;     // textures, targets, meshes we allocate
-    static constexpr double HeapMB = 24.0;         // heap outside the GL driver
-    static constexpr double GrowthMB = 2.0;        // either, level 5 won again after level 40 vs first
-    static constexpr double MeterReadingMs = 0.1;  // one coverage reading, the main thread's share
+    static constexpr double PeakMB = 150.0;     // reported only: mostly the software renderer's own
+    static constexpr double GraphicsMB = 32.0;  // textures, targets, meshes we allocate
+    static constexpr double HeapMB = 24.0;      // heap outside the GL driver
+    static constexpr double GrowthMB = 2.0;     // either, level 5 won again after level 40 vs first
+    // One coverage reading, the main thread's instructions (callgrind): its time on this machine is
+    // mostly the software renderer's hand-offs between cores, so it is shown, not judged.
+    static constexpr double MeterInstructions = 80'000;
 
     static constexpr double PeerRatioLimit = 1.0;  // main-thread CPU per frame, ours over the peer's
 

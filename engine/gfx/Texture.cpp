@@ -211,6 +211,11 @@ bool Texture::Update(const Image& image) {
 
 bool Texture::UpdateRegion(int x, int y, int width, int height, const uint8_t* texels) {
     DriverTime::Scope driver;
+    if (cpuCopy_ || options_.mipmaps) {
+        Log::Error("Texture: '" + name_ +
+                   "' keeps a CPU copy or mipmaps, which a region upload would leave behind");
+        return false;
+    }
     if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > width_ || y + height > height_ ||
         !texels) {
         Log::Error("Texture: region " + std::to_string(width) + "x" + std::to_string(height) + " at " +

@@ -32,6 +32,16 @@ bool UiBatcher::EnsureMaterial() {
         shaderFailed_ = true;
         return false;
     }
+    const uint8_t white[4] = {255, 255, 255, 255};
+    const uint8_t blank = 0;
+    white_ = Texture::FromPixels(1, 1, white, {}, "UI white");
+    blank_ = Texture::CreateStorage(1, 1, GL_R8, GL_RED, GL_UNSIGNED_BYTE, "UI no glyph");
+    if (!white_ || !blank_) {
+        shaderFailed_ = true;
+        return false;
+    }
+    blank_->SetFilter(TextureFilter::Linear);
+    blank_->UpdateRegion(0, 0, 1, 1, &blank);
     material_ = std::make_unique<Material>(shader_, "UI");
     material_->SetBlend(BlendMode::Alpha);
     material_->SetDepthTest(false);
@@ -52,7 +62,8 @@ void UiBatcher::Add(const std::shared_ptr<Texture>& texture, std::span<const Ver
                     std::span<const uint32_t> indices, const Rect& bounds) {
     if (indices.empty()) return;
     Element element;
-    element.texture = texture ? texture : GfxDevice::WhiteTexture();
+    // Plain colour samples the batcher's own white, filtered as the atlases are.
+    element.texture = texture && texture != GfxDevice::WhiteTexture() ? texture : nullptr;
     element.firstVertex = vertices_.size();
     element.vertexCount = vertices.size();
     element.firstIndex = indices_.size();
@@ -66,13 +77,15 @@ void UiBatcher::Add(const std::shared_ptr<Texture>& texture, std::span<const Ver
 void UiBatcher::EndCanvas() {
     const size_t begin = canvasStart_, end = elements_.size();
     canvasStart_ = end;
-    std::vector<const Texture*> textures;
-    for (size_t i = begin; i < end && textures.size() <= UiShader::Slots; ++i) {
+    std::vector<const Texture*> colour, coverage;
+    for (size_t i = begin; i < end; ++i) {
         const Texture* t = elements_[i].texture.get();
-        if (std::find(textures.begin(), textures.end(), t) == textures.end()) textures.push_back(t);
+        std::vector<const Texture*>& kind = t && t->Format() == GL_RED ? coverage : colour;
+        if (std::find(kind.begin(), kind.end(), t) == kind.end()) kind.push_back(t);
     }
     // A canvas of no more textures than a draw holds draws in its own order.
-    if (textures.size() <= UiShader::Slots) {
+    if (colour.size() <= UiShader::FirstCoverageSlot &&
+        coverage.size() <= UiShader::Slots - UiShader::FirstCoverageSlot) {
         for (size_t i = begin; i < end; ++i) order_.push_back(i);
         return;
     }
@@ -158,30 +171,39 @@ void UiBatcher::OrderByTexture(size_t begin, size_t end) {
     for (size_t i : order) order_.push_back(begin + i);
 }
 
+std::optional<size_t> UiBatcher::SlotFor(const std::shared_ptr<Texture>& texture) {
+    const bool coverage = texture->Format() == GL_RED;
+    const size_t first = coverage ? UiShader::FirstCoverageSlot : 0;
+    const size_t end = coverage ? UiShader::Slots : UiShader::FirstCoverageSlot;
+    for (size_t slot = first; slot < end; ++slot) {
+        if (slots_[slot] == texture) return slot;
+        if (!slots_[slot]) {
+            slots_[slot] = texture;
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
 int UiBatcher::Draw(const glm::mat4& viewProj) {
     meshesUsed_ = 0;
     if (order_.empty() || !EnsureMaterial()) return 0;
     int draws = 0;
-    slots_.clear();
+    for (auto& slot : slots_) slot.reset();
     batchVertices_.clear();
     batchIndices_.clear();
     for (size_t index : order_) {
         const Element& e = elements_[index];
-        auto slot = std::find(slots_.begin(), slots_.end(), e.texture);
-        if (slot == slots_.end()) {
-            if (slots_.size() == UiShader::Slots) {
-                draws += Flush(viewProj);
-                slots_.clear();
-            }
-            slots_.push_back(e.texture);
-            slot = slots_.end() - 1;
+        const std::shared_ptr<Texture>& texture = e.texture ? e.texture : white_;
+        std::optional<size_t> slot = SlotFor(texture);
+        if (!slot) {
+            draws += Flush(viewProj);
+            slot = SlotFor(texture);
         }
-        const float source = static_cast<float>(slot - slots_.begin()) +
-                             (e.texture->Format() == GL_RED ? UiShader::CoverageFlag : 0.0f);
         const auto base = static_cast<uint32_t>(batchVertices_.size());
         for (size_t k = 0; k < e.vertexCount; ++k) {
             batchVertices_.push_back(vertices_[e.firstVertex + k]);
-            batchVertices_.back().position.z = source;
+            batchVertices_.back().position.z = static_cast<float>(*slot);
         }
         for (size_t k = 0; k < e.indexCount; ++k) batchIndices_.push_back(base + indices_[e.firstIndex + k]);
     }
@@ -191,8 +213,11 @@ int UiBatcher::Draw(const glm::mat4& viewProj) {
 
 bool UiBatcher::Flush(const glm::mat4& viewProj) {
     if (batchIndices_.empty()) return false;
-    for (size_t i = 0; i < UiShader::Slots; ++i)
-        material_->SetTexture(SlotName(i), i < slots_.size() ? slots_[i] : nullptr);
+    for (size_t i = 0; i < UiShader::Slots; ++i) {
+        const std::shared_ptr<Texture>& unused = i < UiShader::FirstCoverageSlot ? white_ : blank_;
+        material_->SetTexture(SlotName(i), slots_[i] ? slots_[i] : unused);
+        slots_[i].reset();
+    }
     if (meshesUsed_ == meshes_.size()) meshes_.push_back(std::make_unique<Mesh>(MeshUsage::Dynamic));
     Mesh& mesh = *meshes_[meshesUsed_++];
     mesh.SetVertices(batchVertices_);
@@ -209,7 +234,7 @@ bool UiBatcher::Flush(const glm::mat4& viewProj) {
 
 void UiBatcher::Forget() {
     BeginFrame();
-    slots_.clear();
+    for (auto& slot : slots_) slot.reset();
     if (!material_) return;
     for (size_t i = 0; i < UiShader::Slots; ++i) material_->SetTexture(SlotName(i), nullptr);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -10,16 +12,17 @@
 #include "engine/gfx/Rect.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture.h"
+#include "engine/ui/UiShader.h"
 
 namespace eng {
 
 // Turns a frame's interface elements (screen-pixel triangles with one texture each, in drawing
-// order) into as few draws as their order allows. A draw samples up to UiShader::Slots textures,
-// each vertex its own, so sprites of a few atlases, text from the glyph atlas and plain colour
-// interleave freely in one draw. Only a frame with more textures than that needs more draws; then
-// each canvas's elements are regrouped by texture first: an element may move past others as
-// long as nothing drawn in between overlaps it with another texture, so the order of every
-// overlap is kept and the picture is the same.
+// order) into as few draws as their order allows. A draw samples up to six colour textures and
+// two glyph pages (UiShader), each vertex its own, so sprites of a few atlases, text from the
+// glyph atlas and plain colour interleave freely in one draw. Only a frame with more textures
+// than that needs more draws; then each canvas's elements are regrouped by texture first: an
+// element may move past others as long as nothing drawn in between overlaps it with another
+// texture, so the order of every overlap is kept and the picture is the same.
 class UiBatcher {
   public:
     UiBatcher();
@@ -53,6 +56,8 @@ class UiBatcher {
     };
 
     bool EnsureMaterial();
+    // The slot of the element's texture in the pending batch; none when its kind's slots are full.
+    std::optional<size_t> SlotFor(const std::shared_ptr<Texture>& texture);
     // Appends the order in which elements [begin, end) draw fewest texture changes.
     void OrderByTexture(size_t begin, size_t end);
     // Draws the pending batch.
@@ -67,7 +72,11 @@ class UiBatcher {
     size_t canvasStart_ = 0;
     std::vector<size_t> order_;  // the frame's elements in drawing order
     // The batch being built and the meshes kept from frame to frame (their buffers refilled in place).
-    std::vector<std::shared_ptr<Texture>> slots_;
+    std::shared_ptr<Texture> slots_[UiShader::Slots];
+    // What unused slots sample: every colour slot then samples a linear RGBA texture and every
+    // coverage slot a linear one-channel one, whatever the batch holds.
+    std::shared_ptr<Texture> white_;
+    std::shared_ptr<Texture> blank_;
     std::vector<Vertex> batchVertices_;
     std::vector<uint32_t> batchIndices_;
     std::vector<uint16_t> narrowIndices_;

@@ -2,16 +2,17 @@
 
 namespace eng {
 
-// What the interface draws with: up to eight textures in one draw (sprite atlases, the glyph
-// atlas's pages, plain white), each vertex naming its own. The interface is flat, so a vertex's
-// z carries that name: the texture's slot, plus 8 for a one-channel coverage texture (glyphs),
-// whose texel is white ink of that coverage. The texture is sampled with the derivatives taken
-// before the choice, so sampling stays defined although the slot differs from triangle to triangle.
-// Texture coordinates are highp: at mediump (16 bits on phones, and on llvmpipe) a coordinate in a
-// page of a thousand texels or more is off by up to half a texel, which blurs small glyphs.
+// What the interface draws with: up to eight textures in one draw, each vertex naming its own in
+// its z (the interface is flat). Slots 0 to 5 hold colour textures (sprite atlases, plain white),
+// slots 6 and 7 one-channel coverage textures (glyph pages), whose texel is white ink of that
+// coverage. Keeping each slot to one kind of texture keeps the driver to one variant of the
+// shader. The texture is sampled with the derivatives taken before the choice, so sampling stays
+// defined although the slot differs from triangle to triangle. Texture coordinates are highp: at
+// mediump (16 bits on phones, and on llvmpipe) a coordinate in a page of a thousand texels or
+// more is off by up to half a texel, which blurs small glyphs.
 struct UiShader {
     static constexpr int Slots = 8;
-    static constexpr float CoverageFlag = 8.0f;
+    static constexpr int FirstCoverageSlot = 6;
 
     static constexpr const char* Source = R"(#pragma vertex
 in vec3 a_Position;
@@ -53,8 +54,8 @@ vec4 Sample(int slot, highp vec2 dx, highp vec2 dy) {
 void main() {
     highp vec2 dx = dFdx(v_UV);
     highp vec2 dy = dFdy(v_UV);
-    vec4 texel = Sample(v_Source & 7, dx, dy);
-    if (v_Source >= 8) texel = vec4(1.0, 1.0, 1.0, texel.r);
+    vec4 texel = Sample(v_Source, dx, dy);
+    if (v_Source >= 6) texel = vec4(1.0, 1.0, 1.0, texel.r);
     fragColor = texel * v_Color;
 }
 )";
