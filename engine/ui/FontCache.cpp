@@ -1,9 +1,8 @@
 #include "engine/ui/FontCache.h"
 
-#include <vector>
-
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/TextRasterizer.h"
 #include "engine/ui/glyphs/Utf8.h"
 
 namespace eng {
@@ -23,27 +22,6 @@ std::map<FontCache::LigatureKey, bool>& FontCache::Ligatures() {
     return ligatures;
 }
 
-namespace {
-
-// The alpha of SDL_ttf's picture of the text, or nothing when it draws none.
-std::vector<uint8_t> Coverage(TTF_Font* font, const std::string& text, int& width, int& height) {
-    std::vector<uint8_t> alpha;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return alpha;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!surface) return alpha;
-    width = surface->w;
-    height = surface->h;
-    for (int y = 0; y < surface->h; ++y)
-        for (int x = 0; x < surface->w; ++x)
-            alpha.push_back(static_cast<const uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3]);
-    SDL_FreeSurface(surface);
-    return alpha;
-}
-
-}  // namespace
-
 bool FontCache::Ligates(TTF_Font* font, const std::string& sequence, uint32_t ligature) {
     if (!font) return false;
     LigatureKey key{font, 0, TTF_GetFontStyle(font), ligature};
@@ -52,10 +30,8 @@ bool FontCache::Ligates(TTF_Font* font, const std::string& sequence, uint32_t li
     if (const auto it = Ligatures().find(key); it != Ligatures().end()) return it->second;
     bool same = false;
     if (TTF_GlyphIsProvided32(font, ligature)) {
-        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-        const std::vector<uint8_t> apart = Coverage(font, sequence, w1, h1);
-        const std::vector<uint8_t> joined = Coverage(font, Utf8::Encode(ligature), w2, h2);
-        same = !apart.empty() && w1 == w2 && h1 == h2 && apart == joined;
+        const TextRasterizer::Coverage apart = TextRasterizer::DrawLine(font, sequence);
+        same = !apart.Empty() && apart == TextRasterizer::DrawLine(font, Utf8::Encode(ligature));
     }
     Ligatures()[key] = same;
     return same;

@@ -162,46 +162,58 @@ std::vector<std::string> TextRasterizer::FittingLines(TTF_Font* font, const std:
     return lines;
 }
 
+TextRasterizer::Coverage TextRasterizer::DrawLine(TTF_Font* font, const std::string& line) {
+    Coverage coverage;
+    if (!font || line.empty()) return coverage;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return coverage;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!surface) return coverage;
+    coverage.width = surface->w;
+    coverage.height = surface->h;
+    coverage.alpha.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            coverage
+                .alpha[static_cast<size_t>(y) * static_cast<size_t>(surface->w) + static_cast<size_t>(x)] =
+                row[x * 4 + 3];
+    }
+    SDL_FreeSurface(surface);
+    return coverage;
+}
+
 Image TextRasterizer::Render(TTF_Font* font, const std::string& text, const TextStyle& style) {
     if (!font || text.empty()) return {};
     const std::vector<std::string> lines = FittingLines(font, text, style);
     const int step = LineStep(font, style.lineSpacing);
     const int lineHeight = TTF_FontHeight(font);
 
-    std::vector<SDL_Surface*> surfaces;
+    std::vector<Coverage> drawn;
     int width = 0;
     for (const std::string& line : lines) {
-        SDL_Surface* surface = nullptr;
-        if (!line.empty()) {
-            if (SDL_Surface* rendered =
-                    TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
-                surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-                SDL_FreeSurface(rendered);
-            } else {
-                Log::Warning(std::string("SDL_ttf cannot draw a line: ") + TTF_GetError());
-            }
-        }
-        if (surface) width = std::max(width, surface->w);
-        surfaces.push_back(surface);
+        drawn.push_back(DrawLine(font, line));
+        if (!line.empty() && drawn.back().Empty())
+            Log::Warning(std::string("SDL_ttf cannot draw a line: ") + TTF_GetError());
+        width = std::max(width, drawn.back().width);
     }
     const int height = (static_cast<int>(lines.size()) - 1) * step + lineHeight;
     Image image;
     if (width > 0 && height > 0) {
         image = Image(width, height, {255, 255, 255, 0});
-        for (size_t i = 0; i < surfaces.size(); ++i) {
-            const SDL_Surface* s = surfaces[i];
-            if (!s) continue;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const Coverage& line = drawn[i];
             int x = 0;
-            if (style.align == TextAlign::Center) x = (width - s->w) / 2;
-            if (style.align == TextAlign::Right) x = width - s->w;
+            if (style.align == TextAlign::Center) x = (width - line.width) / 2;
+            if (style.align == TextAlign::Right) x = width - line.width;
             const int top = static_cast<int>(i) * step;
-            for (int row = 0; row < s->h; ++row) {
+            for (int row = 0; row < line.height; ++row) {
                 const int y = height - 1 - (top + row);  // image rows run bottom up
                 if (y < 0 || y >= height) continue;
-                const auto* source =
-                    static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(row) * s->pitch;
-                for (int column = 0; column < s->w; ++column) {
-                    const uint8_t coverage = source[column * 4 + 3];
+                for (int column = 0; column < line.width; ++column) {
+                    const uint8_t coverage = line.At(column, row);
                     if (coverage == 0) continue;
                     // Lines closer than their height overlap; the stronger coverage wins.
                     const glm::u8vec4 under = image.Pixel(x + column, y);
@@ -210,7 +222,6 @@ Image TextRasterizer::Render(TTF_Font* font, const std::string& text, const Text
             }
         }
     }
-    for (SDL_Surface* s : surfaces) SDL_FreeSurface(s);
     return image;
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/FontCache.h"
+#include "engine/ui/TextRasterizer.h"
+#include "engine/ui/glyphs/Utf8.h"
 
 namespace eng {
 
@@ -50,19 +52,12 @@ std::optional<GlyphAtlas::Ink> GlyphAtlas::Rasterise(const GlyphKey& key) const 
     Ink ink;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, key.codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return ink;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, key.codePoint, SDL_Color{255, 255, 255, 255});
-    if (!rendered) return ink;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!surface) return ink;
-    const auto alpha = [&](int x, int y) {
-        return static_cast<const uint8_t*>(
-            surface->pixels)[static_cast<ptrdiff_t>(y) * surface->pitch + x * 4 + 3];
-    };
-    glm::ivec2 low(surface->w, surface->h), high(-1, -1);
-    for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) {
-            if (alpha(x, y) == 0) continue;
+    // Drawn alone as a line of its own, the way SDL_ttf draws a glyph.
+    const TextRasterizer::Coverage drawn = TextRasterizer::DrawLine(font, Utf8::Encode(key.codePoint));
+    glm::ivec2 low(drawn.width, drawn.height), high(-1, -1);
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            if (drawn.At(x, y) == 0) continue;
             low = glm::min(low, glm::ivec2(x, y));
             high = glm::max(high, glm::ivec2(x, y));
         }
@@ -72,13 +67,12 @@ std::optional<GlyphAtlas::Ink> GlyphAtlas::Rasterise(const GlyphKey& key) const 
         ink.coverage.resize(static_cast<size_t>(ink.size.x) * static_cast<size_t>(ink.size.y));
         for (int y = 0; y < ink.size.y; ++y)
             for (int x = 0; x < ink.size.x; ++x)
-                ink.coverage[static_cast<size_t>(y * ink.size.x + x)] = alpha(low.x + x, low.y + y);
+                ink.coverage[static_cast<size_t>(y * ink.size.x + x)] = drawn.At(low.x + x, low.y + y);
         // SDL_ttf moves a glyph that starts left of the pen, or rises above the font's ascent,
         // right and down into its picture by as much: the ink's place from the pen leaves that out.
         const glm::ivec2 start(std::max(0, -minX), std::max(0, maxY - TTF_FontAscent(font)));
         ink.offset = low - start;
     }
-    SDL_FreeSurface(surface);
     return ink;
 }
 
