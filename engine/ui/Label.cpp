@@ -95,14 +95,13 @@ glm::vec2 Label::TextSize() {
     return glm::vec2(layout_.Size()) / Canvas::ScaleFactor();
 }
 
-void Label::AddPass(UiGeometry& out, GlyphAtlas& atlas, glm::vec2 origin, glm::vec2 by,
-                    const glm::vec4& colour) const {
+void Label::PlaceQuads(glm::vec2 origin) {
+    quads_.clear();
     const float scale = Canvas::ScaleFactor();
     const glm::vec2 picture(layout_.Size());
     const Rect rect = GetRectTransform()->LocalRect();
     const float texels = static_cast<float>(GlyphAtlas::PageSize);
     for (int page : pages_) {
-        out.SetTexture(atlas.PageTexture(page));
         for (const DrawnGlyph& drawn : drawn_) {
             if (drawn.glyph.page != page) continue;
             // The ink and a texel of its transparent border all round, so that a label drawn
@@ -115,22 +114,36 @@ void Label::AddPass(UiGeometry& out, GlyphAtlas& atlas, glm::vec2 origin, glm::v
             const glm::vec2 low = glm::max(at, glm::vec2(0.0f));
             const glm::vec2 high = glm::min(at + size, picture);
             if (high.x <= low.x || high.y <= low.y) continue;
-            Rect quad{origin.x + low.x / scale, origin.y + (picture.y - high.y) / scale,
-                      (high.x - low.x) / scale, (high.y - low.y) / scale};
-            Rect uv{(texel.x + low.x - at.x) / texels, (texel.y + at.y + size.y - high.y) / texels,
-                    (high.x - low.x) / texels, (high.y - low.y) / texels};
+            GlyphQuad glyph{page,
+                            {origin.x + low.x / scale, origin.y + (picture.y - high.y) / scale,
+                             (high.x - low.x) / scale, (high.y - low.y) / scale},
+                            {(texel.x + low.x - at.x) / texels, (texel.y + at.y + size.y - high.y) / texels,
+                             (high.x - low.x) / texels, (high.y - low.y) / texels}};
             if (overflow == TextOverflow::Truncate) {
                 // Text beside the rect is cut, before the shadow and outline copies move.
+                Rect& quad = glyph.quad;
                 const float left = std::max(quad.x, rect.x);
                 const float right = std::min(quad.XMax(), rect.XMax());
                 if (right <= left) continue;
-                uv.x += (left - quad.x) / quad.width * uv.width;
-                uv.width *= (right - left) / quad.width;
+                glyph.uv.x += (left - quad.x) / quad.width * glyph.uv.width;
+                glyph.uv.width *= (right - left) / quad.width;
                 quad.x = left;
                 quad.width = right - left;
             }
-            out.AddQuad({quad.x + by.x, quad.y + by.y, quad.width, quad.height}, uv, colour);
+            quads_.push_back(glyph);
         }
+    }
+}
+
+void Label::AddPass(UiGeometry& out, GlyphAtlas& atlas, glm::vec2 by, const glm::vec4& colour) const {
+    int page = -1;
+    for (const GlyphQuad& glyph : quads_) {
+        if (glyph.page != page) {
+            page = glyph.page;
+            out.SetTexture(atlas.PageTexture(page));
+        }
+        const Rect& q = glyph.quad;
+        out.AddQuad({q.x + by.x, q.y + by.y, q.width, q.height}, glyph.uv, colour);
     }
 }
 
@@ -167,19 +180,20 @@ void Label::Populate(UiGeometry& out) {
 
     // The shadow, then the outline's eight copies, then the text: each a pass over every glyph,
     // so the passes lie on each other as whole pictures of the text did.
+    PlaceQuads(origin);
     if (shadowOffset != glm::vec2(0.0f) && shadowColor.a > 0.0f) {
         glm::vec4 shade = shadowColor.ToVec4() * Tint().ToVec4();
         shade.a *= color.a;
-        AddPass(out, atlas, origin, shadowOffset, shade);
+        AddPass(out, atlas, shadowOffset, shade);
     }
     if (outlineWidth > 0.0f && outlineColor.a > 0.0f) {
         glm::vec4 edge = outlineColor.ToVec4() * Tint().ToVec4();
         edge.a *= color.a;
         const float w = outlineWidth;
         const glm::vec2 offsets[8] = {{-w, 0}, {w, 0}, {0, -w}, {0, w}, {-w, -w}, {w, -w}, {-w, w}, {w, w}};
-        for (const glm::vec2& offset : offsets) AddPass(out, atlas, origin, offset, edge);
+        for (const glm::vec2& offset : offsets) AddPass(out, atlas, offset, edge);
     }
-    AddPass(out, atlas, origin, glm::vec2(0.0f), VertexColor());
+    AddPass(out, atlas, glm::vec2(0.0f), VertexColor());
 }
 
 }  // namespace eng

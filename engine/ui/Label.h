@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/gfx/Rect.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/ui/Graphic.h"
@@ -111,16 +112,24 @@ class Label : public Graphic {
     bool Refresh();
     // Finds the glyphs in the atlas again when the layout or the atlas changed.
     void Resolve(GlyphAtlas& atlas);
+    // Where each glyph's quad and texels lie for a picture of the text whose bottom left is at
+    // `origin` (canvas units), the glyphs of each page together.
+    void PlaceQuads(glm::vec2 origin);
     // Appends one pass over every glyph (the shadow, one of the outline's copies or the text
     // itself), shifted by `by` canvas units.
-    void AddPass(UiGeometry& out, GlyphAtlas& atlas, glm::vec2 origin, glm::vec2 by,
-                 const glm::vec4& colour) const;
+    void AddPass(UiGeometry& out, GlyphAtlas& atlas, glm::vec2 by, const glm::vec4& colour) const;
 
     Key key_;
     bool laidOut_ = false;
     TextLayout layout_;
     std::vector<DrawnGlyph> drawn_;
     std::vector<int> pages_;  // the atlas pages drawn_ samples, in order
+    struct GlyphQuad {
+        int page = 0;
+        Rect quad;
+        Rect uv;
+    };
+    std::vector<GlyphQuad> quads_;
     bool resolved_ = false;
     uint64_t resolvedEpoch_ = 0;
     const GlyphAtlas* resolvedIn_ = nullptr;
