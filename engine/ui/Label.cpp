@@ -70,23 +70,40 @@ bool Label::Refresh() {
     return !layout_.Empty();
 }
 
+int Label::OutlineReach() const {
+    if (outlineWidth <= 0.0f || outlineColor.a <= 0.0f) return 0;
+    return std::max(1, static_cast<int>(std::lround(outlineWidth * Canvas::ScaleFactor() * 64.0f)));
+}
+
 void Label::Resolve(GlyphAtlas& atlas) {
-    if (resolved_ && resolvedIn_ == &atlas && resolvedEpoch_ == atlas.Epoch()) return;
+    const int outline = OutlineReach();
+    if (resolved_ && resolvedIn_ == &atlas && resolvedEpoch_ == atlas.Epoch() && resolvedOutline_ == outline)
+        return;
     drawn_.clear();
     pages_.clear();
     const int fontId = atlas.FontId(key_.font);
-    for (const PlacedGlyph& placed : layout_.Glyphs()) {
-        const Glyph* glyph = atlas.Find({fontId, key_.pixelSize, key_.bold, placed.codePoint});
-        if (!glyph || !glyph->HasInk()) continue;
-        // Drawn from in this frame, so that the glyphs found after it cannot empty its page.
+    // Drawn from in this frame, so that the glyphs found after it cannot empty its page.
+    auto use = [&](const Glyph* glyph) {
+        if (!glyph || !glyph->HasInk()) return Glyph{};
         atlas.Touch(glyph->page);
-        drawn_.push_back({placed.pen, *glyph});
         if (std::find(pages_.begin(), pages_.end(), glyph->page) == pages_.end())
             pages_.push_back(glyph->page);
+        return *glyph;
+    };
+    for (const PlacedGlyph& placed : layout_.Glyphs()) {
+        GlyphKey key{fontId, key_.pixelSize, key_.bold, placed.codePoint, 0};
+        DrawnGlyph drawn{placed.pen, use(atlas.Find(key)), {}};
+        if (!drawn.glyph.HasInk()) continue;
+        if (outline > 0) {
+            key.outline = outline;
+            drawn.outline = use(atlas.Find(key));
+        }
+        drawn_.push_back(drawn);
     }
     resolved_ = true;
     resolvedIn_ = &atlas;
     resolvedEpoch_ = atlas.Epoch();
+    resolvedOutline_ = outline;
     mainTexture_ = pages_.empty() ? nullptr : atlas.PageTexture(pages_.front());
 }
 
@@ -95,49 +112,54 @@ glm::vec2 Label::TextSize() {
     return glm::vec2(layout_.Size()) / Canvas::ScaleFactor();
 }
 
-void Label::PlaceQuads(glm::vec2 origin) {
-    quads_.clear();
+void Label::PlaceQuads(glm::vec2 origin, Glyph DrawnGlyph::*which, float spread,
+                       std::vector<GlyphQuad>& quads) const {
+    quads.clear();
     const float scale = Canvas::ScaleFactor();
     const glm::vec2 picture(layout_.Size());
     const Rect rect = GetRectTransform()->LocalRect();
     const float texels = static_cast<float>(GlyphAtlas::PageSize);
     for (int page : pages_) {
         for (const DrawnGlyph& drawn : drawn_) {
-            if (drawn.glyph.page != page) continue;
+            const Glyph& glyph = drawn.*which;
+            if (glyph.page != page) continue;
             // The ink and a texel of its transparent border all round, so that a label drawn
             // between pixels or scaled filters its edges as a picture of the whole text did; the
             // picture's rows run down from its top, the page's texels up from its bottom.
-            const glm::vec2 at = glm::vec2(drawn.pen + drawn.glyph.offset) - 1.0f;
-            const glm::vec2 size = glm::vec2(drawn.glyph.size) + 2.0f;
-            const glm::vec2 texel = glm::vec2(drawn.glyph.texel) - 1.0f;
-            // Only what lies inside the text's picture shows, as in the picture.
-            const glm::vec2 low = glm::max(at, glm::vec2(0.0f));
-            const glm::vec2 high = glm::min(at + size, picture);
+            const glm::vec2 at = glm::vec2(drawn.pen + glyph.offset) - 1.0f;
+            const glm::vec2 size = glm::vec2(glyph.size) + 2.0f;
+            const glm::vec2 texel = glm::vec2(glyph.texel) - 1.0f;
+            // Only what lies inside the text's picture shows, as in the picture (the outline
+            // reaches as far beyond it as the copies it stands for were moved).
+            const glm::vec2 reach(spread * scale);
+            const glm::vec2 low = glm::max(at, -reach);
+            const glm::vec2 high = glm::min(at + size, picture + reach);
             if (high.x <= low.x || high.y <= low.y) continue;
-            GlyphQuad glyph{page,
-                            {origin.x + low.x / scale, origin.y + (picture.y - high.y) / scale,
-                             (high.x - low.x) / scale, (high.y - low.y) / scale},
-                            {(texel.x + low.x - at.x) / texels, (texel.y + at.y + size.y - high.y) / texels,
-                             (high.x - low.x) / texels, (high.y - low.y) / texels}};
+            GlyphQuad quad{page,
+                           {origin.x + low.x / scale, origin.y + (picture.y - high.y) / scale,
+                            (high.x - low.x) / scale, (high.y - low.y) / scale},
+                           {(texel.x + low.x - at.x) / texels, (texel.y + at.y + size.y - high.y) / texels,
+                            (high.x - low.x) / texels, (high.y - low.y) / texels}};
             if (overflow == TextOverflow::Truncate) {
-                // Text beside the rect is cut, before the shadow and outline copies move.
-                Rect& quad = glyph.quad;
-                const float left = std::max(quad.x, rect.x);
-                const float right = std::min(quad.XMax(), rect.XMax());
+                // Text beside the rect is cut, before the shadow moves.
+                Rect& q = quad.quad;
+                const float left = std::max(q.x, rect.x - spread);
+                const float right = std::min(q.XMax(), rect.XMax() + spread);
                 if (right <= left) continue;
-                glyph.uv.x += (left - quad.x) / quad.width * glyph.uv.width;
-                glyph.uv.width *= (right - left) / quad.width;
-                quad.x = left;
-                quad.width = right - left;
+                quad.uv.x += (left - q.x) / q.width * quad.uv.width;
+                quad.uv.width *= (right - left) / q.width;
+                q.x = left;
+                q.width = right - left;
             }
-            quads_.push_back(glyph);
+            quads.push_back(quad);
         }
     }
 }
 
-void Label::AddPass(UiGeometry& out, GlyphAtlas& atlas, glm::vec2 by, const glm::vec4& colour) const {
+void Label::AddPass(UiGeometry& out, const GlyphAtlas& atlas, const std::vector<GlyphQuad>& quads,
+                    glm::vec2 by, const glm::vec4& colour) {
     int page = -1;
-    for (const GlyphQuad& glyph : quads_) {
+    for (const GlyphQuad& glyph : quads) {
         if (glyph.page != page) {
             page = glyph.page;
             out.SetTexture(atlas.PageTexture(page));
@@ -178,22 +200,21 @@ void Label::Populate(UiGeometry& out) {
         origin += (glm::round(onScreen) - onScreen) / scale;
     }
 
-    // The shadow, then the outline's eight copies, then the text: each a pass over every glyph,
-    // so the passes lie on each other as whole pictures of the text did.
-    PlaceQuads(origin);
+    // The shadow, then the outline, then the text: each a pass over every glyph, so the passes
+    // lie on each other as whole pictures of the text did.
+    PlaceQuads(origin, &DrawnGlyph::glyph, 0.0f, quads_);
     if (shadowOffset != glm::vec2(0.0f) && shadowColor.a > 0.0f) {
         glm::vec4 shade = shadowColor.ToVec4() * Tint().ToVec4();
         shade.a *= color.a;
-        AddPass(out, atlas, shadowOffset, shade);
+        AddPass(out, atlas, quads_, shadowOffset, shade);
     }
-    if (outlineWidth > 0.0f && outlineColor.a > 0.0f) {
+    if (resolvedOutline_ > 0) {
         glm::vec4 edge = outlineColor.ToVec4() * Tint().ToVec4();
         edge.a *= color.a;
-        const float w = outlineWidth;
-        const glm::vec2 offsets[8] = {{-w, 0}, {w, 0}, {0, -w}, {0, w}, {-w, -w}, {w, -w}, {-w, w}, {w, w}};
-        for (const glm::vec2& offset : offsets) AddPass(out, atlas, offset, edge);
+        PlaceQuads(origin, &DrawnGlyph::outline, outlineWidth, outlineQuads_);
+        AddPass(out, atlas, outlineQuads_, glm::vec2(0.0f), edge);
     }
-    AddPass(out, atlas, glm::vec2(0.0f), VertexColor());
+    AddPass(out, atlas, quads_, glm::vec2(0.0f), VertexColor());
 }
 
 }  // namespace eng

@@ -46,7 +46,8 @@ struct EnumNames<TextOverflow> {
 // a line; the layout is made again only when the text, the size, the wrap width or the layout
 // settings change, and a new text uploads only the glyphs the atlas did not hold yet. Colour,
 // shadow and outline come from the vertex colours: the shadow is the glyphs once more at an
-// offset, the outline eight times around them.
+// offset, the outline the atlas's outline of each glyph (its coverage laid eight times around
+// it, outlineWidth away), drawn between the two.
 class Label : public Graphic {
     ENG_COMPONENT("Label")
   public:
@@ -103,33 +104,41 @@ class Label : public Graphic {
         int align = 0;
         bool operator==(const Key&) const = default;
     };
-    // A laid-out glyph with ink, as the atlas holds it.
+    // A laid-out glyph with ink, as the atlas holds it, and its outline (no page without one).
     struct DrawnGlyph {
         glm::ivec2 pen{0, 0};
         Glyph glyph;
+        Glyph outline;
+    };
+    struct GlyphQuad {
+        int page = 0;
+        Rect quad;
+        Rect uv;
     };
     // Lays the text out again when the layout changed; answers false when there is nothing to draw.
     bool Refresh();
-    // Finds the glyphs in the atlas again when the layout or the atlas changed.
+    // The outline's reach in sixty-fourths of a pixel (0: none drawn).
+    int OutlineReach() const;
+    // Finds the glyphs in the atlas again when the layout, the outline or the atlas changed.
     void Resolve(GlyphAtlas& atlas);
-    // Where each glyph's quad and texels lie for a picture of the text whose bottom left is at
-    // `origin` (canvas units), the glyphs of each page together.
-    void PlaceQuads(glm::vec2 origin);
-    // Appends one pass over every glyph (the shadow, one of the outline's copies or the text
-    // itself), shifted by `by` canvas units.
-    void AddPass(UiGeometry& out, GlyphAtlas& atlas, glm::vec2 by, const glm::vec4& colour) const;
+    // Where the glyphs' quads (or their outlines') and texels lie for a picture of the text whose
+    // bottom left is at `origin` (canvas units), the glyphs of each page together. A truncated
+    // label cuts them `spread` canvas units beside its rect.
+    void PlaceQuads(glm::vec2 origin, Glyph DrawnGlyph::*which, float spread,
+                    std::vector<GlyphQuad>& quads) const;
+    // Appends one pass over every quad (the shadow, the outline or the text itself), shifted by
+    // `by` canvas units.
+    static void AddPass(UiGeometry& out, const GlyphAtlas& atlas, const std::vector<GlyphQuad>& quads,
+                        glm::vec2 by, const glm::vec4& colour);
 
     Key key_;
     bool laidOut_ = false;
     TextLayout layout_;
     std::vector<DrawnGlyph> drawn_;
     std::vector<int> pages_;  // the atlas pages drawn_ samples, in order
-    struct GlyphQuad {
-        int page = 0;
-        Rect quad;
-        Rect uv;
-    };
     std::vector<GlyphQuad> quads_;
+    std::vector<GlyphQuad> outlineQuads_;
+    int resolvedOutline_ = 0;
     bool resolved_ = false;
     uint64_t resolvedEpoch_ = 0;
     const GlyphAtlas* resolvedIn_ = nullptr;

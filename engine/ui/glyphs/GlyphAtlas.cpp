@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -45,6 +46,13 @@ const Glyph* GlyphAtlas::Find(const GlyphKey& key) {
 }
 
 std::optional<GlyphAtlas::Ink> GlyphAtlas::Rasterise(const GlyphKey& key) const {
+    if (key.outline > 0) {
+        GlyphKey glyph = key;
+        glyph.outline = 0;
+        const std::optional<Ink> ink = Rasterise(glyph);
+        if (!ink || ink->coverage.empty()) return ink;
+        return Outline(*ink, static_cast<float>(key.outline) / 64.0f);
+    }
     if (key.font < 0 || key.font >= static_cast<int>(fonts_.size())) return std::nullopt;
     TTF_Font* font = FontCache::Get(fonts_[static_cast<size_t>(key.font)], key.pixelSize);
     if (!font) return std::nullopt;
@@ -74,6 +82,42 @@ std::optional<GlyphAtlas::Ink> GlyphAtlas::Rasterise(const GlyphKey& key) const 
         ink.offset = low - start;
     }
     return ink;
+}
+
+GlyphAtlas::Ink GlyphAtlas::Outline(const Ink& ink, float reach) {
+    // Room for the farthest copy and the texel its filtering reaches.
+    const int margin = static_cast<int>(std::ceil(reach)) + 1;
+    Ink out;
+    out.size = ink.size + 2 * margin;
+    out.offset = ink.offset - margin;
+    out.coverage.resize(static_cast<size_t>(out.size.x) * static_cast<size_t>(out.size.y));
+    const auto at = [&](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= ink.size.x || y >= ink.size.y) return 0.0f;
+        return static_cast<float>(ink.coverage[static_cast<size_t>(y * ink.size.x + x)]) / 255.0f;
+    };
+    // A copy moved by a fraction of a texel is sampled between texels, as bilinear filtering does.
+    const auto sample = [&](float x, float y) {
+        const float x0 = std::floor(x), y0 = std::floor(y);
+        const float tx = x - x0, ty = y - y0;
+        const int ix = static_cast<int>(x0), iy = static_cast<int>(y0);
+        const float top = at(ix, iy) * (1.0f - tx) + at(ix + 1, iy) * tx;
+        const float bottom = at(ix, iy + 1) * (1.0f - tx) + at(ix + 1, iy + 1) * tx;
+        return top * (1.0f - ty) + bottom * ty;
+    };
+    const glm::vec2 directions[8] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (int y = 0; y < out.size.y; ++y) {
+        for (int x = 0; x < out.size.x; ++x) {
+            // Copies of one colour laid over each other let through what none of them covers.
+            float through = 1.0f;
+            for (const glm::vec2& direction : directions) {
+                const glm::vec2 from = glm::vec2(x - margin, y - margin) - direction * reach;
+                through *= 1.0f - sample(from.x, from.y);
+            }
+            out.coverage[static_cast<size_t>(y * out.size.x + x)] =
+                static_cast<uint8_t>(std::lround((1.0f - through) * 255.0f));
+        }
+    }
+    return out;
 }
 
 bool GlyphAtlas::Allocate(glm::ivec2 cell, int& page, glm::ivec2& at) {
