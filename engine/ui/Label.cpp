@@ -75,9 +75,15 @@ int Label::OutlineReach() const {
     return std::max(1, static_cast<int>(std::lround(outlineWidth * Canvas::ScaleFactor() * 64.0f)));
 }
 
+int Label::OutlineOpacity() const {
+    return static_cast<int>(std::lround(std::clamp(outlineColor.a, 0.0f, 1.0f) * 255.0f));
+}
+
 void Label::Resolve(GlyphAtlas& atlas) {
     const int outline = OutlineReach();
-    if (resolved_ && resolvedIn_ == &atlas && resolvedEpoch_ == atlas.Epoch() && resolvedOutline_ == outline)
+    const int opacity = OutlineOpacity();
+    if (resolved_ && resolvedIn_ == &atlas && resolvedEpoch_ == atlas.Epoch() &&
+        resolvedOutline_ == outline && resolvedOpacity_ == opacity)
         return;
     drawn_.clear();
     pages_.clear();
@@ -91,11 +97,12 @@ void Label::Resolve(GlyphAtlas& atlas) {
         return *glyph;
     };
     for (const PlacedGlyph& placed : layout_.Glyphs()) {
-        GlyphKey key{fontId, key_.pixelSize, key_.bold, placed.codePoint, 0};
+        GlyphKey key{fontId, key_.pixelSize, key_.bold, placed.codePoint, 0, 255};
         DrawnGlyph drawn{placed.pen, use(atlas.Find(key)), {}};
         if (!drawn.glyph.HasInk()) continue;
         if (outline > 0) {
             key.outline = outline;
+            key.opacity = opacity;
             drawn.outline = use(atlas.Find(key));
         }
         drawn_.push_back(drawn);
@@ -104,6 +111,7 @@ void Label::Resolve(GlyphAtlas& atlas) {
     resolvedIn_ = &atlas;
     resolvedEpoch_ = atlas.Epoch();
     resolvedOutline_ = outline;
+    resolvedOpacity_ = opacity;
     mainTexture_ = pages_.empty() ? nullptr : atlas.PageTexture(pages_.front());
 }
 
@@ -209,8 +217,9 @@ void Label::Populate(UiGeometry& out) {
         AddPass(out, atlas, quads_, shadowOffset, shade);
     }
     if (resolvedOutline_ > 0) {
+        // The outline colour's own opacity is in its glyphs; what fades the label fades it.
         glm::vec4 edge = outlineColor.ToVec4() * Tint().ToVec4();
-        edge.a *= color.a;
+        edge.a = Tint().a * color.a;
         PlaceQuads(origin, &DrawnGlyph::outline, outlineWidth, outlineQuads_);
         AddPass(out, atlas, outlineQuads_, glm::vec2(0.0f), edge);
     }

@@ -47,7 +47,8 @@ struct EnumNames<TextOverflow> {
 // settings change, and a new text uploads only the glyphs the atlas did not hold yet. Colour,
 // shadow and outline come from the vertex colours: the shadow is the glyphs once more at an
 // offset, the outline the atlas's outline of each glyph (its coverage laid eight times around
-// it, outlineWidth away), drawn between the two.
+// it, outlineWidth away, in the outline colour's opacity), drawn between the two. A label that
+// fades fades its outline evenly with its text.
 class Label : public Graphic {
     ENG_COMPONENT("Label")
   public:
@@ -117,8 +118,10 @@ class Label : public Graphic {
     };
     // Lays the text out again when the layout changed; answers false when there is nothing to draw.
     bool Refresh();
-    // The outline's reach in sixty-fourths of a pixel (0: none drawn).
+    // The outline's reach in sixty-fourths of a pixel (0: none drawn) and its colour's opacity
+    // out of 255, which its glyphs in the atlas are made with.
     int OutlineReach() const;
+    int OutlineOpacity() const;
     // Finds the glyphs in the atlas again when the layout, the outline or the atlas changed.
     void Resolve(GlyphAtlas& atlas);
     // Where the glyphs' quads (or their outlines') and texels lie for a picture of the text whose
@@ -139,6 +142,7 @@ class Label : public Graphic {
     std::vector<GlyphQuad> quads_;
     std::vector<GlyphQuad> outlineQuads_;
     int resolvedOutline_ = 0;
+    int resolvedOpacity_ = 0;
     bool resolved_ = false;
     uint64_t resolvedEpoch_ = 0;
     const GlyphAtlas* resolvedIn_ = nullptr;

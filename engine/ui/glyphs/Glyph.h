@@ -7,15 +7,16 @@
 
 namespace eng {
 
-// One glyph of one font at one pixel size, or its outline: the glyph's coverage spread by
-// `outline` sixty-fourths of a pixel in the eight directions labels outline their text in. The
-// font is the atlas's number for its resource path.
+// One glyph of one font at one pixel size, or its outline: eight copies of the glyph's coverage,
+// each of `opacity` (out of 255), `outline` sixty-fourths of a pixel away in the eight directions
+// labels outline their text in. The font is the atlas's number for its resource path.
 struct GlyphKey {
     int font = 0;
     int pixelSize = 0;
     bool bold = false;
     uint32_t codePoint = 0;
     int outline = 0;
+    int opacity = 255;
     bool operator==(const GlyphKey&) const = default;
 };
 

@@ -51,7 +51,8 @@ std::optional<GlyphAtlas::Ink> GlyphAtlas::Rasterise(const GlyphKey& key) const 
         glyph.outline = 0;
         const std::optional<Ink> ink = Rasterise(glyph);
         if (!ink || ink->coverage.empty()) return ink;
-        return Outline(*ink, static_cast<float>(key.outline) / 64.0f);
+        return Outline(*ink, static_cast<float>(key.outline) / 64.0f,
+                       static_cast<float>(key.opacity) / 255.0f);
     }
     if (key.font < 0 || key.font >= static_cast<int>(fonts_.size())) return std::nullopt;
     TTF_Font* font = FontCache::Get(fonts_[static_cast<size_t>(key.font)], key.pixelSize);
@@ -84,7 +85,7 @@ std::optional<GlyphAtlas::Ink> GlyphAtlas::Rasterise(const GlyphKey& key) const 
     return ink;
 }
 
-GlyphAtlas::Ink GlyphAtlas::Outline(const Ink& ink, float reach) {
+GlyphAtlas::Ink GlyphAtlas::Outline(const Ink& ink, float reach, float opacity) {
     // Room for the farthest copy and the texel its filtering reaches.
     const int margin = static_cast<int>(std::ceil(reach)) + 1;
     Ink out;
@@ -111,7 +112,7 @@ GlyphAtlas::Ink GlyphAtlas::Outline(const Ink& ink, float reach) {
             float through = 1.0f;
             for (const glm::vec2& direction : directions) {
                 const glm::vec2 from = glm::vec2(x - margin, y - margin) - direction * reach;
-                through *= 1.0f - sample(from.x, from.y);
+                through *= 1.0f - opacity * sample(from.x, from.y);
             }
             out.coverage[static_cast<size_t>(y * out.size.x + x)] =
                 static_cast<uint8_t>(std::lround((1.0f - through) * 255.0f));

@@ -68,10 +68,10 @@ class GlyphAtlas {
     // Renders one glyph alone and cuts its ink out (none for a space or a failed render), or its
     // outline; none at all when the font cannot be opened.
     std::optional<Ink> Rasterise(const GlyphKey& key) const;
-    // The coverage of eight copies of the ink, `reach` pixels away in the outline's directions and
-    // filtered as the GPU filters a copy drawn there, laid over each other: one quad of it draws
-    // what the eight copies drew.
-    static Ink Outline(const Ink& ink, float reach);
+    // The coverage of eight copies of the ink, each of `opacity` (0 to 1), `reach` pixels away in
+    // the outline's directions and filtered as the GPU filters a copy drawn there, laid over each
+    // other: one quad of it in the outline's colour, opaque, draws what the eight copies drew.
+    static Ink Outline(const Ink& ink, float reach, float opacity);
     // A cell of this many texels in some page, emptying or adding one when needed.
     bool Allocate(glm::ivec2 cell, int& page, glm::ivec2& at);
     bool AddPage();

@@ -238,19 +238,17 @@ TEST_P(LabelPictureTest, GlyphsLandWhereTheWholeTextPictureHasThem) {
 }
 
 // The outline is drawn from the atlas's outline of each glyph, and looks as eight copies of the
-// text's picture, each moved by the outline's width, under the text did; the shadow is one more
-// copy beneath.
+// text's picture, each moved by the outline's width, under the text did, an outline of a
+// translucent colour too (its copies overlap darker); the shadow is one more copy beneath.
 TEST_F(UiTest, OutlineAndShadowLookAsCopiesOfTheTextsPictureDid) {
     auto* label = MakeRect(canvas, "Text", {0, 0}, {600, 300})->AddComponent<eng::Label>();
     label->text = "Tavrin 92%, 擦玻璃";
     label->fontSize = 40;
     label->alignment = eng::TextAnchor::UpperLeft;
     label->color = eng::Color(0, 1, 0);
-    label->outlineColor = eng::Color(1, 0, 0);
     label->outlineWidth = 3;
     label->shadowColor = eng::Color(0, 0, 1);
     label->shadowOffset = {5, -6};
-    const eng::Image& screen = Frame();
 
     TTF_Font* font = eng::FontCache::Get(eng::Label::DefaultFont, 40);
     ASSERT_NE(font, nullptr);
@@ -264,22 +262,26 @@ TEST_F(UiTest, OutlineAndShadowLookAsCopiesOfTheTextsPictureDid) {
         return static_cast<float>(picture.Pixel(x - left - by.x, y - bottom - by.y).a) / 255.0f;
     };
     const glm::ivec2 outline[8] = {{-3, 0}, {3, 0}, {0, -3}, {0, 3}, {-3, -3}, {3, -3}, {-3, 3}, {3, 3}};
-    int worst = 0;
-    for (int y = bottom - 10; y < 800; ++y) {
-        for (int x = left - 5; x < left + picture.Width() + 10; ++x) {
-            glm::vec3 expected(0.0f);
-            auto over = [&](glm::vec3 colour, float a) { expected = expected * (1.0f - a) + colour * a; };
-            over({0, 0, 1}, alphaAt(x, y, {5, -6}));
-            for (const glm::ivec2& by : outline) over({1, 0, 0}, alphaAt(x, y, by));
-            over({0, 1, 0}, alphaAt(x, y, {0, 0}));
-            const glm::u8vec4 drawn = screen.Pixel(x, y);
-            for (int c = 0; c < 3; ++c)
-                worst = std::max(worst, std::abs(static_cast<int>(drawn[c]) -
-                                                 static_cast<int>(std::lround(expected[c] * 255.0f))));
+    for (const float opacity : {1.0f, 0.44f}) {
+        label->outlineColor = eng::Color(1, 0, 0, opacity);
+        const eng::Image& screen = Frame();
+        int worst = 0;
+        for (int y = bottom - 10; y < 800; ++y) {
+            for (int x = left - 5; x < left + picture.Width() + 10; ++x) {
+                glm::vec3 expected(0.0f);
+                auto over = [&](glm::vec3 colour, float a) { expected = expected * (1.0f - a) + colour * a; };
+                over({0, 0, 1}, alphaAt(x, y, {5, -6}));
+                for (const glm::ivec2& by : outline) over({1, 0, 0}, opacity * alphaAt(x, y, by));
+                over({0, 1, 0}, alphaAt(x, y, {0, 0}));
+                const glm::u8vec4 drawn = screen.Pixel(x, y);
+                for (int c = 0; c < 3; ++c)
+                    worst = std::max(worst, std::abs(static_cast<int>(drawn[c]) -
+                                                     static_cast<int>(std::lround(expected[c] * 255.0f))));
+            }
         }
+        // Eight blends rounded to the framebuffer's levels one by one, against one.
+        EXPECT_LE(worst, 3) << "outline of opacity " << opacity;
     }
-    // Eight blends rounded to the framebuffer's levels one by one, against one.
-    EXPECT_LE(worst, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
