@@ -294,7 +294,9 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : 7;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 1 + 1 + 1 + 1 + 4 + 2 + startups + 1);
+    // Coverage; stages, flights and the store at each size; two cores, moving parts, spray, the chest
+    // room, the large scene; the four peer runs; loads and saves; the cold starts; the bot run.
+    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 5 + 4 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();

@@ -10,44 +10,36 @@
 #include "engine/ui/UiShader.h"
 
 namespace eng {
-namespace {
-
-const std::string& SlotName(size_t slot) {
-    static const std::string names[UiShader::Slots] = {"_Tex0", "_Tex1", "_Tex2", "_Tex3",
-                                                       "_Tex4", "_Tex5", "_Tex6", "_Tex7"};
-    return names[slot];
-}
-
-}  // namespace
 
 UiBatcher::UiBatcher() = default;
 UiBatcher::~UiBatcher() = default;
 
 bool UiBatcher::EnsureMaterial() {
-    if (material_) return true;
+    if (white_) return true;
     if (shaderFailed_) return false;
-    shader_ = Shader::FromCombined("UI", UiShader::Source);
-    if (!shader_) {
-        Log::Error("the interface cannot draw: its shader does not build");
-        shaderFailed_ = true;
-        return false;
-    }
     const uint8_t white[4] = {255, 255, 255, 255};
-    const uint8_t blank = 0;
     white_ = Texture::FromPixels(1, 1, white, {}, "UI white");
-    blank_ = Texture::CreateStorage(1, 1, GL_R8, GL_RED, GL_UNSIGNED_BYTE, "UI no glyph");
-    if (!white_ || !blank_) {
+    if (!white_) shaderFailed_ = true;
+    return white_ != nullptr;
+}
+
+Material* UiBatcher::MaterialFor(int colourSlots, int coverageSlots) {
+    std::unique_ptr<Material>& material = materials_[colourSlots][coverageSlots];
+    if (material) return material.get();
+    if (shaderFailed_) return nullptr;
+    const std::string name = "UI " + std::to_string(colourSlots) + "+" + std::to_string(coverageSlots);
+    std::shared_ptr<Shader> shader = Shader::FromCombined(name, UiShader::Source(colourSlots, coverageSlots));
+    if (!shader) {
+        Log::Error("the interface cannot draw: its shader " + name + " does not build");
         shaderFailed_ = true;
-        return false;
+        return nullptr;
     }
-    blank_->SetFilter(TextureFilter::Linear);
-    blank_->UpdateRegion(0, 0, 1, 1, &blank);
-    material_ = std::make_unique<Material>(shader_, "UI");
-    material_->SetBlend(BlendMode::Alpha);
-    material_->SetDepthTest(false);
-    material_->SetDepthWrite(false);
-    material_->SetCull(CullMode::Off);
-    return true;
+    material = std::make_unique<Material>(shader, "UI");
+    material->SetBlend(BlendMode::Alpha);
+    material->SetDepthTest(false);
+    material->SetDepthWrite(false);
+    material->SetCull(CullMode::Off);
+    return material.get();
 }
 
 void UiBatcher::BeginFrame() {
@@ -213,30 +205,41 @@ int UiBatcher::Draw(const glm::mat4& viewProj) {
 
 bool UiBatcher::Flush(const glm::mat4& viewProj) {
     if (batchIndices_.empty()) return false;
-    for (size_t i = 0; i < UiShader::Slots; ++i) {
-        const std::shared_ptr<Texture>& unused = i < UiShader::FirstCoverageSlot ? white_ : blank_;
-        material_->SetTexture(SlotName(i), slots_[i] ? slots_[i] : unused);
-        slots_[i].reset();
+    // Each kind's slots fill from its first on.
+    int colour = 0, coverage = 0;
+    while (colour < UiShader::FirstCoverageSlot && slots_[colour]) ++colour;
+    while (UiShader::FirstCoverageSlot + coverage < UiShader::Slots &&
+           slots_[UiShader::FirstCoverageSlot + coverage])
+        ++coverage;
+    Material* material = MaterialFor(colour, coverage);
+    bool drawn = false;
+    if (material) {
+        for (int i = 0; i < UiShader::Slots; ++i) material->SetTexture(UiShader::SlotName(i), slots_[i]);
+        if (meshesUsed_ == meshes_.size()) meshes_.push_back(std::make_unique<Mesh>(MeshUsage::Dynamic));
+        Mesh& mesh = *meshes_[meshesUsed_++];
+        mesh.SetVertices(batchVertices_);
+        if (batchVertices_.size() <= 0xFFFF) {
+            narrowIndices_.assign(batchIndices_.begin(), batchIndices_.end());
+            mesh.SetIndices(std::span<const uint16_t>(narrowIndices_));
+        } else {
+            mesh.SetIndices(std::span<const uint32_t>(batchIndices_));
+        }
+        drawn = GfxDevice::DrawMesh(mesh, *material, glm::mat4(1.0f), viewProj);
     }
-    if (meshesUsed_ == meshes_.size()) meshes_.push_back(std::make_unique<Mesh>(MeshUsage::Dynamic));
-    Mesh& mesh = *meshes_[meshesUsed_++];
-    mesh.SetVertices(batchVertices_);
-    if (batchVertices_.size() <= 0xFFFF) {
-        narrowIndices_.assign(batchIndices_.begin(), batchIndices_.end());
-        mesh.SetIndices(std::span<const uint16_t>(narrowIndices_));
-    } else {
-        mesh.SetIndices(std::span<const uint32_t>(batchIndices_));
-    }
+    for (auto& slot : slots_) slot.reset();
     batchVertices_.clear();
     batchIndices_.clear();
-    return GfxDevice::DrawMesh(mesh, *material_, glm::mat4(1.0f), viewProj);
+    return drawn;
 }
 
 void UiBatcher::Forget() {
     BeginFrame();
     for (auto& slot : slots_) slot.reset();
-    if (!material_) return;
-    for (size_t i = 0; i < UiShader::Slots; ++i) material_->SetTexture(SlotName(i), nullptr);
+    for (auto& row : materials_)
+        for (auto& material : row)
+            if (material)
+                for (int i = 0; i < UiShader::Slots; ++i)
+                    material->SetTexture(UiShader::SlotName(i), nullptr);
 }
 
 }  // namespace eng

@@ -56,6 +56,9 @@ class UiBatcher {
     };
 
     bool EnsureMaterial();
+    // The material of a draw that fills this many colour and coverage slots, its shader built on
+    // first use; none when it does not build.
+    Material* MaterialFor(int colourSlots, int coverageSlots);
     // The slot of the element's texture in the pending batch; none when its kind's slots are full.
     std::optional<size_t> SlotFor(const std::shared_ptr<Texture>& texture);
     // Appends the order in which elements [begin, end) draw fewest texture changes.
@@ -63,8 +66,8 @@ class UiBatcher {
     // Draws the pending batch.
     bool Flush(const glm::mat4& viewProj);
 
-    std::shared_ptr<Shader> shader_;
-    std::unique_ptr<Material> material_;
+    std::unique_ptr<Material> materials_[UiShader::FirstCoverageSlot + 1]
+                                        [UiShader::Slots - UiShader::FirstCoverageSlot + 1];
     bool shaderFailed_ = false;
     std::vector<Element> elements_;
     std::vector<Vertex> vertices_;
@@ -73,10 +76,9 @@ class UiBatcher {
     std::vector<size_t> order_;  // the frame's elements in drawing order
     // The batch being built and the meshes kept from frame to frame (their buffers refilled in place).
     std::shared_ptr<Texture> slots_[UiShader::Slots];
-    // What unused slots sample: every colour slot then samples a linear RGBA texture and every
-    // coverage slot a linear one-channel one, whatever the batch holds.
+    // What plain colour samples: white, filtered as the atlases are, so that every colour slot
+    // samples a linear RGBA texture and the driver keeps one variant of each shader.
     std::shared_ptr<Texture> white_;
-    std::shared_ptr<Texture> blank_;
     std::vector<Vertex> batchVertices_;
     std::vector<uint32_t> batchIndices_;
     std::vector<uint16_t> narrowIndices_;
