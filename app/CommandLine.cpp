@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/core/CharConv.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ const char* CommandLine::Usage() {
            "quit\n"
            "                      (the same run for the same --seed)\n"
            "  --server-url URL    fetch the server configuration from URL (http:// or https://)\n"
-           "  --dialog NAME       open the dialog NAME over the level screen once the level has started\n";
+           "  --dialog NAME       open the dialog NAME over the level screen once the level has started;\n"
+           "                      ResultSuccess:LEVEL,REWARD,MULTI opens the payout face with your own "
+           "level,\n"
+           "                      base reward and multiplier (ResultSuccess:10,40,3)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -17,9 +18,12 @@
 #include "game/core/constants/AppSettings.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/catalog/DialogCatalog.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/desktop/AdLayouts.h"
 #include "platform/desktop/MakeDesktopSdk.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/MakeWebSdk.h"
+#endif
 
 namespace {
 
@@ -45,29 +49,53 @@ void PointAtServer(const CommandLine& cl, const std::string& dataDir) {
 }  // namespace
 
 bool GameApp::Start(const CommandLine& cl) {
-    if (!engine_.Init(cl.engine)) return false;
+    // The folder is claimed before anything in it is read: a copy that cannot have it touches
+    // nothing there.
+    eng::EngineConfig config = cl.engine;
+    config.dataDir = eng::Engine::DataDirFor(cl.engine);
+    std::error_code ec;
+    std::filesystem::create_directories(config.dataDir, ec);
+    std::string why;
+    switch (instanceLock_.Acquire(config.dataDir, why)) {
+        case InstanceLock::Claim::Held:
+            break;
+        case InstanceLock::Claim::Taken:
+            eng::Log::Error(why);
+            return false;
+        case InstanceLock::Claim::Unavailable:
+            // A folder no lock file fits in takes no saves either: the store plays on in memory.
+            eng::Log::Warning(why + "; playing without a claim on the data folder");
+            break;
+    }
+    if (!engine_.Init(config)) {
+        instanceLock_.Release();
+        return false;
+    }
     started_ = true;
+#ifdef __EMSCRIPTEN__
+    game::AndroidUtils::SetSdk(plat::MakeWebSdk(engine_, cl.sdkLog || SdkLogFromEnvironment()));
+#else
     game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(engine_, "", cl.sdkLog || SdkLogFromEnvironment()));
+#endif
     PointAtServer(cl, engine_.DataDir());
-    game::AppConstant::DebugTools = cl.debug;
+    if (game::AppRunValues* values = game::AppConstant::Change()) values->debugTools = cl.debug;
     if (cl.debug) eng::Log::Info("the testers' tools are on");
     game::RegisterGameComponents();
-    if (!cl.dialog.empty() && !game::DialogCatalog::Has(cl.dialog)) {
-        eng::Log::Error("--dialog: no dialog named \"" + cl.dialog + "\" (see --help for the names)");
+    // Checked before anything opens: a name or arguments the catalogue cannot use stop the run.
+    if (!cl.dialog.empty() && !game::DialogCatalog::CanOpen(cl.dialog)) {
+        eng::Log::Error("--dialog: cannot open \"" + cl.dialog + "\" (see --help for the names)");
         Shutdown();
         return false;
     }
-    if (!engine_.GetScene().LoadSceneNow(cl.scene)) {
+    // The record is set before any scene reads it, so a run that sets it is set up at once.
+    const bool presetRecord = cl.level > 0 || cl.diamonds >= 0 || !cl.skins.empty() || !cl.decors.empty();
+    if (!game::GamePrepare::OpenFirstScene(cl.scene, presetRecord)) {
         eng::Log::Error("cannot open the first scene \"" + cl.scene + "\"");
         Shutdown();
         return false;
     }
-    // The first scene has loaded but not started. Another scene than the usual first one gets
-    // the run set up as the first scene would have, and the record is set before any scene
-    // reads it.
-    const bool presetRecord = cl.level > 0 || cl.diamonds >= 0 || !cl.skins.empty() || !cl.decors.empty();
-    if (presetRecord || cl.scene != CommandLine::FirstScene) game::GamePrepare::PrepareRun();
-    if (game::PlayerMan* player = presetRecord ? game::PlayerMan::Instance() : nullptr) {
+    if (presetRecord) {
+        game::PlayerMan* player = game::PlayerMan::Instance();
         if (cl.level > 0) player->ForceSetLevel(cl.level);
         if (cl.diamonds >= 0) player->AddDiamonds(cl.diamonds - player->GetDiamonds(), "debug", "", 0, false);
         for (const auto& [ids, kind] :
@@ -90,15 +118,20 @@ bool GameApp::Start(const CommandLine& cl) {
     if (cl.autoplay) {
         eng::SceneObject* bot = engine_.GetScene().CreateObject(game::AutoPlayer::ObjectName);
         engine_.GetScene().DontDestroyOnLoad(bot);
-        // The desktop's stand-in ads wait for their close button like a real ad.
-        bot->AddComponent<game::AutoPlayer>()->closeButtons = {plat::AdLayouts::CloseButtonName};
+        // The desktop's stand-in ads wait for their close button like a real ad; a rewarded video
+        // is closed once its countdown says the reward is earned.
+        game::AutoPlayer* autoPlayer = bot->AddComponent<game::AutoPlayer>();
+        autoPlayer->closeButtons = {plat::AdLayouts::CloseButtonName};
+        autoPlayer->videoLabel = plat::AdLayouts::CountdownName;
+        autoPlayer->videoEndedText = plat::AdLayouts::RewardEarnedText;
     }
     if (cl.monkeySeconds > 0) {
-        game::Monkey::RegisterKnownScreens();
         eng::SceneObject* monkey = engine_.GetScene().CreateObject(game::Monkey::ObjectName);
         engine_.GetScene().DontDestroyOnLoad(monkey);
         const uint64_t seed = cl.engine.seed.value_or(static_cast<uint64_t>(std::time(nullptr)));
-        monkey->AddComponent<game::Monkey>()->Configure(cl.monkeySeconds, seed);
+        game::Monkey* run = monkey->AddComponent<game::Monkey>();
+        run->SetOpeners(game::Monkey::KnownScreens());
+        run->Configure(cl.monkeySeconds, seed);
     }
     return true;
 }
@@ -106,6 +139,11 @@ bool GameApp::Start(const CommandLine& cl) {
 void GameApp::Shutdown() {
     if (!started_) return;
     started_ = false;
+    // The game hears of the quit while it can still reach the SDK: a player who closes the
+    // window leaves as one whose phone sends the app to the background.
+    engine_.NotifyQuit();
     game::AndroidUtils::SetSdk(nullptr);
+    // The store has written what it kept before the folder is let go.
     engine_.Shutdown();
+    instanceLock_.Release();
 }

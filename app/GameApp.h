@@ -1,5 +1,6 @@
 #pragma once
 #include "app/CommandLine.h"
+#include "app/InstanceLock.h"
 #include "engine/app/Engine.h"
 
 // The game started the way the player's copy runs: the engine, the desktop SDK, the game's
@@ -12,14 +13,17 @@ class GameApp {
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // False (with the reason logged) when the engine or the first scene cannot start.
+    // False (with the reason logged) when another copy of the game holds the data folder, or the
+    // engine or the first scene cannot start.
     bool Start(const CommandLine& cl);
-    // The SDK goes first: its ad screens live in the engine's scene.
+    // The quit is told first, then the SDK goes (its ad screens live in the engine's scene), then
+    // the engine.
     void Shutdown();
 
     eng::Engine& Engine() { return engine_; }
 
   private:
+    InstanceLock instanceLock_;
     eng::Engine engine_;
     bool started_ = false;
 };

@@ -1,4 +1,9 @@
-# Every library comes from a Debian package (scripts/setup installs them).
+# Every library comes from a Debian package (scripts/setup installs them). The web build's are
+# built for wasm from Debian's source packages (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

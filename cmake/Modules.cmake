@@ -46,13 +46,23 @@ function(tavrin_unity target alone)
   endforeach()
 endfunction()
 
-# tavrin_module(NAME SOURCES_DIR DEPS...) builds one static library from every .cpp below the
+# tavrin_module(NAME DEPS... [ALONE FILE...]) builds one static library from every .cpp below the
 # calling folder. Each concern of the engine, the platform layer and the game is one such library,
-# so a concern builds and tests on its own. A sub-folder with a CMakeLists.txt of its own is a
-# concern of its own (it may sit above this one): its sources are left to it.
+# so a concern builds and tests on its own; every folder below it is part of it. Libraries do not
+# nest (scripts/check-deps refuses one inside another's folder); should a sub-folder have a
+# CMakeLists.txt of its own all the same, its sources are left to it rather than built twice.
 function(tavrin_module name)
-  cmake_parse_arguments(M "" "" "DEPS;ALONE" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;ALONE;DESKTOP" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  # The files in a web/ folder are the browser's side of a concern: only the web build compiles
+  # them, and it leaves out the desktop's files they stand in for (listed under DESKTOP).
+  if(EMSCRIPTEN)
+    foreach(file IN LISTS M_DESKTOP)
+      list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+  else()
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(.*/)?web/[^/]*$")
+  endif()
   file(GLOB_RECURSE ownLists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(list ${ownLists})
     get_filename_component(ownDir ${list} DIRECTORY)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/gfx/CoverageReducer.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
@@ -29,6 +30,9 @@ namespace {
 constexpr int ScreenWidth = 720, ScreenHeight = 1280;
 
 struct GlContext {
+    // What an engine run keeps: the meter's work waits there for the frame's end.
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     GlContext() {

@@ -145,6 +145,30 @@ std::string BenchReport::Table() const {
         }
     }
 
+    if (const auto web = results_.find("web"); web != results_.end()) {
+        out += "\nThe web build in chromium (software WebGL) at 720x1280, ms per frame      median    p99\n";
+        if (Ok(*web)) {
+            out += Format("  %-64s %6.2f %6.2f\n", "level 1 cleaned by the bot, the page's main thread",
+                          Number(*web, {"frameMs", "median"}), Number(*web, {"frameMs", "p99"}));
+            const json& native = results_.value("stages", json::object()).value("720x1280", json::object());
+            for (const char* stage : {"scrape", "spray", "wipe"}) {
+                if (!Ok(native) || !native["stages"].contains(stage)) continue;
+                const json& f = native["stages"][stage];
+                out += Format(
+                    "  %-64s %6.2f %6.2f\n",
+                    (std::string("the native build's ") + stage + ", main thread (update, draw, driver)")
+                        .c_str(),
+                    Number(f, {"own", "median"}) + Number(f, {"driver", "median"}),
+                    Number(f, {"own", "p99"}) + Number(f, {"driver", "p99"}));
+            }
+            out +=
+                Format("  %-64s %6.2f MB, in play after %.0f ms\n", "downloaded before level 1 takes touches",
+                       Number(*web, {"bytesBeforeTouch"}) / 1e6, Number(*web, {"msBeforeTouch"}));
+        } else {
+            out += "  " + Error(*web) + "\n";
+        }
+    }
+
     out += "\nSingle costs                                        median      worst\n";
     const json& coverage = results_.value("coverage", json::object());
     if (Ok(coverage)) {
@@ -185,6 +209,7 @@ std::string BenchReport::Table() const {
                       Number(run, {key, "max"}) * scale, unit);
     };
     single("player record save (serialise + commit)", "saves", "save", 1.0, "ms");
+    out += BigSaveRows();
     single("level load (scene reload to first frame)", "loads", "load", 1.0, "ms");
     single("cold start to first interactive frame", "startup", "start", 1.0, "ms");
     out += MemoryRows();
@@ -272,6 +297,13 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
             {std::string("main-thread CPU ours / Godot, ") + workload, Format("< %.0f", PeerRatioLimit),
              ratio < 0 ? "not measured" : Format("%.2f", ratio), ratio >= 0 && ratio < PeerRatioLimit});
     }
+    if (results_.contains("web")) {
+        const json& web = results_["web"];
+        const double mb = Ok(web) ? Number(web, {"bytesBeforeTouch"}) / 1e6 : -1;
+        budgets.push_back({"web: downloaded before level 1 takes touches",
+                           Format("<= %.0f MB", WebFirstTouchMB), mb < 0 ? Error(web) : Format("%.2f MB", mb),
+                           mb >= 0 && mb <= WebFirstTouchMB});
+    }
     single("level load, worst of every level", "loads", {"load", "max"}, LevelLoadMs, "ms",
            Format("< %.0f ms", LevelLoadMs).c_str());
     single("cold start, median of the runs", "startup", {"start", "median"}, ColdStartMs, "ms",
@@ -280,6 +312,17 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
            Format("< %.0f ms", SaveMedianMs).c_str());
     const std::vector<Budget> memory = MemoryBudgets();
     budgets.insert(budgets.end(), memory.begin(), memory.end());
+    {
+        const json& run = results_.value("saves", json::object());
+        const std::string entries = std::to_string(BigRecordEntries);
+        const double v = Ok(run) ? Number(run, {"bigRecord", entries.c_str(), "median"}) : -1;
+        budgets.push_back({Format("player record save, %d map entries, median", BigRecordEntries),
+                           Format("< %.0f ms", BigSaveMedianMs),
+                           v >= 0    ? Format("%.2f ms", v)
+                           : Ok(run) ? "not measured"
+                                     : Error(run),
+                           v >= 0 && v < BigSaveMedianMs});
+    }
     return budgets;
 }
 
@@ -311,6 +354,24 @@ json OurHeapSeries(const json& bot) {
 }
 
 }  // namespace
+
+std::string BenchReport::BigSaveRows() const {
+    const json& run = results_.value("saves", json::object());
+    if (!Ok(run) || !run.contains("bigRecord")) return "";
+    // Sorted by size, with the cost per entry beside it: equal costs per entry are a linear save.
+    std::vector<std::pair<long, const json*>> sizes;
+    for (const auto& [entries, spread] : run["bigRecord"].items())
+        sizes.emplace_back(std::stol(entries), &spread);
+    std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string out;
+    for (const auto& [entries, spread] : sizes) {
+        const double median = Number(*spread, {"median"});
+        out += Format("  %-46s %7.3f ms %7.3f ms  (%.2f us an entry)\n",
+                      Format("player record save, %ld map entries", entries).c_str(), median,
+                      Number(*spread, {"max"}), median * 1000.0 / static_cast<double>(entries));
+    }
+    return out;
+}
 
 std::string BenchReport::MemoryRows() const {
     std::string out = "Memory of the bot run\n";

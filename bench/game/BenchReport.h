@@ -35,6 +35,10 @@ class BenchReport {
     static constexpr double LevelLoadMs = 50.0;
     static constexpr double ColdStartMs = 500.0;
     static constexpr double SaveMedianMs = 1.0;
+    // A record grown far past any real one: its saves take a few milliseconds when they cost in
+    // proportion to the text, seconds when they grow with the square of a map.
+    static constexpr int BigRecordEntries = 100000;
+    static constexpr double BigSaveMedianMs = 50.0;
     static constexpr double PeakMB = 150.0;     // reported only: mostly the software renderer's own
     static constexpr double GraphicsMB = 32.0;  // textures, targets, meshes we allocate
     static constexpr double HeapMB = 24.0;      // heap outside the GL driver
@@ -43,10 +47,13 @@ class BenchReport {
     // mostly the software renderer's hand-offs between cores, so it is shown, not judged.
     static constexpr double MeterInstructions = 80'000;
 
-    static constexpr double PeerRatioLimit = 1.0;  // main-thread CPU per frame, ours over the peer's
+    static constexpr double WebFirstTouchMB = 15.0;  // downloaded before level 1 takes touches
+    static constexpr double PeerRatioLimit = 1.0;    // main-thread CPU per frame, ours over the peer's
 
   private:
     std::string MemoryRows() const;
+    // The saves of the grown record, by its number of map entries.
+    std::string BigSaveRows() const;
 
     // Ours over the peer's main-thread CPU per frame ("median" or "p99"); -1 unless both ran.
     double PeerRatio(const std::string& workload, const char* statistic) const;

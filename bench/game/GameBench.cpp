@@ -219,6 +219,25 @@ class Runner {
         return run.result;
     }
 
+    // The web build in chromium (bench/web): scripts/web/build has laid out its site.
+    json Web() {
+        Announce("the web build in chromium at 720x1280");
+        const fs::path out = work_ / "web.json";
+        const std::string site = std::string(TAVRIN_SOURCE_DIR) + "/build/web/site";
+        if (!fs::exists(site + "/index.html") || std::system("command -v node >/dev/null 2>&1") != 0) {
+            Done(false);
+            return {{"ok", false}, {"error", "no web build (scripts/web/build) or no node"}};
+        }
+        ChildRun run = ChildRun::Run(
+            "node",
+            {std::string(TAVRIN_SOURCE_DIR) + "/bench/web/bench.js", "--site", site, "--out", out.string()},
+            Log(), out.string(), false);
+        const bool ok = run.result.value("ok", false);
+        Done(ok);
+        if (!ok) return {{"ok", false}, {"error", "the web build did not run, see " + Log()}};
+        return run.result;
+    }
+
     long long LastSpawnedAt() const { return lastSpawnedAt_; }
     std::string Log() const { return (work_ / "bench.log").string(); }
 
@@ -295,8 +314,9 @@ int RunAll(const Options& o) {
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
     // Coverage; stages, flights and the store at each size; two cores, moving parts, spray, the chest
-    // room, the large scene; the four peer runs; loads and saves; the cold starts; the bot run.
-    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 5 + 4 + 2 + startups + 1);
+    // room, the large scene; the four peer runs; the web build; loads and saves; the cold starts; the
+    // bot run.
+    Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 5 + 4 + 1 + 2 + startups + 1);
 
     json results;
     results["coverage"] = runner.Coverage();
@@ -335,6 +355,7 @@ int RunAll(const Options& o) {
     results["peers"]["cleaning"]["ours"] = runner.Scenario(
         "peer workload: cleaning, ours", {"--scenario", "peercleaning", "--size", "720x1280"});
     results["peers"]["cleaning"]["peer"] = runner.Peer("peer workload: cleaning, Godot", "cleaning");
+    results["web"] = runner.Web();
     results["loads"] = runner.Scenario("level loads, " + std::to_string(loadLevels) + " levels",
                                        {"--scenario", "loads", "--levels", std::to_string(loadLevels)});
     results["saves"] = runner.Scenario("player record saves", {"--scenario", "saves"});

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/alloc/HeapOwners.h"
+#include "bench/game/BenchReport.h"
 #include "bench/game/BenchSession.h"
 #include "bench/game/FrameSamples.h"
 #include "bench/game/Percentiles.h"
@@ -263,8 +264,8 @@ json Flight(int width, int height) {
     if (!session.Start({width, height, 1, 1.0f / 60.0f, false})) return Failure("the game did not start");
     if (!WaitForPlay(session)) return Failure("the level never came into play");
     game::EffectMan* effects = game::EffectMan::Instance();
-    const auto icon =
-        eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix + game::EffectMan::DiamondViewPath);
+    const auto icon = eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix() +
+                                                          game::EffectMan::DiamondViewPath);
     if (!effects || !icon) return Failure("no reward flight or no diamond icon");
     // From the middle of the screen to the diamond counter's corner, as the result view pays.
     const glm::vec2 middle = ScreenMiddle(session);
@@ -304,8 +305,8 @@ json Store(int width, int height) {
     for (int i = 0; i < 30; ++i) session.Frame();  // the pop-in
     FrameSamples samples;
     for (int flip = 0; flip < 6; ++flip) {
-        if (game::TavrinStoreComponent* live = open.Get(); live && live->pageView)
-            live->pageView->pageTo(flip % 2);
+        if (game::TavrinStoreComponent* live = open.Get(); live && live->skinTab.pageView)
+            live->skinTab.pageView->pageTo(flip % 2);
         for (int frame = 0; frame < 60; ++frame) {
             session.Frame();
             samples.Add(session.LastTimes(), session.LastGfx());
@@ -401,7 +402,21 @@ json Saves() {
         player->FlushToStorage();
         saves.push_back(Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin));
     }
-    return {{"ok", true}, {"save", Percentiles::Spread(saves)}};
+    // A record grown past any real one: a save must cost in proportion to what it writes, so ten
+    // times the entries is ten times the time, never a hundred.
+    json big = json::object();
+    for (const int32_t entries : {BenchReport::BigRecordEntries / 10, BenchReport::BigRecordEntries}) {
+        for (int32_t level = 1; level <= entries; ++level) player->AddKeyCollectedLevel(level);
+        std::vector<double> bigSaves;
+        for (int i = 0; i < 5; ++i) {
+            player->SetLevel(10 + i % 2);
+            const int64_t begin = eng::DriverTime::WallNanoseconds();
+            player->FlushToStorage();
+            bigSaves.push_back(Percentiles::Milliseconds(eng::DriverTime::WallNanoseconds() - begin));
+        }
+        big[std::to_string(entries)] = Percentiles::Spread(bigSaves);
+    }
+    return {{"ok", true}, {"save", Percentiles::Spread(saves)}, {"bigRecord", big}};
 }
 
 json StartupChild() {

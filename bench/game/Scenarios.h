@@ -21,7 +21,8 @@ nlohmann::json ChestRoom(int width, int height);
 // The game scene reloaded on each of the levels in turn, from the request to the first frame
 // that shows the new level.
 nlohmann::json LevelLoads(int width, int height, int levels);
-// The player record saved again and again: serialisation and the committed write.
+// The player record saved again and again: serialisation and the committed write; then the same
+// with a tenth of BenchReport::BigRecordEntries and with all of them in one map.
 nlohmann::json Saves();
 // Starts the game as the player's copy does and reports the monotonic clock at the end of the
 // first frame in which the level takes touches.

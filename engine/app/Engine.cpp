@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/DriverTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTargetRegistry.h"
@@ -65,23 +66,29 @@ void Engine::RequestQuitFromSignal() {
     signalQuit_ = true;
 }
 
-bool Engine::InitDataDir() {
-    if (!config_.dataDir.empty()) {
-        dataDir_ = config_.dataDir;
+std::string Engine::DataDirFor(const EngineConfig& config) {
+    std::string dataDir;
+    if (!config.dataDir.empty()) {
+        dataDir = config.dataDir;
     } else if (char* pref = SDL_GetPrefPath("Tavrin", "Tavrin")) {
-        dataDir_ = pref;
+        dataDir = pref;
         SDL_free(pref);
     } else {
-        dataDir_ = ".";
+        dataDir = ".";
     }
-    while (dataDir_.size() > 1 && dataDir_.back() == '/') dataDir_.pop_back();
+    while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.pop_back();
+    return dataDir;
+}
+
+bool Engine::InitDataDir() {
+    dataDir_ = DataDirFor(config_);
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) {
         Log::Error("cannot create the data folder " + dataDir_ + ": " + ec.message());
         return false;
     }
-    Log::OpenFile(dataDir_ + "/tavrin.log");
+    if (config_.logFile) Log::OpenFile(dataDir_ + "/tavrin.log");
     return true;
 }
 
@@ -139,8 +146,14 @@ bool Engine::Init(const EngineConfig& config) {
     config_ = config;
     signalQuit_ = false;
     quitRequested_ = false;
+    quitNotified_ = false;
+    frameRateCap_ = {};
     if (!InitDataDir()) return false;
     if (!InitVideo()) return false;
+    // From here on nothing fails. The run's state goes in before anything keeps its part there,
+    // and comes out once the scene and the frame's services are gone.
+    runState_ = std::make_unique<RunState>();
+    Services::Install(*runState_);
     ScreenColumn::SetEnabled(config_.portraitColumn);
     GfxDevice::Init();
 
@@ -208,7 +221,7 @@ void Engine::Shutdown() {
     if (!initialized_) return;
     initialized_ = false;
     if (scene_) {
-        scene_->BroadcastQuit();
+        NotifyQuit();
         scene_->Clear();
         routines_->Uninstall();
         tweens_->Uninstall();
@@ -228,13 +241,22 @@ void Engine::Shutdown() {
     }
     Withdraw(scene_);
     scene_.reset();
+    // What the run kept for the layers above goes once nothing of the scene can call it.
+    while (!kept_.empty()) {
+        kept_.back().withdraw();
+        kept_.pop_back();
+    }
     Withdraw(routines_);
     routines_.reset();
     Withdraw(tweens_);
     tweens_.reset();
     Withdraw(physics_);
     physics_.reset();
-    Resources::Clear();
+    // The run's own state (the asset cache among it) holds GL objects too. Taken out of the
+    // holder first, so that whatever asks for it from here on finds no run rather than a
+    // half-destroyed one.
+    Withdraw(runState_);
+    runState_.reset();
     // The named targets hold framebuffers: they go while the context is still current.
     Withdraw(renderTargets_);
     renderTargets_.reset();
@@ -270,10 +292,18 @@ void Engine::NotifyPause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     scene_->BroadcastPause(paused);
+    // A phone may end an app in the background without a word: what is pending goes now if it can.
+    if (paused) prefs_.RetryPendingWrites();
 }
 
 void Engine::NotifyFocus(bool focused) {
     scene_->BroadcastFocus(focused);
+}
+
+void Engine::NotifyQuit() {
+    if (quitNotified_ || !scene_) return;
+    quitNotified_ = true;
+    scene_->BroadcastQuit();
 }
 
 void Engine::HandleEvent(const SDL_Event& e) {
@@ -400,6 +430,8 @@ void Engine::Frame() {
     const int64_t cpuBeforeStep = DriverTime::ThreadCpuNanoseconds();
     const int64_t driverBeforeStep = DriverTime::TotalNanoseconds();
     scene_->Step(real);
+    // A save another process kept from the file is tried again here, never waited for.
+    prefs_.RetryPendingWrites();
     {
         DriverTime::Scope driver;
         // Our own small draws go in behind the frame's, which is on its way by then.
@@ -407,6 +439,7 @@ void Engine::Frame() {
         SDL_GL_SwapWindow(window_);
     }
     pacer_.EndFrame();
+    HoldToTargetFrameRate();
 
     // The scene split its own step; the event pump counts as update, the swap and the pacing
     // wait as driver.
@@ -416,6 +449,14 @@ void Engine::Frame() {
     lastFrameTimes_.update += (cpuBeforeStep - cpuBegin) - (driverBeforeStep - driverBefore);
     lastFrameTimes_.driver += outsideStepDriver;
     lastFrameTimes_.wall = DriverTime::WallNanoseconds() - wallBegin;
+}
+
+void Engine::HoldToTargetFrameRate() {
+    if (config_.fixedFrameTime > 0) return;
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = frameRateCap_.WaitAfterFrame(now);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 void Engine::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterFrame) {

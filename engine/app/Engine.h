@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/EngineConfig.h"
+#include "engine/app/FrameRateCap.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Services.h"
 #include "engine/gfx/FramePacer.h"
@@ -26,12 +27,15 @@ class AudioDevice;
 class PhysicsWorld;
 class RenderTargetRegistry;
 class RoutineRunner;
+class RunState;
 class TweenManager;
 
 // One run of the engine: SDL, the window (or offscreen surface) with its GL ES 3 context, the
 // data folder with log and preferences, the asset roots, the shared random generator, the
 // scene and the services that hook into its frame. Each run owns its own services (the
-// preferences store, the named render targets, ...): nothing of one run is left to the next.
+// preferences store, the named render targets, ...) and the rest of its state (RunState: the
+// asset roots and cache, the work waiting for the present, ...): nothing of one run is left to
+// the next.
 class Engine {
   public:
     Engine();
@@ -53,10 +57,18 @@ class Engine {
     bool QuitRequested() const { return quitRequested_; }
     // Safe to call from a signal handler.
     static void RequestQuitFromSignal();
+    // Frames a second the engine holds itself to in real time; 0 (the start value) leaves it to
+    // the swap. A run on a fixed frame time (tests, --fixed-dt) is not held: its frames are not
+    // real time.
+    void SetTargetFrameRate(int framesPerSecond) { frameRateCap_.SetTarget(framesPerSecond); }
+    int TargetFrameRate() const { return frameRateCap_.Target(); }
 
     Scene& GetScene() { return *scene_; }
     const EngineConfig& Config() const { return config_; }
     const std::string& DataDir() const { return dataDir_; }
+    // The data folder a run with this configuration uses: the configured one, else the user's
+    // data folder for the game (SDL makes it), else the working folder.
+    static std::string DataDirFor(const EngineConfig& config);
     // Pixel size of what the frame draws into.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -74,6 +86,16 @@ class Engine {
         }
         return added;
     }
+    // A service of a library above the engine (IsRunService), made for this run: it is in the
+    // services holder from now on and the run keeps it until Shutdown, which withdraws it once the
+    // scene and its components are gone, so their last calls still reach it.
+    template <RunService T>
+    T& Keep(std::unique_ptr<T> service) {
+        T& kept = *service;
+        Services::Install(kept);
+        kept_.push_back({std::shared_ptr<void>(std::move(service)), [&kept] { Services::Remove(kept); }});
+        return kept;
+    }
     template <class T>
     T* FindService() const {
         for (const auto& s : services_) {
@@ -87,11 +109,16 @@ class Engine {
     // Lifecycle as the platform reports it; public so tests can simulate going to background.
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
+    // The app is quitting: the scene's components hear it once a run, while the platform's
+    // services are still there. Shutdown tells them if nobody did before.
+    void NotifyQuit();
 
   private:
     bool InitVideo();
     bool InitDataDir();
     void PumpEvents();
+    // Waits out what is left of the target frame rate's period, in real time.
+    void HoldToTargetFrameRate();
     void HandleEvent(const SDL_Event& e);
     glm::vec2 ToPixels(float x, float y) const;
     void InstallServices();
@@ -115,6 +142,8 @@ class Engine {
     bool initialized_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool quitNotified_ = false;
+    FrameRateCap frameRateCap_;
     bool mouseDown_ = false;
     uint64_t lastCounter_ = 0;
     int64_t frames_ = 0;
@@ -123,6 +152,7 @@ class Engine {
     Input input_;
     Localization localization_;
     Preferences prefs_;
+    std::unique_ptr<RunState> runState_;
     std::unique_ptr<RenderTargetRegistry> renderTargets_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<AudioDevice> audio_;
@@ -132,6 +162,11 @@ class Engine {
     std::vector<std::shared_ptr<FrameHook>> services_;
     std::function<void(const SDL_Event&)> eventFilter_;
     std::vector<std::function<void()>> withdrawHooked_;  // empties the slots AddService filled
+    struct Kept {
+        std::shared_ptr<void> service;
+        std::function<void()> withdraw;
+    };
+    std::vector<Kept> kept_;
 };
 
 }  // namespace eng

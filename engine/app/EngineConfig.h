@@ -26,6 +26,9 @@ struct EngineConfig {
     // Draws the screen every this many frames only (1: every frame); for headless runs that look
     // at the screen now and then (tests). A screenshot's frame is always drawn.
     int screenEvery = 1;
+    // The log is also written to "tavrin.log" in the data folder (the browser's game leaves it to
+    // the console: its data folder is copied to IndexedDB after every save).
+    bool logFile = true;
     // Searched in order; empty means the build's generated assets, then the source assets.
     std::vector<std::string> assetRoots;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 
 namespace eng {
@@ -10,11 +11,8 @@ namespace {
 
 AudioDevice* DeviceFor(const char* action) {
     AudioDevice* device = Services::Get<AudioDevice>();
-    if (!device) {
-        static bool logged = false;
-        if (!logged) Log::Warning(std::string("AudioSource: no audio device to ") + action);
-        logged = true;
-    }
+    if (!device && RunState::FirstTime("AudioSource: no audio device"))
+        Log::Warning(std::string("AudioSource: no audio device to ") + action);
     return device;
 }
 

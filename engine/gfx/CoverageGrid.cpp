@@ -9,6 +9,7 @@
 #include "engine/gfx/CoverageShaders.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/PackBuffer.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shader.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr GLsizeiptr GridBytes = CoverageGrid::Size * CoverageGrid::Size * 4 * sizeof(GLuint);
 // A GPU that takes longer than this for one read is hung; the read is given up.
-constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
 
 // One fragment per cell; the cell is the region pixels whose index times Size falls in it, the
 // same split as CpuCells.
@@ -132,13 +133,11 @@ bool CoverageGrid::Collect(Cells& cells) {
     glDeleteSync(fence_);
     fence_ = nullptr;
     glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
-    const auto* mapped =
-        static_cast<const GLuint*>(glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GridBytes, GL_MAP_READ_BIT));
-    bool ok = mapped != nullptr;
+    std::vector<GLuint> grid(static_cast<size_t>(GridBytes) / sizeof(GLuint));
+    const bool ok = ReadPackBuffer(grid.data(), static_cast<size_t>(GridBytes));
     if (ok) {
         cells.assign(Size * Size, {});
-        for (size_t i = 0; i < cells.size(); ++i) cells[i] = {mapped[4 * i], mapped[4 * i + 1]};
-        ok = glUnmapBuffer(GL_PIXEL_PACK_BUFFER) == GL_TRUE;
+        for (size_t i = 0; i < cells.size(); ++i) cells[i] = {grid[4 * i], grid[4 * i + 1]};
     }
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     return ok;

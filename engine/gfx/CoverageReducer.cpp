@@ -8,6 +8,7 @@
 #include "engine/gfx/CoverageShaders.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/PackBuffer.h"
 #include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shader.h"
@@ -38,7 +39,7 @@ constexpr int GridCells = 16;
 constexpr int MinBlock = 4;
 
 // A GPU that takes longer than this for one draw is hung; the reading is given up.
-constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
 
 int BlockFor(int width, int height) {
     const int longest = std::max(width, height);
@@ -220,7 +221,7 @@ void CoverageReducer::Advance(bool wait) {
         // Reading the grid before the GPU has drawn it would make the read wait for the draw,
         // which on a software renderer costs the main thread more than the draw itself.
         const GLenum state = glClientWaitSync(drawn_, GL_SYNC_FLUSH_COMMANDS_BIT, wait ? WaitLimitNs : 0);
-        if (state == GL_TIMEOUT_EXPIRED) return;
+        if (state == GL_TIMEOUT_EXPIRED && (!wait || FencesBlock)) return;
         glDeleteSync(drawn_);
         drawn_ = nullptr;
     }

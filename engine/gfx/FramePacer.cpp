@@ -1,12 +1,13 @@
 #include "engine/gfx/FramePacer.h"
 
 #include "engine/core/DriverTime.h"
+#include "engine/gfx/PackBuffer.h"
 
 namespace eng {
 
 namespace {
 // A GPU that takes longer than this for one frame is hung; the frame goes on regardless.
-constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
 }  // namespace
 
 void FramePacer::EndFrame() {

@@ -17,9 +17,9 @@ class Texture;
 
 enum class ClearFlags { Color = 1, Depth = 2, ColorAndDepth = 3 };
 
-// Immediate drawing on the current GL ES 3 context. There is one context per process, so the
-// device is a set of static calls; Init() it once the context is current and Shutdown() it
-// before the context is destroyed.
+// Immediate drawing on the current GL ES 3 context. GL has one current context a thread (and
+// an engine run one context), so the device is a set of static calls; Init() it once the
+// context is current and Shutdown() it before the context is destroyed.
 class GfxDevice {
   public:
     static void Init();

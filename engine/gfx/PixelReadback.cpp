@@ -5,6 +5,7 @@
 #include "engine/core/DriverTime.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/GlState.h"
+#include "engine/gfx/PackBuffer.h"
 #include "engine/gfx/RenderTarget.h"
 
 namespace eng {
@@ -12,7 +13,7 @@ namespace eng {
 namespace {
 constexpr GLsizeiptr PixelBytes = 4;
 // A GPU that takes longer than this for one read is hung; the read is given up.
-constexpr GLuint64 WaitLimitNs = 1'000'000'000;
+constexpr GLuint64 WaitLimitNs = FenceWaitNs(1'000'000'000);
 }  // namespace
 
 bool PixelReadback::Request(const RenderTarget& target, int x, int y) {
@@ -85,14 +86,8 @@ bool PixelReadback::CollectBytes(std::vector<uint8_t>& bytes) {
     glDeleteSync(fence_);
     fence_ = nullptr;
     glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
-    const void* mapped =
-        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes_), GL_MAP_READ_BIT);
-    bool ok = mapped != nullptr;
-    if (ok) {
-        bytes.resize(bytes_);
-        std::memcpy(bytes.data(), mapped, bytes_);
-        ok = glUnmapBuffer(GL_PIXEL_PACK_BUFFER) == GL_TRUE;
-    }
+    bytes.resize(bytes_);
+    const bool ok = ReadPackBuffer(bytes.data(), bytes_);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     return ok;
 }

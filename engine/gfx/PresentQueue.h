@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <functional>
-#include <vector>
 
 namespace eng {
 
@@ -10,7 +10,9 @@ namespace eng {
 // renderer a draw submitted while its rasterizer threads sleep wakes every one of them (two
 // kernel calls a thread, a tenth of a millisecond or more for the main thread), and while they
 // draw the frame a draw queued behind it wakes nobody. On a phone's GPU it is one more small
-// pass behind the frame's. The engine calls Run() right before the buffer swap.
+// pass behind the frame's. The engine calls Run() right before the buffer swap. The queue is the
+// engine run's (eng::RunState); with no run installed nothing would ever run the work, so adding
+// is a wiring error and the work is dropped.
 class PresentQueue {
   public:
     // `owner` is whatever the work acts on; it cancels its work before it goes.
@@ -21,13 +23,8 @@ class PresentQueue {
     static void Run();
     // Drops everything queued (the context is going).
     static void Clear();
-
-  private:
-    struct Entry {
-        const void* owner;
-        std::function<void()> work;
-    };
-    static inline std::vector<Entry> queued_;
+    // How much work waits.
+    static size_t Count();
 };
 
 }  // namespace eng

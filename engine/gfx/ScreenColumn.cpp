@@ -3,7 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/RunState.h"
+
 namespace eng {
+namespace {
+
+struct ColumnChoice {
+    bool enabled = false;
+};
+
+}  // namespace
+
+void ScreenColumn::SetEnabled(bool enabled) {
+    if (auto* choice = RunState::Require<ColumnChoice>("ScreenColumn: no engine run to set the column of"))
+        choice->enabled = enabled;
+}
+
+bool ScreenColumn::Enabled() {
+    return RunState::Read<ColumnChoice>().enabled;
+}
 
 glm::ivec4 ScreenColumn::For(glm::ivec2 window) {
     if (!HasSides(window)) return {0, 0, window.x, window.y};
@@ -12,7 +30,7 @@ glm::ivec4 ScreenColumn::For(glm::ivec2 window) {
 }
 
 bool ScreenColumn::HasSides(glm::ivec2 window) {
-    if (!enabled_ || window.x <= 0 || window.y <= 0) return false;
+    if (!Enabled() || window.x <= 0 || window.y <= 0) return false;
     return static_cast<float>(window.x) > static_cast<float>(window.y) * MaxAspect + 0.5f;
 }
 

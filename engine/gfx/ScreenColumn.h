@@ -16,9 +16,10 @@ class ScreenColumn {
     // The column's shape in a window wider than MaxAspect.
     static constexpr float ColumnAspect = 9.0f / 16.0f;
 
-    // Whether wide windows get a column at all; the engine sets it from its configuration.
-    static void SetEnabled(bool enabled) { enabled_ = enabled; }
-    static bool Enabled() { return enabled_; }
+    // Whether wide windows get a column at all: the engine run's choice, which the engine sets
+    // from its configuration. Off while no run is installed.
+    static void SetEnabled(bool enabled);
+    static bool Enabled();
 
     // x, y, width, height of the game's screen inside a window of the given drawable size.
     static glm::ivec4 For(glm::ivec2 window);
@@ -28,9 +29,6 @@ class ScreenColumn {
     static glm::vec2 ToColumn(glm::ivec2 window, glm::vec2 windowPixel);
     // Whether a window pixel lies inside the column.
     static bool Contains(glm::ivec2 window, glm::vec2 windowPixel);
-
-  private:
-    static inline bool enabled_ = false;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/gfx/TextFile.h"
 
 namespace eng {
@@ -17,12 +18,19 @@ void Problem(const std::string& fileName, const std::string& member, const std::
     Log::Error("SpriteAtlas " + fileName + ": " + member + ": " + what);
 }
 
-// The texture of an atlas picture still drawn somewhere, by file and sampling. A level's clean-up
-// drops an atlas nothing holds while the level's sprites still draw its texture; the next level
-// loads the atlas again and must not upload a second copy of a picture that is still in use.
+// The run's atlas pictures still drawn somewhere, by file and sampling.
+struct LiveAtlasTextures {
+    std::map<std::tuple<std::string, TextureFilter, TextureWrap, bool>, std::weak_ptr<Texture>> live;
+};
+
+// The texture of an atlas picture still drawn somewhere. A level's clean-up drops an atlas
+// nothing holds while the level's sprites still draw its texture; the next level loads the atlas
+// again and must not upload a second copy of a picture that is still in use. Textures belong to
+// the run's GL context, so the next run shares none of them.
 std::shared_ptr<Texture> LiveAtlasTexture(const std::string& file, const TextureOptions& options) {
-    static std::map<std::tuple<std::string, TextureFilter, TextureWrap, bool>, std::weak_ptr<Texture>> live;
-    std::weak_ptr<Texture>& known = live[{file, options.filter, options.wrap, options.mipmaps}];
+    LiveAtlasTextures* textures = RunState::Of<LiveAtlasTextures>();
+    if (!textures) return Texture::LoadPng(file, options);
+    std::weak_ptr<Texture>& known = textures->live[{file, options.filter, options.wrap, options.mipmaps}];
     if (std::shared_ptr<Texture> texture = known.lock()) return texture;
     std::shared_ptr<Texture> texture = Texture::LoadPng(file, options);
     known = texture;

@@ -97,17 +97,18 @@ HttpClient::~HttpClient() {
     if (multi_) curl_multi_cleanup(multi_);
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, double timeoutSeconds) {
-    return Start(url, nullptr, timeoutSeconds);
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, double timeoutSeconds,
+                                             std::size_t maxBodyBytes) {
+    return Start(url, nullptr, timeoutSeconds, maxBodyBytes);
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, const Form& form,
-                                              double timeoutSeconds) {
-    return Start(url, &form, timeoutSeconds);
+std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, const Form& form, double timeoutSeconds,
+                                              std::size_t maxBodyBytes) {
+    return Start(url, &form, timeoutSeconds, maxBodyBytes);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const Form* form,
-                                               double timeoutSeconds) {
+                                               double timeoutSeconds, std::size_t maxBodyBytes) {
     auto request = std::make_shared<HttpRequest>(url);
     if (!multi_) {
         request->Finish(0, {}, "HTTP client unavailable");
@@ -115,7 +116,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const For
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    transfer->maxBodyBytes = maxBodyBytes_;
+    transfer->maxBodyBytes = maxBodyBytes > 0 ? std::min(maxBodyBytes, maxBodyBytes_) : maxBodyBytes_;
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
     if (!easy) {
@@ -134,8 +135,8 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const For
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(timeoutSeconds)) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_)) ==
-                   CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                                static_cast<curl_off_t>(transfer->maxBodyBytes)) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get()) == CURLE_OK;

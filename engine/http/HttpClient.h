@@ -28,10 +28,14 @@ class HttpClient {
 
     // A request that cannot even be set up comes back already done, with the reason as error.
     // A timeout of zero or less means the default: a request without one could wait forever.
-    std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds = DefaultTimeoutSeconds);
+    // maxBodyBytes (0: the client's own limit, and never above it) makes a longer answer fail
+    // with "response too large" before it is read whole.
+    std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds = DefaultTimeoutSeconds,
+                                     std::size_t maxBodyBytes = 0);
     // The form goes out URL-encoded as "application/x-www-form-urlencoded".
     std::shared_ptr<HttpRequest> Post(const std::string& url, const Form& form,
-                                      double timeoutSeconds = DefaultTimeoutSeconds);
+                                      double timeoutSeconds = DefaultTimeoutSeconds,
+                                      std::size_t maxBodyBytes = 0);
 
     // Moves every transfer along without waiting and finishes those that are complete, running
     // their callbacks here, on the calling thread.
@@ -45,11 +49,13 @@ class HttpClient {
     struct Transfer;
 
   private:
-    std::shared_ptr<HttpRequest> Start(const std::string& url, const Form* form, double timeoutSeconds);
+    std::shared_ptr<HttpRequest> Start(const std::string& url, const Form* form, double timeoutSeconds,
+                                       std::size_t maxBodyBytes);
     void Release(Transfer& transfer);
     void DropCancelled();
 
-    void* multi_ = nullptr;  // CURLM*, kept opaque so curl.h stays out of every includer
+    // CURLM*, kept opaque so curl.h stays out of every includer; the browser's client has none.
+    [[maybe_unused]] void* multi_ = nullptr;
     std::size_t maxBodyBytes_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

@@ -26,6 +26,13 @@ void Input::Claim(int fingerId) {
     std::erase_if(worldTouches_, [&](const Touch& t) { return t.fingerId == fingerId; });
 }
 
+bool Input::AnyBegan() const {
+    for (const Touch& touch : worldTouches_) {
+        if (touch.phase == TouchPhase::Began) return true;
+    }
+    return false;
+}
+
 bool Input::IsClaimed(int fingerId) const {
     auto it = claimed_.find(fingerId);
     return it != claimed_.end() && it->second;
@@ -72,10 +79,9 @@ void Input::EarlyUpdate() {
             finger.position = finger.queue[used++].position;
             start = finger.position;
             finger.down = true;
+            // A touch begins where the finger went down; how far it went on before this frame
+            // is the next frame's move, so a slow frame loses none of a stroke's way.
             touch.phase = TouchPhase::Began;
-            while (used < finger.queue.size() && finger.queue[used].kind == EventKind::Move) {
-                finger.position = finger.queue[used++].position;
-            }
         } else {
             touch.phase = TouchPhase::Stationary;
             while (used < finger.queue.size()) {
@@ -86,6 +92,9 @@ void Input::EarlyUpdate() {
                     ++used;
                     continue;
                 }
+                // The way a finger went just before it lifted is this frame's move; the lift
+                // is the next frame's.
+                if (changed) break;
                 if (e.kind == EventKind::Up || e.kind == EventKind::Cancel) {
                     finger.position = e.kind == EventKind::Up ? e.position : finger.position;
                     touch.phase = e.kind == EventKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -11,14 +12,18 @@ namespace eng {
 // The touches of this frame, built from the finger events that arrived since the last frame
 // (SDL touch events, the mouse as finger 0, or a test's injected events). Each finger shows at
 // most one phase change a frame, so a tap that goes down and up between two frames is still
-// seen as Began, then Ended. A finger that the user interface claimed when it began is left out
-// of Touches() until it lifts: the game world never sees touches that start on the interface.
-// The engine owns the one of a run and puts it in the services holder (Services::Get<Input>()).
+// seen as Began, then Ended; a touch begins where the finger went down, and the way it went on
+// before the frame, like the way it went just before it lifted, is a Moved of its own. A finger that the user
+// interface claimed when it began is left out of Touches() until it lifts: the game world never sees touches
+// that start on the interface. The engine owns the one of a run and puts it in the services holder
+// (Services::Get<Input>()).
 class Input : public FrameHook {
   public:
     // The game world's touches (unclaimed fingers).
     const std::vector<Touch>& Touches() const { return worldTouches_; }
     int TouchCount() const { return static_cast<int>(worldTouches_.size()); }
+    // Whether a finger of the game world went down this frame.
+    bool AnyBegan() const;
     const Touch& GetTouch(int index) const { return worldTouches_.at(static_cast<size_t>(index)); }
     // Every touch, claimed or not (for the event system).
     const std::vector<Touch>& AllTouches() const { return allTouches_; }
@@ -36,6 +41,9 @@ class Input : public FrameHook {
     // last frame, seen for exactly one frame.
     void BackKey() { backQueued_ = true; }
     bool BackPressed() const { return backPressed_; }
+    // Answers this frame's press once: whoever takes it acts on it, and the others of the frame
+    // see no press.
+    bool TakeBackPress() { return std::exchange(backPressed_, false); }
 
     // Builds this frame's touches; the engine calls it first thing each frame.
     void EarlyUpdate() override;

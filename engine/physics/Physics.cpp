@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -8,11 +9,8 @@ namespace eng {
 namespace {
 PhysicsWorld* World() {
     PhysicsWorld* world = Services::Get<PhysicsWorld>();
-    static bool warned = false;
-    if (!world && !warned) {
-        warned = true;
+    if (!world && RunState::FirstTime("physics query with no physics world"))
         Log::Warning("physics query with no physics world: nothing is hit");
-    }
     return world;
 }
 }  // namespace

@@ -3,54 +3,21 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteCodes.h"
 #include "engine/prefs/StoreFileMover.h"
+#include "engine/prefs/StoreSchema.h"
 
 namespace eng {
 namespace {
 
-// Marks the file as ours, so another program's database under our name reads as foreign.
-constexpr int ApplicationId = 0x54617672;
-constexpr int SchemaVersion = 1;
-// Another process (a second instance of the app, a debugger) may hold the file for a moment.
-constexpr int BusyTimeoutMs = 2000;
-
-constexpr const char* CreateTableSql =
-    "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, value) WITHOUT ROWID";
-
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
-}
-
-bool IsRegularFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
-// Another process holding the file says nothing about it; it is worth waiting for.
-constexpr int OpenAttempts = 3;
-
-// Errors that say the bytes on disk are not a store we can read; anything else (busy, out of
-// memory, an I/O error, a full disk, a permission refused) says nothing about the file and must
-// not cost it.
-bool MeansUnreadable(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool MeansBusy(int rc) {
-    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-}
+// A lock another process holds when the store opens is waited for this long at most, over
+// every step together: the start must not stall on it.
+constexpr int OpenWaitMs = 100;
+// What a quit waits for a lock, to give the file the changes it has yet to take.
+constexpr int CloseWaitMs = 2000;
 
 // SQLite's file name addresses take %XX escapes; every byte that could mean something there is one.
 std::string UriPath(const std::string& path) {
@@ -68,14 +35,8 @@ std::string UriPath(const std::string& path) {
     return uri;
 }
 
-// The integrity check lists every damaged page on its own line; the log keeps one line per event.
-std::string OneLine(std::string text) {
-    constexpr size_t MaxLength = 160;
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    if (text.size() > MaxLength) text = text.substr(0, MaxLength) + "...";
-    return text;
+std::string Changes(size_t count) {
+    return std::to_string(count) + (count == 1 ? " change" : " changes");
 }
 
 }  // namespace
@@ -87,27 +48,34 @@ Preferences::~Preferences() {
 bool Preferences::Open(const std::string& filePath) {
     Close();
     std::string reason;
-    Outcome outcome = TryOpen(filePath, reason);
-    for (int attempt = 1; outcome == Outcome::Busy && attempt < OpenAttempts; ++attempt) {
-        Log::Warning("Prefs: " + filePath + " is held by another process (" + reason + "); trying again");
-        outcome = TryOpen(filePath, reason);
+    StoreState state = file_.Open(filePath, OpenWaitMs, reason);
+    if (state == StoreState::Corrupt) {
+        std::string error;
+        const std::string movedTo = StoreFileMover::MoveAside(filePath, error);
+        if (movedTo.empty()) {
+            Log::Error("Prefs: store " + filePath + " is unreadable (" + reason +
+                       ") and cannot be moved aside: " + error);
+            return false;
+        }
+        Log::Warning("Prefs: store " + filePath + " was unreadable (" + reason + "); moved it to " + movedTo +
+                     " and started a fresh store");
+        state = file_.Open(filePath, OpenWaitMs, reason);
+        if (state == StoreState::Corrupt) state = StoreState::Unavailable;
     }
-    if (outcome == Outcome::Ready) return true;
-    if (outcome == Outcome::Unavailable || outcome == Outcome::Busy) {
+    // The session reads its copy; the copy is read while the open may still wait.
+    if (state == StoreState::Ready) state = CopyFrom(file_.Connection(), reason);
+    if (state == StoreState::Ready) {
+        file_.SetWait(0);
+        filePath_ = filePath;
+        return true;
+    }
+    Close();
+    if (state == StoreState::Busy) {
+        Log::Warning("Prefs: " + filePath + " is held by another process (" + reason +
+                     "); not waiting for it");
+    } else {
         Log::Error("Prefs: cannot keep a store at " + filePath + ": " + reason);
-        return false;
     }
-    std::string error;
-    std::string movedTo = StoreFileMover::MoveAside(filePath, error);
-    if (movedTo.empty()) {
-        Log::Error("Prefs: store " + filePath + " is unreadable (" + reason +
-                   ") and cannot be moved aside: " + error);
-        return false;
-    }
-    Log::Warning("Prefs: store " + filePath + " was unreadable (" + reason + "); moved it to " + movedTo +
-                 " and started a fresh store");
-    if (TryOpen(filePath, reason) == Outcome::Ready) return true;
-    Log::Error("Prefs: cannot start a fresh store at " + filePath + ": " + reason);
     return false;
 }
 
@@ -115,7 +83,7 @@ bool Preferences::OpenInMemory() {
     Close();
     std::string error;
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-        CreateSchema(error) && PrepareStatements()) {
+        StoreSchema::Create(db_, error) == StoreState::Ready && PrepareStatements()) {
         return true;
     }
     Log::Error("Prefs: cannot open an in-memory store: " + LastError());
@@ -132,8 +100,9 @@ bool Preferences::OpenCopyInMemory(const std::string& filePath) {
         const std::string uri = UriPath(filePath) + options;
         if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
             SQLITE_OK) {
-            sqlite3_busy_timeout(source, BusyTimeoutMs);
-            const bool copied = CopyFrom(source);
+            sqlite3_busy_timeout(source, OpenWaitMs);
+            std::string reason;
+            const bool copied = CopyFrom(source, reason) == StoreState::Ready;
             sqlite3_close_v2(source);
             if (copied) return true;
         } else {
@@ -145,25 +114,43 @@ bool Preferences::OpenCopyInMemory(const std::string& filePath) {
     return false;
 }
 
-bool Preferences::CopyFrom(sqlite3* source) {
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return false;
+StoreState Preferences::CopyFrom(sqlite3* source, std::string& reason) {
+    auto fail = [&](int rc, sqlite3* db) {
+        reason = "cannot copy it: " + SqliteCodes::ErrorText(db);
+        return SqliteCodes::MeansBusy(rc) ? StoreState::Busy : StoreState::Unavailable;
+    };
+    int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, db_);
     // A memory copy must have the source's page size before the first page arrives.
     SqliteStatement pageSize;
-    if (pageSize.Prepare(source, "PRAGMA page_size") != SQLITE_OK || pageSize.Step() != SQLITE_ROW)
-        return false;
+    rc = pageSize.Prepare(source, "PRAGMA page_size");
+    if (rc == SQLITE_OK) rc = pageSize.Step();
+    if (rc != SQLITE_ROW) return fail(rc, source);
     const std::string setSize = "PRAGMA page_size = " + std::to_string(pageSize.ColumnInt64(0));
     pageSize.Finalize();
-    if (!Exec(setSize.c_str())) return false;
+    if (!Exec(setSize.c_str())) return fail(sqlite3_errcode(db_), db_);
     sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main");
-    if (!backup) return false;
+    if (!backup) return fail(sqlite3_errcode(db_), db_);
     const int stepped = sqlite3_backup_step(backup, -1);
-    if (sqlite3_backup_finish(backup) != SQLITE_OK || stepped != SQLITE_DONE) return false;
-    std::string reason;
-    return CheckFile(reason) == Outcome::Ready && PrepareStatements();
+    rc = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE) return fail(stepped, db_);
+    if (rc != SQLITE_OK) return fail(rc, db_);
+    const StoreState state = StoreSchema::Check(db_, reason);
+    if (state != StoreState::Ready) return state;
+    return PrepareStatements() ? StoreState::Ready : fail(sqlite3_errcode(db_), db_);
 }
 
 void Preferences::Close() {
+    if (file_.IsOpen() && !pending_.Empty()) {
+        file_.SetWait(CloseWaitMs);
+        WritePending();
+        if (!pending_.Empty()) {
+            Log::Error("Prefs: " + Changes(pending_.Count()) + " could not reach " + file_.Path() +
+                       " before closing (" + heldBack_ + "); they are lost");
+        }
+    }
+    pending_.Clear();
+    heldBack_.clear();
     copy_.Finalize();
     find_.Finalize();
     store_.Finalize();
@@ -171,120 +158,51 @@ void Preferences::Close() {
     eraseAll_.Finalize();
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    file_.Close();
     filePath_.clear();
 }
 
-Preferences::Outcome Preferences::TryOpen(const std::string& filePath, std::string& reason) {
-    bool existed = FileExists(filePath);
-    if (existed && !IsRegularFile(filePath)) {
-        reason = "the path is not a regular file";
-        return Outcome::Unavailable;
-    }
-    // SQLite as packaged reads a name beginning with "file:" as an address with options; a
-    // relative name spelled that way is still just a file.
-    std::string name = filePath.starts_with("file:") ? "./" + filePath : filePath;
-    int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = LastError();
-        Close();
-        if (MeansBusy(rc)) return Outcome::Busy;
-        return existed && MeansUnreadable(rc) ? Outcome::Corrupt : Outcome::Unavailable;
-    }
-    sqlite3_busy_timeout(db_, BusyTimeoutMs);
-    // Closing would fold the write-ahead log into the file: a damaged pair is kept as found.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Outcome outcome = CheckFile(reason);
-    if (outcome != Outcome::Ready) {
-        Close();
-        return outcome;
-    }
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    // From here on the file is known to be a good store: whatever fails now is the place's fault.
-    if (!UseWriteAheadLog() || !PrepareStatements()) {
-        reason = LastError();
-        const bool busy = MeansBusy(sqlite3_errcode(db_));
-        Close();
-        return busy ? Outcome::Busy : Outcome::Unavailable;
-    }
-    filePath_ = filePath;
-    return Outcome::Ready;
+bool Preferences::RetryPendingWrites() {
+    if (pending_.Empty()) return true;
+    WritePending();
+    return pending_.Empty();
 }
 
-Preferences::Outcome Preferences::CheckFile(std::string& reason) {
-    auto fail = [&](int rc) {
-        reason = LastError();
-        if (MeansBusy(rc)) return Outcome::Busy;
-        return MeansUnreadable(rc) ? Outcome::Corrupt : Outcome::Unavailable;
-    };
-    SqliteStatement check;
-    int rc = check.Prepare(db_, "PRAGMA quick_check");
-    if (rc != SQLITE_OK) return fail(rc);
-    rc = check.Step();
-    if (rc != SQLITE_ROW) return fail(rc);
-    std::string verdict = check.ColumnText(0);
-    if (verdict != "ok") {
-        reason = "integrity check: " + OneLine(verdict);
-        return Outcome::Corrupt;
-    }
-    check.Finalize();
-
-    // A memory copy of a read-only file is writable; only the file itself can be read-only.
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        reason = "the file is read-only";
-        return Outcome::Unavailable;
-    }
-
-    // An empty file, or a database with nothing in it, becomes a fresh store.
-    SqliteStatement shape;
-    rc = shape.Prepare(
-        db_,
-        "SELECT (SELECT count(*) FROM sqlite_master), (SELECT application_id FROM "
-        "pragma_application_id), (SELECT user_version FROM pragma_user_version), (SELECT "
-        "group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('prefs') ORDER BY cid))");
-    if (rc != SQLITE_OK) return fail(rc);
-    rc = shape.Step();
-    if (rc != SQLITE_ROW) return fail(rc);
-    int64_t objects = shape.ColumnInt64(0);
-    int64_t applicationId = shape.ColumnInt64(1);
-    int64_t version = shape.ColumnInt64(2);
-    std::string columns = shape.ColumnText(3);
-    shape.Finalize();
-    if (objects == 0 && applicationId == 0 && version == 0) {
-        if (CreateSchema(reason)) return Outcome::Ready;
-        return MeansBusy(sqlite3_errcode(db_)) ? Outcome::Busy : Outcome::Unavailable;
-    }
-    if (applicationId != ApplicationId || version != SchemaVersion || columns != "key,value") {
-        reason = "not a preferences store";
-        return Outcome::Corrupt;
-    }
-    return Outcome::Ready;
+bool Preferences::Keep(const std::string& key) {
+    pending_.Add(key);
+    return WritePending();
 }
 
-bool Preferences::CreateSchema(std::string& error) {
-    // One transaction, so a store killed halfway through its creation reads as empty next time.
-    std::string sql = std::string("BEGIN IMMEDIATE; ") + CreateTableSql +
-                      "; PRAGMA application_id = " + std::to_string(ApplicationId) +
-                      "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT";
-    if (Exec(sql.c_str())) return true;
-    // The reason is the failed step's; the rollback's own answer (often "no transaction is active",
-    // SQLite having rolled back already) would hide it.
-    error = LastError();
-    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
-    return false;
-}
-
-bool Preferences::UseWriteAheadLog() {
-    SqliteStatement mode;
-    if (mode.Prepare(db_, "PRAGMA journal_mode = WAL") != SQLITE_OK || mode.Step() != SQLITE_ROW)
-        return false;
-    bool wal = mode.ColumnText(0) == "wal";
-    mode.Finalize();
-    if (wal) return Exec("PRAGMA synchronous = NORMAL");
-    // Some file systems cannot share the log's memory index; with the rollback journal only a full
-    // sync keeps a power cut from corrupting the file.
-    Log::Warning("Prefs: " + std::string(sqlite3_db_filename(db_, "main")) +
-                 " cannot use a write-ahead log; every write now waits for the disk");
-    return Exec("PRAGMA synchronous = FULL");
+bool Preferences::WritePending() {
+    if (!file_.IsOpen()) {
+        pending_.Clear();
+        return true;
+    }
+    const size_t count = pending_.Count();
+    std::string error;
+    const int rc = file_.Write(pending_, find_, error);
+    if (rc == SQLITE_OK) {
+        if (!heldBack_.empty()) {
+            Log::Info("Prefs: " + file_.Path() + " took the " + Changes(count) + " kept for it");
+            heldBack_.clear();
+        }
+        pending_.Clear();
+        return true;
+    }
+    // Said once until the file takes them; the next frames try again quietly.
+    const bool busy = SqliteCodes::MeansBusy(rc);
+    if (heldBack_.empty()) {
+        const std::string line = "Prefs: " + file_.Path() +
+                                 (busy ? " is held by another process" : " refused a write") + " (" + error +
+                                 "); keeping " + Changes(count) + " for it and trying again";
+        if (busy) {
+            Log::Warning(line);
+        } else {
+            Log::Error(line);
+        }
+    }
+    heldBack_ = error.empty() ? "no reason given" : error;
+    return busy;
 }
 
 bool Preferences::PrepareStatements() {
@@ -305,7 +223,7 @@ bool Preferences::Exec(const char* sql) {
 }
 
 std::string Preferences::LastError() const {
-    return db_ ? sqlite3_errmsg(db_) : "out of memory";
+    return SqliteCodes::ErrorText(db_);
 }
 
 bool Preferences::Usable(const char* what) {
@@ -365,18 +283,19 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 
 bool Preferences::SetInt(const std::string& key, int value) {
     if (!Usable("a write")) return false;
-    return Finish(store_.Begin().BindText(1, key).BindInt64(2, value).Run(), "write", key);
+    return Finish(store_.Begin().BindText(1, key).BindInt64(2, value).Run(), "write", key) && Keep(key);
 }
 
 bool Preferences::SetFloat(const std::string& key, float value) {
     if (!Usable("a write")) return false;
     return Finish(store_.Begin().BindText(1, key).BindDouble(2, static_cast<double>(value)).Run(), "write",
-                  key);
+                  key) &&
+           Keep(key);
 }
 
 bool Preferences::SetString(const std::string& key, const std::string& value) {
     if (!Usable("a write")) return false;
-    return Finish(store_.Begin().BindText(1, key).BindText(2, value).Run(), "write", key);
+    return Finish(store_.Begin().BindText(1, key).BindText(2, value).Run(), "write", key) && Keep(key);
 }
 
 Preferences::StoredValue Preferences::GetStored(const std::string& key) {
@@ -411,7 +330,7 @@ bool Preferences::CopyValue(const std::string& from, const std::string& to) {
     if (!Usable("a write")) return false;
     if (!HasKey(from)) return false;
     if (!Finish(copy_.Begin().BindText(1, from).BindText(2, to).Run(), "write", to)) return false;
-    return sqlite3_changes(db_) > 0;
+    return sqlite3_changes(db_) > 0 && Keep(to);
 }
 
 std::vector<std::string> Preferences::KeysStartingWith(const std::string& prefix) {
@@ -437,12 +356,14 @@ bool Preferences::HasKey(const std::string& key) {
 
 bool Preferences::DeleteKey(const std::string& key) {
     if (!Usable("a delete")) return false;
-    return Finish(erase_.Begin().BindText(1, key).Run(), "delete", key);
+    return Finish(erase_.Begin().BindText(1, key).Run(), "delete", key) && Keep(key);
 }
 
 bool Preferences::DeleteAll() {
     if (!Usable("a delete")) return false;
-    return Finish(eraseAll_.Begin().Run(), "delete", "every key");
+    if (!Finish(eraseAll_.Begin().Run(), "delete", "every key")) return false;
+    pending_.AddWipe();
+    return WritePending();
 }
 
 }  // namespace eng

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PendingWrites.h"
 #include "engine/prefs/SqliteStatement.h"
+#include "engine/prefs/StoreFile.h"
 
 struct sqlite3;
 
@@ -10,11 +13,14 @@ namespace eng {
 
 // A key-value store of int, float and string values in one SQLite file.
 //
-// Every Set and Delete is its own transaction, committed before the call returns. The file runs
-// in WAL mode with synchronous=NORMAL: a commit is in the operating system's hands when the call
-// returns, so it survives the app being killed at any moment; only a power cut can take back the
-// last few commits, and even then the file stays consistent. The alternative, synchronous=FULL,
-// would put an fsync on the frame for every save.
+// The session works on a copy of the store in memory, read from the file when it opens: no read
+// ever waits on the disk or on another process. Every Set and Delete goes to the copy and then,
+// in a transaction of its own, to the file (StoreFile), committed before the call returns. When
+// another process holds the file's lock, or the file refuses the write (a full disk), the change
+// stays in the copy, still read back by this session, and the file takes it, the last value of
+// each key, on a later try: RetryPendingWrites, which the engine calls every frame without
+// waiting, and Close, which waits for the lock a little. Nothing on the frame's path waits for
+// another process.
 //
 // Values keep their type: a key set with SetInt reads as the default through GetFloat or
 // GetString (HasKey still answers true), and a Set of another type replaces value and type.
@@ -34,7 +40,9 @@ class Preferences {
     Preferences& operator=(const Preferences&) = delete;
 
     // Opens filePath, creating it when missing. Answers false, and stays closed, when no store
-    // can be kept there (a missing or read-only folder, a file that cannot be moved aside).
+    // can be kept there (a missing or read-only folder, a file that cannot be moved aside) or
+    // another process holds it so that it cannot even be read; that lock is not waited for
+    // beyond a moment.
     bool Open(const std::string& filePath);
     // A store that lives as long as this object stays open.
     bool OpenInMemory();
@@ -42,6 +50,8 @@ class Preferences {
     // file cannot be read at all), for a store that opens but cannot be written. The file itself
     // is never written. Answers whether anything was copied.
     bool OpenCopyInMemory(const std::string& filePath);
+    // Gives the file what it has yet to take first, waiting a while for another process's lock;
+    // what it still cannot take is lost, with an error line.
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
     bool IsInMemory() const { return IsOpen() && filePath_.empty(); }
@@ -51,7 +61,9 @@ class Preferences {
     int GetInt(const std::string& key, int defaultValue = 0);
     float GetFloat(const std::string& key, float defaultValue = 0.0f);
     std::string GetString(const std::string& key, const std::string& defaultValue = "");
-    // Answer true once the value is committed.
+    // Answer true once the value is committed, or kept for the file while another process holds
+    // it; false when the file refused it (a full disk: the session still reads it back, and it is
+    // tried again).
     bool SetInt(const std::string& key, int value);
     bool SetFloat(const std::string& key, float value);
     bool SetString(const std::string& key, const std::string& value);
@@ -74,14 +86,15 @@ class Preferences {
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
 
-  private:
-    enum class Outcome { Ready, Corrupt, Busy, Unavailable };
+    // Changes the file has yet to take (a wipe counts as one); 0 for a store in memory.
+    size_t PendingWriteCount() const { return pending_.Count(); }
+    // One try, without waiting, to give the file what it has yet to take; answers true when
+    // nothing is left pending.
+    bool RetryPendingWrites();
 
-    Outcome TryOpen(const std::string& filePath, std::string& reason);
-    Outcome CheckFile(std::string& reason);
-    bool CreateSchema(std::string& error);
-    bool CopyFrom(sqlite3* source);
-    bool UseWriteAheadLog();
+  private:
+    // Makes the session's copy from source: Ready, or why not.
+    StoreState CopyFrom(sqlite3* source, std::string& reason);
     bool PrepareStatements();
     bool Exec(const char* sql);
     std::string LastError() const;
@@ -90,8 +103,18 @@ class Preferences {
     bool Find(const std::string& key);
     bool Finish(int rc, const char* what, const std::string& key);
     bool Usable(const char* what);
+    // A change made to the copy, on its way to the file; false when the file refused it for
+    // another reason than a lock (it stays pending all the same).
+    bool Keep(const std::string& key);
+    bool WritePending();
 
+    // The session's copy, in memory: every read and write goes here first.
     sqlite3* db_ = nullptr;
+    // The file the copy came from and is written back to; closed for a store kept in memory.
+    StoreFile file_;
+    PendingWrites pending_;
+    // Why the pending changes are still pending, once said; empty while nothing is held back.
+    std::string heldBack_;
     std::string filePath_;
     bool closedUseLogged_ = false;
     SqliteStatement find_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/prefs/StoreFlush.h"
 
 namespace eng {
 namespace {
@@ -25,7 +26,7 @@ bool Prefs::Open(Preferences& store, const std::string& dataDir) {
         return false;
     }
     const std::string path = (std::filesystem::path(dataDir) / FileName).string();
-    if (store.Open(path)) return true;
+    if (store.Open(path)) return StoreFlush::Committed(true);
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && store.OpenCopyInMemory(path)) {
         // What the player has is read and played on; only this session's changes are lost.

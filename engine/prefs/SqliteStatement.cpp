@@ -42,6 +42,11 @@ SqliteStatement& SqliteStatement::BindDouble(int index, double value) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::BindColumn(int index, const SqliteStatement& source, int column) {
+    sqlite3_bind_value(stmt_, index, sqlite3_column_value(source.stmt_, column));
+    return *this;
+}
+
 int SqliteStatement::Step() {
     return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE;
 }

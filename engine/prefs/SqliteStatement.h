@@ -27,6 +27,9 @@ class SqliteStatement {
     SqliteStatement& BindText(int index, std::string_view text);
     SqliteStatement& BindInt64(int index, int64_t value);
     SqliteStatement& BindDouble(int index, double value);
+    // The value of source's column in its current row, type and all (it may be another
+    // connection's statement).
+    SqliteStatement& BindColumn(int index, const SqliteStatement& source, int column);
 
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int Step();

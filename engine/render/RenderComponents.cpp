@@ -1,6 +1,7 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/TypeRegistry.h"
@@ -12,6 +13,7 @@ void RegisterRenderComponents() {
     registry.Register<Camera>();
     registry.Register<SpriteRenderer>();
     registry.Register<MeshRenderer>();
+    registry.Register<LineRenderer>();
 }
 
 }  // namespace eng

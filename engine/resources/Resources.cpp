@@ -4,25 +4,34 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/RunState.h"
+
 namespace eng {
 namespace {
-std::vector<std::string>& RootList() {
-    static std::vector<std::string> roots;
-    return roots;
-}
+const std::vector<std::string> NoRoots;
 }  // namespace
 
+Resources::Store* Resources::RunStore() {
+    return RunState::Of<Store>();
+}
+
+Resources::Store* Resources::RequireStore(std::string_view what) {
+    return RunState::Require<Store>(what);
+}
+
 void Resources::SetRoots(std::vector<std::string> roots) {
-    RootList() = std::move(roots);
+    if (Store* store = RequireStore("Resources: no engine run to set the asset roots of"))
+        store->roots = std::move(roots);
 }
 
 const std::vector<std::string>& Resources::Roots() {
-    return RootList();
+    const Store* store = RunStore();
+    return store ? store->roots : NoRoots;
 }
 
-std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
-    static std::map<Key, std::shared_ptr<void>> cache;
-    return cache;
+size_t Resources::CachedCount() {
+    const Store* store = RunStore();
+    return store ? store->cache.size() : 0;
 }
 
 bool Resources::IsSafePath(const std::string& resourcePath) {
@@ -40,7 +49,7 @@ std::optional<std::string> Resources::Resolve(const std::string& resourcePath,
                                               std::initializer_list<const char*> extensions) {
     if (!IsSafePath(resourcePath)) return std::nullopt;
     std::error_code ec;
-    for (const std::string& root : RootList()) {
+    for (const std::string& root : Roots()) {
         for (const char* ext : extensions) {
             std::string file = root + "/" + resourcePath + ext;
             if (std::filesystem::is_regular_file(file, ec)) return file;
@@ -62,14 +71,18 @@ std::optional<std::string> Resources::ReadText(const std::string& resourcePath,
 
 std::vector<std::shared_ptr<void>> Resources::CachedAt(const std::string& resourcePath) {
     std::vector<std::shared_ptr<void>> found;
-    for (const auto& [key, asset] : Cache())
+    const Store* store = RunStore();
+    if (!store) return found;
+    for (const auto& [key, asset] : store->cache)
         if (key.second == resourcePath) found.push_back(asset);
     return found;
 }
 
 int Resources::UnloadUnused() {
     int dropped = 0;
-    auto& cache = Cache();
+    Store* store = RunStore();
+    if (!store) return 0;
+    auto& cache = store->cache;
     // Until nothing more goes: an asset held only by another unheld asset (a frame's atlas, a
     // material's texture) is free once that one has gone, wherever the two stand in the cache.
     for (bool more = true; more;) {
@@ -88,7 +101,7 @@ int Resources::UnloadUnused() {
 }
 
 void Resources::Clear() {
-    Cache().clear();
+    if (Store* store = RunStore()) store->cache.clear();
 }
 
 }  // namespace eng

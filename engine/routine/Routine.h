@@ -1,7 +1,8 @@
 #pragma once
 #include <concepts>
-#include <coroutine>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 

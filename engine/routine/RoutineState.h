@@ -1,7 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 

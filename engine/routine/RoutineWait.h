@@ -1,8 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <functional>
 #include <utility>
 
+#include "engine/core/Coroutine.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineState.h"
 

@@ -40,6 +40,17 @@ class TypeBuilder {
         };
         return *this;
     }
+    // A field of a part the component holds by value, under a name of the component's own:
+    //   t.Field("eggIndicators", &Store::eggTab, &StoreTab::indicators);
+    template <class C, class P, class F>
+    TypeBuilder& Field(const char* name, P C::*part, F P::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        type_.fields[name] = [part, member](Component& c, const nlohmann::json& j,
+                                            const FieldReadContext& ctx) {
+            return FieldIO<F>::Read(j, (static_cast<T&>(c).*part).*member, ctx);
+        };
+        return *this;
+    }
     template <class C>
     TypeBuilder& Method(const char* name, void (C::*method)()) {
         static_assert(std::is_base_of_v<C, T>);
@@ -74,6 +85,12 @@ class TypeRegistry {
         TypeBuilder<T> builder(type);
         T::Reflect(builder);
         types_[type.name] = std::move(type);
+    }
+    // Several types in one call, the way a library registers its own: Register<Door, Wheel>().
+    template <class First, class Second, class... Rest>
+    void Register() {
+        Register<First>();
+        Register<Second, Rest...>();
     }
 
     const ComponentType* Find(const std::string& name) const;

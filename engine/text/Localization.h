@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <charconv>
 #include <map>
 #include <set>
 #include <span>
@@ -9,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CharConv.h"
 #include "engine/text/TermTableReader.h"
 
 namespace eng {

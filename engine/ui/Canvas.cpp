@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,16 @@ namespace {
 
 // Without a window (tools, tests without GL) the interface is laid out for a reference phone.
 constexpr glm::vec2 FallbackScreen{720.0f, 1280.0f};
+
+// The screen as the run's layout last read it; none read yet while 0 x 0.
+struct LaidOutScreen {
+    glm::vec2 size{0.0f, 0.0f};
+};
+
+glm::vec2 ReadScreen() {
+    const glm::ivec2 size = GfxDevice::ScreenSize();
+    return size.x > 0 && size.y > 0 ? glm::vec2(size) : FallbackScreen;
+}
 
 // Whether one of the canvases lies above the object (its rect transform is laid out by the
 // interface). There are few canvases, so comparing objects is cheaper than asking each
@@ -27,13 +38,15 @@ bool BelowCanvas(const SceneObject& object, const std::vector<const SceneObject*
 }  // namespace
 
 glm::vec2 Canvas::ScreenSize() {
-    if (screen_.x <= 0.0f || screen_.y <= 0.0f) RefreshScreen();
-    return screen_;
+    // No run to keep it: read afresh each time.
+    LaidOutScreen* screen = RunState::Of<LaidOutScreen>();
+    if (!screen) return ReadScreen();
+    if (screen->size.x <= 0.0f || screen->size.y <= 0.0f) screen->size = ReadScreen();
+    return screen->size;
 }
 
 void Canvas::RefreshScreen() {
-    const glm::ivec2 size = GfxDevice::ScreenSize();
-    screen_ = size.x > 0 && size.y > 0 ? glm::vec2(size) : FallbackScreen;
+    if (LaidOutScreen* screen = RunState::Of<LaidOutScreen>()) screen->size = ReadScreen();
 }
 
 float Canvas::ScaleFactor() {

@@ -28,7 +28,7 @@ class Canvas : public Component {
 
     static void Reflect(auto& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
 
-    // The screen in pixels, as read at the start of this frame's layout.
+    // The screen in pixels, as read at the start of this frame's layout (kept by the engine run).
     static glm::vec2 ScreenSize();
     // Pixels per canvas unit.
     static float ScaleFactor();
@@ -52,8 +52,6 @@ class Canvas : public Component {
 
   private:
     void PlaceOverScreen();
-
-    static inline glm::vec2 screen_{0.0f, 0.0f};
 };
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioData.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ eng::AudioSource* AudioPlayer::CreateSource(const std::string& key, eng::SceneOb
     eng::SceneObject* holder = scene->CreateObject(audioName, parent);
     scene->DontDestroyOnLoad(holder);
     auto* source = holder->AddComponent<eng::AudioSource>();
-    source->clip = eng::Resources::Load<eng::AudioClip>(AppConstant::GamePrefix + audioName);
+    source->clip = eng::Resources::Load<eng::AudioClip>(AppConstant::GamePrefix() + audioName);
     source->loop = loop;
     source->pitch = pitch;
     source->volume = volume;
@@ -164,17 +164,17 @@ void AudioPlayer::ResumeMusics() {
 
 void AudioPlayer::VibrateShort() {
     if (!IsVibrateOn()) return;
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->VibrateShort();
+    AndroidUtils::Instance()->VibrateShort();
 }
 
 void AudioPlayer::VibrateLong() {
     if (!IsVibrateOn()) return;
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->VibrateLong();
+    AndroidUtils::Instance()->VibrateLong();
 }
 
 void AudioPlayer::Vibrate(const std::string& name) {
     if (!IsVibrateOn()) return;
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->Vibrate(name);
+    AndroidUtils::Instance()->Vibrate(name);
 }
 
 void AudioPlayer::Sweep(std::vector<eng::Ref<eng::AudioSource>>& list) {

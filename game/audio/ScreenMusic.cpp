@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioData.h"
@@ -10,6 +11,12 @@
 
 namespace game {
 namespace {
+
+// The key the screen that just went was playing, waiting to be taken over or stopped. A run's
+// own: the next run starts with nothing waiting.
+struct LeavingMusic {
+    std::string key;
+};
 
 // The live player without making one: while a scene is being torn down no object may be added.
 AudioPlayer* LivePlayer() {
@@ -31,15 +38,15 @@ bool HasTrack(const AudioPlayer& audio, const std::string& key) {
 void ScreenMusic::Start() {
     if (key.empty()) return;
     AudioPlayer* audio = AudioPlayer::Instance();
-    if (!audio) return;
-    if (leaving == key && HasTrack(*audio, key)) {
-        leaving.clear();
+    LeavingMusic* leaving = eng::RunState::Of<LeavingMusic>();
+    if (leaving && leaving->key == key && HasTrack(*audio, key)) {
+        leaving->key.clear();
         eng::Log::Info("ScreenMusic carries on " + key);
         return;
     }
-    if (!leaving.empty()) {
-        audio->StopMusic(leaving);
-        leaving.clear();
+    if (leaving && !leaving->key.empty()) {
+        audio->StopMusic(leaving->key);
+        leaving->key.clear();
     }
     if (HasTrack(*audio, key)) return;
     audio->PlayMusicByKey(key, true);
@@ -51,15 +58,19 @@ void ScreenMusic::OnDestroy() {
     if (key.empty()) return;
     AudioPlayer* audio = LivePlayer();
     if (!audio) return;
-    leaving = key;
+    LeavingMusic* leaving =
+        eng::RunState::Require<LeavingMusic>("ScreenMusic: no engine run to hand the music on in");
+    if (!leaving) return;
+    leaving->key = key;
     // The player outlives scenes, so the stop is its own: it runs next frame, after the next
     // screen has started and had its chance to take the track over.
     eng::Sequence& stop = eng::Tweens::Sequence(*audio);
     stop.AppendInterval(0).AppendCallback([player = eng::Ref<AudioPlayer>(audio)] {
         AudioPlayer* live = player.Get();
-        if (!live || leaving.empty()) return;
-        live->StopMusic(leaving);
-        leaving.clear();
+        LeavingMusic* waiting = eng::RunState::Of<LeavingMusic>();
+        if (!live || !waiting || waiting->key.empty()) return;
+        live->StopMusic(waiting->key);
+        waiting->key.clear();
     });
 }
 

@@ -23,10 +23,6 @@ class ScreenMusic : public eng::Component {
 
     void Start() override;
     void OnDestroy() override;
-
-  private:
-    // The key the screen that just went was playing, waiting to be taken over or stopped.
-    static inline std::string leaving;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Loc.h"
-#include "game/cleaning/view/TavrinGameView.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/bonus/TavrinBonusComponent.h"
 #include "game/dialog/catalog/DialogCatalog.h"
@@ -46,7 +45,7 @@ void OpenResultSuccess(int32_t level, int32_t reward, float multi) {
 }
 
 // "LEVEL,REWARD,MULTI", for example "10,40,3": a tester's own level, base reward and multiplier.
-bool OpenResultSuccessWith(const std::string& arguments) {
+DialogCatalog::Opener ReadResultSuccess(const std::string& arguments) {
     int32_t level = 0;
     int32_t reward = 0;
     float multi = 0;
@@ -57,10 +56,9 @@ bool OpenResultSuccessWith(const std::string& arguments) {
             "DialogCatalog: ResultSuccess wants LEVEL,REWARD,MULTI (level from 1, reward from 0, "
             "multiplier above 0), not \"" +
             arguments + "\"");
-        return false;
+        return nullptr;
     }
-    OpenResultSuccess(level, reward, multi);
-    return true;
+    return [level, reward, multi] { OpenResultSuccess(level, reward, multi); };
 }
 
 // The chest room with four of its nine chests opened: the first three keys spent, three more
@@ -68,8 +66,7 @@ bool OpenResultSuccessWith(const std::string& arguments) {
 void OpenHalfOpenChestRoom() {
     TavrinBoxComponent::CreateAndPop(Heard("chest room closed"));
     TavrinBoxComponent* room = TavrinBoxComponent::instance();
-    GameMan* rules = GameMan::Instance();
-    if (!room || !rules) return;
+    if (!room) return;
     auto open = [room](size_t cell) {
         if (cell >= room->cells.size()) return;
         if (eng::SceneObject* chest = room->cells[cell].Get()) {
@@ -77,16 +74,9 @@ void OpenHalfOpenChestRoom() {
         }
     };
     for (size_t cell : {0u, 4u, 5u}) open(cell);
-    rules->currentKeyCount = TavrinBoxComponent::KEY_COUNT;
+    GameMan::Instance()->currentKeyCount = TavrinBoxComponent::KEY_COUNT;
     room->UpdateKey();
     open(8);
-}
-
-bool LoseRunningLevel() {
-    TavrinGameView* view = TavrinGameView::instance.Get();
-    if (!view || view->gameStep != GameStep::Start) return false;
-    view->SwitchLose();
-    return true;
 }
 
 }  // namespace
@@ -127,7 +117,7 @@ void RegisterDialogCatalog() {
     });
     DialogCatalog::Register("SkinReward", [] {
         // The dialog offers the awaited skin: make sure there is one, as the result view does.
-        if (GameMan* rules = GameMan::Instance()) rules->GetOrGenerateSkinId();
+        GameMan::Instance()->GetOrGenerateSkinId();
         TavrinGetSkinComponent::CreateAndPop(Heard("skin reward closed"));
     });
     DialogCatalog::Register("ChestRoom",
@@ -136,17 +126,14 @@ void RegisterDialogCatalog() {
     DialogCatalog::Register("LackDiamonds", [] { LackDiamondsComponent::CreateAndPop(Heard("closed")); });
     // The payout face: level 5 passed for the first time, so the chest room follows the claim.
     DialogCatalog::Register(
-        "ResultSuccess", [] { OpenResultSuccess(5, 50, 2.0f); }, OpenResultSuccessWith);
+        "ResultSuccess", [] { OpenResultSuccess(5, 50, 2.0f); }, ReadResultSuccess);
     // A fractional multiplier on a level without a chest room.
     DialogCatalog::Register("ResultX1.5", [] { OpenResultSuccess(11, 20, 1.5f); });
     DialogCatalog::Register("ResultFail", [] {
-        const int32_t level = PlayerMan::Instance() ? PlayerMan::Instance()->GetLevel() : 1;
         TavrinResultComponent::CreateAndPop(
-            false, level, 0, 0, 0, false, false,
+            false, PlayerMan::Instance()->GetLevel(), 0, 0, 0, false, false,
             [](bool revived) { Heard(revived ? "revived" : "not revived")(); }, Heard("restart"));
     });
-
-    TavrinDebugComponent::loseLevel = LoseRunningLevel;
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/app/Engine.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -10,20 +12,23 @@
 
 namespace game {
 
+void FPS::Awake() {
+    if (eng::Engine* engine = eng::Services::Get<eng::Engine>()) engine->SetTargetFrameRate(TargetFrameRate);
+}
+
 void FPS::Start() {
     f_LastInterval = static_cast<float>(eng::Time::RealtimeSinceStartup());
     i_Frames = 0;
     eng::Scene* scene = GetSceneObject().GetScene();
     eng::SceneObject* canvas = scene ? scene->Find("Canvas") : nullptr;
     if (!canvas) return;
-    // A 100 x 30 box, 10 units from the left and 40 from the top.
     eng::SceneObject* box = scene->CreateObject("FPS", canvas);
     box->SetLayer(canvas->Layer());
     auto* rect = box->AddComponent<eng::RectTransform>();
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({10, -10});
-    rect->SetSizeDelta({100, 30});
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({Margin, Margin});
+    rect->SetSizeDelta({BoxWidth, BoxHeight});
     auto* label = box->AddComponent<eng::Label>();
     label->fontSize = 22;
     label->wrapping = false;

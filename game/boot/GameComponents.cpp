@@ -9,52 +9,33 @@
 #include "game/boot/LoadingScene.h"
 #include "game/boot/ResidentAssets.h"
 #include "game/cleaning/CleaningComponents.h"
-#include "game/core/managers/GCManager.h"
-#include "game/core/managers/StorageManager.h"
-#include "game/data/apps/AppPlayerMan.h"
-#include "game/data/logic/LogicMan.h"
-#include "game/data/reset/ClearPlayerPreb.h"
+#include "game/core/CoreComponents.h"
+#include "game/data/DataComponents.h"
 #include "game/dialog/DialogStackComponents.h"
-#include "game/dialog/bonus/TavrinBonusComponent.h"
-#include "game/dialog/confirm/TavrinConfirmComponent.h"
-#include "game/dialog/luckyspin/LuckySpinComponent.h"
-#include "game/dialog/luckyspin/Wheel.h"
-#include "game/dialog/rate/TavrinRateComponent.h"
 #include "game/effects/EffectComponents.h"
 #include "game/screens/ScreenComponents.h"
-#include "game/screens/home/TavrinMainHome.h"
-#include "game/screens/store/TavrinStoreComponent.h"
-#include "game/services/apps/AppsMan.h"
-#include "game/services/http/HttpManager.h"
+#include "game/services/ServiceComponents.h"
 
 namespace game {
+namespace {
+
+void RegisterBootComponents() {
+    eng::TypeRegistry::Instance().Register<GamePrepare, LoadingScene, FPS, ResidentAssets, DialogAtStart>();
+}
+
+}  // namespace
 
 void RegisterGameComponents() {
-    auto& registry = eng::TypeRegistry::Instance();
-    registry.Register<GamePrepare>();
-    registry.Register<LoadingScene>();
-    registry.Register<FPS>();
-    registry.Register<ResidentAssets>();
-    registry.Register<ClearPlayerPreb>();
-    registry.Register<GCManager>();
-    registry.Register<StorageManager>();
-    registry.Register<LogicMan>();
-    registry.Register<AppPlayerMan>();
-    registry.Register<AppsMan>();
-    registry.Register<HttpManager>();
-    registry.Register<TavrinConfirmComponent>();
-    registry.Register<TavrinRateComponent>();
+    // Each library registers its own types, from the lowest floor up.
+    RegisterCoreComponents();
+    RegisterDataComponents();
     RegisterAudioComponents();
-    registry.Register<DialogAtStart>();
-    RegisterCleaningComponents();
-    RegisterDialogStackComponents();
-    eng::TypeRegistry::Instance().Register<LuckySpinComponent>();
-    eng::TypeRegistry::Instance().Register<Wheel>();
-    eng::TypeRegistry::Instance().Register<TavrinBonusComponent>();
-    RegisterScreenComponents();
     RegisterEffectComponents();
-    // The home screen's store button opens the skin store; the screens do not see each other.
-    TavrinMainHome::SetStoreOpener([] { TavrinStoreComponent::CreateAndPop(ItemType::SKIN); });
+    RegisterServiceComponents();
+    RegisterDialogStackComponents();
+    RegisterScreenComponents();
+    RegisterCleaningComponents();
+    RegisterBootComponents();
     RegisterDialogCatalog();
 }
 

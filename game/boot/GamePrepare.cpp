@@ -1,47 +1,22 @@
 #include "game/boot/GamePrepare.h"
 
-#include "engine/core/Services.h"
-
-#include "game/dialog/RewardDialogs.h"
-
-#include "game/rules/store/StoreMan.h"
-
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
-#include "game/audio/AudioPlayer.h"
+#include "game/boot/InstallGameHooks.h"
+#include "game/boot/LoadingScene.h"
 #include "game/boot/ResidentAssets.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/events/TTEventDispatcher.h"
 #include "game/data/apps/AppPlayerMan.h"
-#include "game/data/logic/LogicMan.h"
-#include "game/data/player/PlayerMan.h"
 #include "game/effects/EffectMan.h"
-#include "game/services/analytics/AnalyseManager.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/apps/AppsMan.h"
 #include "game/services/callback/NativeCallBack.h"
 #include "game/services/notifications/NotificationManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 namespace {
-
-// The record reaches analytics and the sound effects through hooks, since those layers read
-// the record themselves.
-PlayerHooks MakePlayerHooks() {
-    PlayerHooks hooks;
-    hooks.trackEvent = [](const std::string& name, const PlayerHooks::EventParams& parameters,
-                          bool ignorePrefix) {
-        if (AnalyseManager* analytics = AnalyseManager::Instance())
-            analytics->TrackEvent(name, parameters, ignorePrefix);
-    };
-    hooks.playEffectByKey = [](const std::string& key, bool loop, float pitch, float volume) {
-        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey(key, loop, pitch, volume);
-    };
-    hooks.vibrateShort = [] {
-        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->VibrateShort();
-    };
-    return hooks;
-}
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -60,9 +35,22 @@ void GamePrepare::PrepareRun() {
     eng::Scene* scene = eng::Services::Get<eng::Scene>();
     if (!scene) return;
     if (!Inited()) scene->CreateObject("GamePrepare")->AddComponent<GamePrepare>();
-    if (LogicMan* logic = LogicMan::Instance()) logic->StartGame();
-    // A run that skips the loading screen still pays its rewarded videos.
-    if (StoreMan* store = StoreMan::Instance()) store->Init();
+    LoadingScene::SetUpGame();
+}
+
+bool GamePrepare::OpenFirstScene(const std::string& sceneName, bool setUpAtOnce) {
+    eng::Scene* scene = eng::Services::Get<eng::Scene>();
+    if (!scene) return false;
+    const bool first = sceneName == FirstSceneName;
+    // Before the scene is made, as the first scene does before it opens the game: its objects
+    // then wake into a run that is set up (the graphics preset sizes the masks they make).
+    if (!first) {
+        eng::Log::Info("GamePrepare: " + sceneName + " opens first, the run is set up before it");
+        PrepareRun();
+    }
+    if (!scene->LoadSceneNow(sceneName)) return false;
+    if (first && setUpAtOnce) PrepareRun();
+    return true;
 }
 
 void GamePrepare::Awake() {
@@ -83,18 +71,18 @@ void GamePrepare::SetUp() {
     receiver->AddComponent<NativeCallBack>();
     eng::Log::Info(std::string("GamePrepare: ") + NativeCallBack::ObjectName + " ready");
 
-    // The reward pop-ups are handed to the skin rules, which sit below the dialogs.
-    InstallRewardDialogs();
-    PlayerMan::SetHooks(MakePlayerHooks());
-    if (AppPlayerMan* record = AppPlayerMan::Instance()) record->InitData();
-    if (AppsMan* apps = AppsMan::Instance()) apps->Init();
+    // Before any manager starts: the record reports to analytics through them, the rules show
+    // their reward pop-ups.
+    InstallGameHooks();
+    AppPlayerMan::Instance()->InitData();
+    AppsMan::Instance()->Init();
     // Reward icons cross a tablet's larger screen faster.
-    if (AndroidUtils* sdk = AndroidUtils::Instance(); sdk && sdk->IsPad()) {
+    if (AndroidUtils::Instance()->IsPad()) {
         EffectMan::Instance()->moveSpeed = EffectMan::PadMoveSpeed;
         eng::Log::Info("GamePrepare: tablet, reward icons fly faster");
     }
     // Reminders of an earlier run are not needed while the player is here.
-    if (NotificationManager* reminders = NotificationManager::Instance()) reminders->UnscheduleNotification();
+    NotificationManager::Instance()->UnscheduleNotification();
     eng::Log::Info("GamePrepare: reminders cancelled");
 }
 
@@ -111,16 +99,16 @@ void GamePrepare::OnApplicationPause(bool paused) {
 }
 
 void GamePrepare::Hide() {
-    if (NotificationManager* reminders = NotificationManager::Instance()) reminders->ScheduleReminders();
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) bus->DispatchEvent(AppConstant::GameHide);
-    if (AppsMan* apps = AppsMan::Instance()) apps->FlushTrackLog();
+    NotificationManager::Instance()->ScheduleReminders();
+    TTEventDispatcher::Instance()->DispatchEvent(AppConstant::GameHide);
+    AppsMan::Instance()->FlushTrackLog();
     eng::Log::Info("GamePrepare: in the background, " +
                    std::to_string(NotificationManager::ReminderDays.size()) + " reminders scheduled");
 }
 
 void GamePrepare::Show() {
-    if (NotificationManager* reminders = NotificationManager::Instance()) reminders->UnscheduleNotification();
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) bus->DispatchEvent(AppConstant::GameShow);
+    NotificationManager::Instance()->UnscheduleNotification();
+    TTEventDispatcher::Instance()->DispatchEvent(AppConstant::GameShow);
     eng::Log::Info("GamePrepare: back in the foreground, reminders cancelled");
 }
 
@@ -130,7 +118,13 @@ void GamePrepare::OnApplicationFocus(bool focused) {
 }
 
 void GamePrepare::OnApplicationQuit() {
-    if (live_.Get() == this) eng::Log::Info("OnApplicationQuit");
+    if (live_.Get() != this) return;
+    eng::Log::Info("OnApplicationQuit");
+    // A phone takes an app through the background before it ends it; a closed window or a
+    // SIGTERM ends it directly, so the hide steps run here unless the app is already hidden.
+    if (mPaused) return;
+    mPaused = true;
+    Hide();
 }
 
 }  // namespace game

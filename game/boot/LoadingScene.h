@@ -14,6 +14,13 @@ class LoadingScene : public eng::Component {
 
     void Start() override;
     void OnDestroy() override;
+
+    // The loading screen's set-up of the game, once per run: the language, the graphics preset
+    // for the device's memory, this game selected for the cross-app services, the game logic
+    // (the player record, then the tables), the rewarded-video listener and the remote A/B
+    // groups. Start runs it before it opens the game; a run that starts elsewhere runs it through
+    // GamePrepare::PrepareRun.
+    static void SetUpGame();
     // Kept for the scene's button wiring; the scene opens the game by itself.
     void OnEnterGameScene() {}
 

@@ -16,13 +16,23 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bot/StrokePlanner.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/spray/PaintCleaner.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/constants/GameStep.h"
+#include "game/dialog/DialogManager.h"
+#include "game/dialog/notice/NoticeComponent.h"
+#include "game/dialog/reward/GetItemComponent.h"
+#include "game/rules/GameMan.h"
+#include "game/rules/store/StoreMan.h"
+#include "game/screens/chest/TavrinBoxComponent.h"
+#include "game/screens/chest/TavrinBoxItemComponent.h"
+#include "game/screens/result/TavrinResultComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
+#include "game/screens/skinreward/TavrinGetSkinComponent.h"
 
 namespace game {
 
@@ -40,7 +50,8 @@ void AutoPlayer::Update() {
         tapping_ = false;
         return;
     }
-    if (PressCloseButton() || PressWinDialog()) return;
+    videoUnderWay_ = VideoUnderWay();
+    if (PressCloseButton() || PressTopDialog()) return;
     TavrinGameView* view = TavrinGameView::instance.Get();
     if (!view) {
         Lift();
@@ -74,13 +85,91 @@ bool AutoPlayer::PressCloseButton() {
             break;
         }
     }
+    // A video asked for is watched to its reward before it is closed.
+    if (shown && videoUnderWay_ && !VideoPlayedOut()) {
+        Lift();
+        closeTime_ = 0;
+        return true;
+    }
     return PressOnceSettled(shown, closeTime_);
 }
 
-bool AutoPlayer::PressWinDialog() {
+bool AutoPlayer::VideoPlayedOut() const {
+    if (videoLabel.empty()) return true;
     eng::Scene* scene = eng::Services::Get<eng::Scene>();
-    auto* dialog = scene ? scene->FindObjectOfType<WipeResultComponent>() : nullptr;
-    return PressOnceSettled(dialog ? dialog->btnNext.Get() : nullptr, dialogTime_);
+    eng::SceneObject* object = scene ? scene->Find(videoLabel) : nullptr;
+    const auto* label = object ? object->GetComponent<eng::Label>() : nullptr;
+    return !label || label->text == videoEndedText;
+}
+
+bool AutoPlayer::PressTopDialog() {
+    DialogManager* dialogs = DialogManager::Existing();
+    eng::SceneObject* top =
+        dialogs && !dialogs->dialogStack.empty() ? dialogs->dialogStack.back().Get() : nullptr;
+    if (!top) {
+        dialogTime_ = 0;
+        return false;
+    }
+    // Nothing under a dialog is played; while a video asked for plays, its own close button is
+    // the way on.
+    Lift();
+    eng::SceneObject* button = videoUnderWay_ ? nullptr : WayOn(*top);
+    if (!button || !button->ActiveInHierarchy()) {
+        dialogTime_ = 0;
+        return true;
+    }
+    dialogTime_ += eng::Time::UnscaledDeltaTime();
+    if (dialogTime_ < DialogSettleSeconds) return true;
+    dialogTime_ = 0;
+    if (top->GetComponent<TavrinGetSkinComponent>()) skinVideoAsked_ = eng::Ref<eng::SceneObject>(top);
+    eng::Log::Info("AutoPlayer: presses " + top->Name() + "/" + button->Name());
+    Tap(*button);
+    return true;
+}
+
+bool AutoPlayer::VideoUnderWay() {
+    const StoreMan* store = StoreMan::Existing();
+    if (!store || !store->watchAdsAction) {
+        videoWait_ = 0;
+        return false;
+    }
+    // A video that never reports its end is given up on, as a person gives up on a stuck screen.
+    videoWait_ += eng::Time::UnscaledDeltaTime();
+    return videoWait_ < VideoPatienceSeconds;
+}
+
+eng::SceneObject* AutoPlayer::WayOn(eng::SceneObject& dialog) {
+    // One template carries the win dialog and the payout face: the face shown tells which opened.
+    if (auto* result = dialog.GetComponent<TavrinResultComponent>()) {
+        eng::SceneObject* face = result->successView.Get();
+        // The payout face pays once; after the claim the view chains on by itself.
+        if (face && face->ActiveInHierarchy()) return result->isClaiming ? nullptr : face->FindChild("Claim");
+    }
+    if (auto* win = dialog.GetComponent<WipeResultComponent>()) return win->btnNext.Get();
+    if (dialog.GetComponent<TavrinGetSkinComponent>()) {
+        // The video wins the skin; a dialog still up once its video is over got none.
+        return dialog.FindChild(skinVideoAsked_.Get() == &dialog ? "Close" : "WatchAds");
+    }
+    if (dialog.GetComponent<GetItemComponent>()) return dialog.FindChild("Ok");
+    // A notice (no video ready, say) is read and let go.
+    if (auto* notice = dialog.GetComponent<NoticeComponent>()) {
+        eng::SceneObject* single = notice->ndYesParent.Get();
+        if (single && single->ActiveInHierarchy()) return single->FindChild("Ok");
+        return notice->ndClose.Get();
+    }
+    if (auto* room = dialog.GetComponent<TavrinBoxComponent>()) {
+        if (room->isClaiming) return nullptr;
+        if (GameMan::Instance()->currentKeyCount > 0) {
+            for (const eng::Ref<eng::SceneObject>& cell : room->cells) {
+                eng::SceneObject* chest = cell.Get();
+                const auto* box = chest ? chest->GetComponent<TavrinBoxItemComponent>() : nullptr;
+                if (box && !box->opened) return chest;
+            }
+        }
+        eng::SceneObject* completed = room->ndAllCompleted.Get();
+        return completed && completed->ActiveInHierarchy() ? completed : dialog.FindChild("Close");
+    }
+    return nullptr;
 }
 
 bool AutoPlayer::PressOnceSettled(eng::SceneObject* button, float& shownFor) {

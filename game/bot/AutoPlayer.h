@@ -19,9 +19,12 @@ class TavrinGameView;
 
 // Plays the game by itself, level after level, as a person would: it waits for each stage's
 // tool to slide in, sweeps the pane with one finger in rows or columns (lifting it between
-// strokes), presses Next when it shows and the win dialog's next button when that opens. Every
-// action is a touch fed to the engine's input, so the game sees what a player's finger does.
-// It lives on a persistent object, so it carries on across the game scene's reloads.
+// strokes), presses Next when it shows and then goes on through whatever the win opens: the win
+// dialog's next button, or the payout face's claim, the skin reward's video (closing the dialog
+// when no video comes) and its "+1", and the chest room's chests for as long as its keys last
+// before it leaves the room. Every action is a touch fed to the engine's input, so the game sees
+// what a player's finger does. It lives on a persistent object, so it carries on across the game
+// scene's reloads.
 class AutoPlayer : public eng::Component {
     ENG_COMPONENT("AutoPlayer")
   public:
@@ -36,12 +39,19 @@ class AutoPlayer : public eng::Component {
     // Once Next shows, the bot sweeps on this long for the last specks, as a player who wants a
     // perfect pane does, before it presses Next.
     static constexpr float SweepPastNextSeconds = 3.0f;
+    // The longest the bot waits for a rewarded video it asked for to end, real seconds.
+    static constexpr float VideoPatienceSeconds = 30.0f;
 
     static void Reflect(auto& /*t*/) {}
 
     // Paths of buttons a person closes whenever they show over the game (such as the close
     // button of a platform's full-screen ad), pressed once they have been shown a moment.
     std::vector<std::string> closeButtons;
+    // The label of a platform's full-screen ad that says when a rewarded video has played to its
+    // reward, and what it reads then: while a video the game asked for plays, a close button is
+    // pressed only once the label reads that (as a person who wants the reward waits for it).
+    std::string videoLabel;
+    std::string videoEndedText;
 
     void Update() override;
     void OnDestroy() override;
@@ -65,7 +75,14 @@ class AutoPlayer : public eng::Component {
     };
 
     bool PressCloseButton();
-    bool PressWinDialog();
+    // Presses the way on in the dialog on top of the stack; true while a dialog is up.
+    bool PressTopDialog();
+    // The button a person presses next in that dialog; none while it plays on by itself.
+    eng::SceneObject* WayOn(eng::SceneObject& dialog);
+    // A rewarded video the game asked for has not ended yet (and has not been waited for too long).
+    bool VideoUnderWay();
+    // The video under way has played to its reward, as its label says (always, with no label).
+    bool VideoPlayedOut() const;
     // Presses the button once it has shown for a moment; true while it shows.
     bool PressOnceSettled(eng::SceneObject* button, float& shownFor);
     bool PressNext(const TavrinGameView& view);
@@ -96,6 +113,11 @@ class AutoPlayer : public eng::Component {
     float stageTime_ = 0;
     float nextShownTime_ = 0;  // how long the Next button has been showing
     float dialogTime_ = 0;
+    // The skin reward dialog whose video was asked for: if it is still up, no video came.
+    eng::Ref<eng::SceneObject> skinVideoAsked_;
+    float videoWait_ = 0;
+    // This frame's reading of VideoUnderWay.
+    bool videoUnderWay_ = false;
     float closeTime_ = 0;
     eng::Ref<TavrinGameView> wonView_;
     int32_t levelsWon_ = 0;

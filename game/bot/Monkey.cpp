@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/constants/AppConstant.h"
-#include "game/core/debug/ScreenOpeners.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/catalog/DialogCatalog.h"
@@ -19,25 +20,26 @@
 
 namespace game {
 
-void Monkey::RegisterKnownScreens() {
-    const std::string gameScene = AppConstant::ScenePrefix + "GameScene";
+ScreenOpeners Monkey::KnownScreens() {
+    ScreenOpeners openers;
+    const std::string gameScene = AppConstant::ScenePrefix() + "GameScene";
     auto reload = [gameScene] {
         if (eng::Engine* engine = eng::Services::Get<eng::Engine>()) engine->GetScene().LoadScene(gameScene);
     };
-    ScreenOpeners::Register(gameScene, reload);
-    ScreenOpeners::Register("WipeResultView", [reload] {
-        PlayerMan* player = PlayerMan::Instance();
-        WipeResultComponent::CreateAndPop(true, player ? player->GetLevel() : 1, reload, reload);
+    openers.Register(gameScene, reload);
+    openers.Register("WipeResultView", [reload] {
+        WipeResultComponent::CreateAndPop(true, PlayerMan::Instance()->GetLevel(), reload, reload);
     });
     // The other screens, and every dialog of the catalogue, also those no screen opens yet.
     for (const char* scene : {"Tavrin_MenuScene", "SelectScene"}) {
-        ScreenOpeners::Register(scene, [name = std::string(scene)] {
+        openers.Register(scene, [name = std::string(scene)] {
             if (eng::Engine* engine = eng::Services::Get<eng::Engine>()) engine->GetScene().LoadScene(name);
         });
     }
     for (const std::string& name : DialogCatalog::Names()) {
-        ScreenOpeners::Register(name, [name] { DialogCatalog::Open(name); });
+        openers.Register(name, [name] { DialogCatalog::Open(name); });
     }
+    return openers;
 }
 
 void Monkey::Configure(double seconds, uint64_t seed) {
@@ -45,6 +47,16 @@ void Monkey::Configure(double seconds, uint64_t seed) {
     random_.seed(seed);
     startTicks_ = SDL_GetTicks64();
     configured_ = true;
+    // A tap on the home screen's "leave" would end the run early: the monkey starts the game
+    // again instead, as a player reopening it would. A run without the game's hooks has no home
+    // screen to leave.
+    if (GameHooks* hooks = eng::Services::Get<GameHooks>()) {
+        leaveGameBefore_ = std::exchange(hooks->leaveGame, [] {
+            eng::Log::Info("Monkey: the game was left from the home screen, starting it again");
+            if (eng::Engine* engine = eng::Services::Get<eng::Engine>())
+                engine->GetScene().LoadScene(AppConstant::ScenePrefix() + "GameScene");
+        });
+    }
     eng::Log::Info("Monkey: " + std::to_string(seconds) + " s of random input, seed " + std::to_string(seed));
 }
 
@@ -112,7 +124,7 @@ void Monkey::StartAction() {
         paused_ = true;
         pausedFrames_ = Between(2, 60);
     } else {
-        const std::vector<ScreenOpeners::Opener>& openers = ScreenOpeners::All();
+        const std::vector<ScreenOpeners::Opener>& openers = openers_.All();
         if (openers.empty()) return;
         const ScreenOpeners::Opener& opener =
             openers[static_cast<size_t>(Between(0, static_cast<int>(openers.size()) - 1))];
@@ -147,6 +159,7 @@ void Monkey::StepFingers() {
 
 void Monkey::Finish() {
     finished_ = true;
+    if (GameHooks* hooks = eng::Services::Get<GameHooks>()) hooks->leaveGame = std::move(leaveGameBefore_);
     for (const Finger& finger : fingers_) PushFinger(SDL_FINGERUP, finger, finger.to);
     fingers_.clear();
     if (paused_) {

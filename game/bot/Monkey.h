@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -9,15 +10,17 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/Component.h"
+#include "game/bot/ScreenOpeners.h"
 
 namespace game {
 
 // A stress run: random touches anywhere on the screen (over the interface too), drags, bursts of
 // several fingers, back presses and trips to the background and back, for a given time. Every
 // action is an SDL event pushed into the engine's own event queue, so the game sees exactly what
-// a device would send. Now and then it opens a screen or dialog from ScreenOpeners, so screens
-// that no tap reaches are stressed too. The run is the same for the same seed; when the time is
-// up it lifts every finger, comes back to the foreground, logs what it did and quits.
+// a device would send. Now and then it opens a screen or dialog from its ScreenOpeners, so
+// screens that no tap reaches are stressed too. The run is the same for the same seed; a leave confirmed
+// on the home screen starts the game again rather than end the run; when the time is up it lifts
+// every finger, comes back to the foreground, logs what it did and quits.
 class Monkey : public eng::Component {
     ENG_COMPONENT("Monkey")
   public:
@@ -28,9 +31,11 @@ class Monkey : public eng::Component {
     static void Reflect(auto& /*t*/) {}
 
     void Configure(double seconds, uint64_t seed);
-    // Registers openers of the screens that exist today (the game scene, the level-complete
-    // dialog); screens added later register their own with ScreenOpeners.
-    static void RegisterKnownScreens();
+    // What it opens now and then; none until given.
+    void SetOpeners(ScreenOpeners openers) { openers_ = std::move(openers); }
+    // Openers of the screens that exist today: the game scene, the level-complete dialog, the
+    // home screen, the app selection and every dialog of the catalogue.
+    static ScreenOpeners KnownScreens();
 
     void Update() override;
     void OnDestroy() override;
@@ -68,6 +73,9 @@ class Monkey : public eng::Component {
     int pausedFrames_ = 0;
     bool paused_ = false;
     std::map<std::string, int64_t> counts_;
+    ScreenOpeners openers_;
+    // The home screen's leave, as it was before this run took it over.
+    std::function<void()> leaveGameBefore_;
     // Scene names, and "dialog <name>" for every dialog seen on the stack.
     std::set<std::string> scenesSeen_;
     int64_t frames_ = 0;

@@ -42,13 +42,12 @@
 #include "game/cleaning/scrape/Scraper.h"
 #include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/skins/FrameDecoration.h"
-#include "game/cleaning/skins/ToolSkin.h"
 #include "game/cleaning/spray/PaintCleaner.h"
-#include "game/cleaning/view/BackKeyPress.h"
+#include "game/cleaning/view/FullscreenAdHold.h"
+#include "game/cleaning/view/StageMarks.h"
 #include "game/cleaning/view/TapToStart.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/cleaning/wipe/GlassClean.h"
-#include "game/core/utils/WaitTime.h"
 
 namespace game {
 
@@ -69,14 +68,14 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinPlayerFlow>();
     registry.Register<TavrinGameView>();
     registry.Register<TapToStart>();
-    registry.Register<BackKeyPress>();
+    registry.Register<StageMarks>();
+    registry.Register<FullscreenAdHold>();
     // The first-time hint and the feel of a stage's progress, beside the view they watch.
     registry.Register<FirstStrokeHint>();
     registry.Register<MilestoneFeel>();
     registry.Register<NextButtonBounce>();
     registry.Register<KnockOffScatter>();
     registry.Register<FireworksShow>();
-    registry.Register<ToolSkin>();
     registry.Register<FrameDecoration>();
     registry.Register<DirtHint>();
     registry.Register<TavrinFlipComponent>();
@@ -103,7 +102,6 @@ void RegisterCleaningComponents() {
     registry.Register<TavrinKey>();
     registry.Register<TavrinRoad>();
     registry.Register<TavrinBottom>();
-    registry.Register<WaitTime>();
 }
 
 }  // namespace game

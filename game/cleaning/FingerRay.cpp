@@ -22,17 +22,6 @@ bool FingerRay::Cast(glm::vec2 screenPosition, glm::vec3& point) {
     return true;
 }
 
-bool FingerRay::Follow(glm::vec2 screenPosition, bool start, float maxLength, glm::vec3& lastHit,
-                       glm::vec3& step) {
-    glm::vec3 hit;
-    if (!Cast(screenPosition, hit)) return false;
-    step = start ? glm::vec3(0) : hit - lastHit;
-    float length = glm::length(step);
-    if (length > maxLength) step *= maxLength / length;
-    lastHit = hit;
-    return true;
-}
-
 bool FingerRay::MovedFrom(glm::vec2 last, glm::vec2 now) {
     glm::vec2 d = now - last;
     return glm::dot(d, d) >= 1e-10f;

@@ -1,9 +1,9 @@
 #include "game/core/UnitHelper.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/CharConv.h"
 #include "game/core/utils/NumberText.h"
 
 namespace game {

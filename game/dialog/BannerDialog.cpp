@@ -5,11 +5,11 @@
 namespace game {
 
 void BannerDialog::Awake() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(BannerPlacement);
+    AdsManager::Instance()->ShowBannerForDialog(BannerPlacement, *this);
 }
 
 void BannerDialog::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(BannerPlacement);
+    AdsManager::Instance()->RemoveBannerForDialog(BannerPlacement, *this);
 }
 
 }  // namespace game

@@ -9,18 +9,18 @@
 namespace game {
 
 void DialogComponent::Popup() {
-    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Popup(&GetSceneObject(), popupOptions);
+    DialogManager::Instance()->Popup(&GetSceneObject(), popupOptions);
 }
 
 void DialogComponent::Close() {
     // Everything needed after the pop is taken first: the pop destroys this component.
     std::function<void()> then = TakeCloseAction();
-    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Close(&GetSceneObject());
+    DialogManager::Instance()->Close(&GetSceneObject());
     if (then) then();
 }
 
 void DialogComponent::PlayButtonSound() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
 }
 
 std::function<void()> DialogComponent::TakeCloseAction() {
@@ -32,7 +32,7 @@ eng::SceneObject* DialogComponent::InstantiateTemplate(const std::string& viewPa
     if (!scene) return nullptr;
     // Made on the interface root from the start, so its layout is right from its first Awake.
     eng::SceneObject* canvas = scene->Find(DialogManager::CanvasName);
-    return eng::Instantiate(AppConstant::GamePrefix + viewPath, canvas);
+    return eng::Instantiate(AppConstant::GamePrefix() + viewPath, canvas);
 }
 
 }  // namespace game

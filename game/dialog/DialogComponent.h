@@ -37,6 +37,9 @@ class DialogComponent : public eng::Component {
     // The effect every button of a dialog plays first.
     static void PlayButtonSound();
 
+    // A payout is under way that the back key must not cut short.
+    virtual bool IsBusy() const { return false; }
+
     // What Close runs once the view is off the stack.
     void SetCloseAction(std::function<void()> action) { closeAction_ = std::move(action); }
 

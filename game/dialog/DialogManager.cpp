@@ -31,7 +31,7 @@ bool IsInDyingTree(const eng::SceneObject& object) {
 }
 
 void Broadcast(const char* eventName) {
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) bus->DispatchEvent(eventName);
+    TTEventDispatcher::Instance()->DispatchEvent(eventName);
 }
 
 }  // namespace
@@ -92,6 +92,15 @@ bool DialogManager::HasDialog() {
 bool DialogManager::IsTopestDialog(const eng::SceneObject* view) {
     ForgetDestroyed();
     return view && !dialogStack.empty() && dialogStack.back().Get() == view;
+}
+
+const eng::SceneObject* DialogManager::DialogOf(const eng::SceneObject& object) const {
+    for (const eng::SceneObject* o = &object; o; o = o->Parent()) {
+        for (const eng::Ref<eng::SceneObject>& shown : dialogStack) {
+            if (shown.Get() == o) return o;
+        }
+    }
+    return nullptr;
 }
 
 void DialogManager::AttachScene(eng::SceneObject& view) {

@@ -12,7 +12,7 @@ namespace game {
 // The stack of modal views. Every view goes on top of the interface root ("Canvas") with one
 // dimming overlay directly under the topmost view, so whatever lies below is dimmed and cannot
 // be touched. Pushes and pops are announced on the event bus ("DialogPoped", "DialogClosed").
-// There is no back-key handling: a view leaves only when its own code closes it.
+// The stack itself does not close views on the back key: a view's close button does (BackKey).
 class DialogManager : public SceneSingleton<DialogManager> {
     ENG_COMPONENT("DialogManager")
   public:
@@ -50,6 +50,9 @@ class DialogManager : public SceneSingleton<DialogManager> {
     bool HasDialog();
     // The view is the top of the stack; false on an empty stack.
     bool IsTopestDialog(const eng::SceneObject* view);
+    // The shown view that holds the object (the object itself, or its nearest ancestor on the
+    // stack); none for an object of no view.
+    const eng::SceneObject* DialogOf(const eng::SceneObject& object) const;
 
     // Makes the view a child of the interface root at its centre and at scale 1.
     static void AttachScene(eng::SceneObject& view);

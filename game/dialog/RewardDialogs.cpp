@@ -2,29 +2,24 @@
 
 #include <utility>
 
-#include "engine/scene/TypeRegistry.h"
-#include "game/dialog/promo/ImportComponent.h"
-#include "game/dialog/promo/PlayerOtherComponent.h"
-#include "game/dialog/reward/GetItem3DComponent.h"
+#include "engine/core/Log.h"
+#include "engine/text/Loc.h"
+#include "game/dialog/notice/NoticeComponent.h"
 #include "game/dialog/reward/GetItemComponent.h"
-#include "game/dialog/reward/LackDiamondsComponent.h"
-#include "game/dialog/reward/NativeAdsComponent.h"
-#include "game/rules/store/StoreMan.h"
 
 namespace game {
 
-void InstallRewardDialogs() {
-    auto& registry = eng::TypeRegistry::Instance();
-    registry.Register<GetItemComponent>();
-    registry.Register<GetItem3DComponent>();
-    registry.Register<LackDiamondsComponent>();
-    registry.Register<NativeAdsComponent>();
-    registry.Register<ImportComponent>();
-    registry.Register<PlayerOtherComponent>();
-    StoreMan::SetRewardPopup(
-        [](const std::string& spritePath, const std::string& text, StoreMan::ResultAction endAction) {
-            if (!GetItemComponent::CreateAndPop(spritePath, text, endAction) && endAction) endAction(false);
-        });
+void ShowRewardPopup(const std::string& spritePath, const std::string& text,
+                     GameHooks::ResultAction endAction) {
+    if (!GetItemComponent::CreateAndPop(spritePath, text, endAction) && endAction) endAction(false);
+}
+
+void ShowNoVideoNotice(const std::string& rewardName) {
+    // A player tapping a video button again while the notice is up gets no second one.
+    static eng::Ref<NoticeComponent> shown;
+    if (shown) return;
+    eng::Log::Info("no video for \"" + rewardName + "\": the player is told");
+    shown.Reset(NoticeComponent::CreateAndPopYes(eng::Loc::Text(NoVideoTerm), nullptr));
 }
 
 }  // namespace game

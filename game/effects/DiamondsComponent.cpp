@@ -17,25 +17,15 @@ void DiamondsComponent::Start() {
         NumberAnimation* animation = labelObject.GetComponent<NumberAnimation>();
         if (!animation) animation = labelObject.AddComponent<NumberAnimation>();
         animation->Init("", "");
+        animation->commaNum = commaNum;
         numberAnimation_.Reset(animation);
         // The counter serves this game only, so the balance shown is the player record's.
-        const PlayerMan* player = PlayerMan::Instance();
-        label->text = std::to_string(player ? player->GetDiamonds() : 0);
+        label->text = animation->Format(PlayerMan::Instance()->GetDiamonds());
     } else {
         eng::Log::Warning("DiamondsComponent on \"" + GetSceneObject().Name() + "\" has no label");
     }
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->AddEventListener(Tavrin::Constant::UpdateDiamonds,
-                              TTListenerSelector(this, &DiamondsComponent::OnUpdateDiamonds));
-        bus_.Reset(bus);
-    }
-}
-
-void DiamondsComponent::OnDestroy() {
-    if (TTEventDispatcher* bus = bus_.Get()) {
-        bus->RemoveEventListener(Tavrin::Constant::UpdateDiamonds,
-                                 TTListenerSelector(this, &DiamondsComponent::OnUpdateDiamonds));
-    }
+    updateDiamonds_ =
+        EventSubscription(Tavrin::Constant::UpdateDiamonds, this, &DiamondsComponent::OnUpdateDiamonds);
 }
 
 void DiamondsComponent::OnUpdateDiamonds(const TTEvent& e) {

@@ -2,8 +2,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 #include "game/effects/NumberAnimation.h"
 
 namespace game {
@@ -13,20 +13,23 @@ namespace game {
 class DiamondsComponent : public eng::Component {
     ENG_COMPONENT("DiamondsComponent")
   public:
-    static void Reflect(auto& t) { t.Field("lblDiamond", &DiamondsComponent::lblDiamond); }
+    static void Reflect(auto& t) {
+        t.Field("lblDiamond", &DiamondsComponent::lblDiamond);
+        t.Field("commaNum", &DiamondsComponent::commaNum);
+    }
 
     void Start() override;
-    void OnDestroy() override;
 
     // Set in the template.
     eng::Ref<eng::Label> lblDiamond;
+    // Writes the balance with thousands commas (NumberAnimation::commaNum).
+    bool commaNum = false;
 
   private:
     void OnUpdateDiamonds(const TTEvent& e);
 
     eng::Ref<NumberAnimation> numberAnimation_;
-    // The bus registered with; a bus already gone at teardown has nothing left to remove.
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription updateDiamonds_;
 };
 
 }  // namespace game

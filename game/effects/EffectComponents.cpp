@@ -12,14 +12,9 @@
 namespace game {
 
 void RegisterEffectComponents() {
-    auto& registry = eng::TypeRegistry::Instance();
-    registry.Register<NumberAnimation>();
-    registry.Register<DiamondsComponent>();
-    registry.Register<EffectMan>();
-    registry.Register<PageView>();
-    registry.Register<FrameAnimator>();
-    registry.Register<DottedLine>();
-    registry.Register<DotMarch>();
+    eng::TypeRegistry::Instance()
+        .Register<NumberAnimation, DiamondsComponent, EffectMan, PageView, FrameAnimator, DottedLine,
+                  DotMarch>();
 }
 
 }  // namespace game

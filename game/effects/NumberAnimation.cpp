@@ -5,6 +5,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/SetText.h"
+#include "game/core/utils/NumberText.h"
 
 namespace game {
 
@@ -40,8 +42,15 @@ void NumberAnimation::Update() {
     if (EndCallback onEnd = std::exchange(endCallback, nullptr)) onEnd();
 }
 
+std::string NumberAnimation::Format(int64_t value) const {
+    const std::string number = commaNum
+                                   ? NumberText::GetCommaNum(mpz_class(static_cast<signed long>(value)), true)
+                                   : std::to_string(value);
+    return prefix + number + suffix;
+}
+
 void NumberAnimation::Show(int64_t value) {
-    if (eng::Label* target = label.Get()) target->text = prefix + std::to_string(value) + suffix;
+    eng::SetText(label, Format(value));
 }
 
 }  // namespace game

@@ -24,11 +24,14 @@ class NumberAnimation : public eng::Component {
         t.Field("label", &NumberAnimation::label);
         t.Field("prefix", &NumberAnimation::prefix);
         t.Field("suffix", &NumberAnimation::suffix);
+        t.Field("commaNum", &NumberAnimation::commaNum);
     }
 
     // Takes the label on this object and the texts written around the number.
     void Init(const std::string& prefixText, const std::string& suffixText);
     void PlayNumAnim(int32_t from, int32_t to, EndCallback onEnd);
+    // The text the label shows for a value.
+    std::string Format(int64_t value) const;
 
     void Update() override;
 
@@ -42,6 +45,8 @@ class NumberAnimation : public eng::Component {
     EndCallback endCallback;
     std::string prefix;
     std::string suffix;
+    // Thousands commas, and a shortened number from 10,000 up, as the home screen writes counts.
+    bool commaNum = false;
     float elapsedTime = 0;
 
   private:

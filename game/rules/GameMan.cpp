@@ -22,8 +22,7 @@ namespace game {
 namespace {
 
 void Track(const std::string& name, const TrackParams& parameters) {
-    if (AnalyseManager* analytics = AnalyseManager::Instance())
-        analytics->TrackEvent(name, parameters, false);
+    AnalyseManager::Instance()->TrackEvent(name, parameters, false);
 }
 
 std::string JoinIds(const std::vector<int32_t>& ids) {
@@ -40,6 +39,7 @@ constexpr std::pair<const char*, ABTestType> RemoteGroups[] = {
     {RemoteConfigManager::BoxGroupKey, ABTestType::Box},
     {RemoteConfigManager::AudioGroupKey, ABTestType::Audio},
     {RemoteConfigManager::SpeedGroupKey, ABTestType::Speed},
+    {RemoteConfigManager::PayoutGroupKey, ABTestType::Payout},
 };
 
 // A group name goes into the player record, which is rewritten on every save: whatever the
@@ -56,7 +56,6 @@ bool IsGroupName(const std::string& value) {
 
 void GameMan::OnGameWin() {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player) return;
     const int32_t counter = player->GetLevel();
     Track("LevelPass", {{"level", std::to_string(counter)}});
     successCount = Utils::SaturatingAdd(successCount, 1);
@@ -65,30 +64,25 @@ void GameMan::OnGameWin() {
 }
 
 void GameMan::OnGameEnd(float progress) {
-    PlayerMan* player = PlayerMan::Instance();
-    if (!player) return;
-    const std::string level = std::to_string(player->GetLevel());
+    const std::string level = std::to_string(PlayerMan::Instance()->GetLevel());
     const auto percent = static_cast<int32_t>(progress * 100.0f);
     Track("LevelFail", {{"level", level}, {"level-" + level, std::to_string(percent)}});
 }
 
 void GameMan::SkipLevel() {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player) return;
     player->SetLevel(Utils::SaturatingAdd(player->GetLevel(), 1));
     CheckAndEnterGameScene();
 }
 
 void GameMan::CheckAndEnterGameScene() {
     if (eng::Scene* scene = GetSceneObject().GetScene())
-        scene->LoadScene(AppConstant::ScenePrefix + "GameScene");
+        scene->LoadScene(AppConstant::ScenePrefix() + "GameScene");
 }
 
 int32_t GameMan::CalculateRandomLevel() {
     PlayerMan* player = PlayerMan::Instance();
-    ConfigMan* config = ConfigMan::Instance();
-    if (!player || !config) return 1;
-    const int32_t max = config->GetMaxLevel();
+    const int32_t max = ConfigMan::Instance()->GetMaxLevel();
     if (static_cast<int64_t>(player->GetLevel()) == static_cast<int64_t>(max) + 1) {
         // The first random level must not be one the player has only just played.
         player->SetLastRandomLevelIds({max - 2, max - 1, max});
@@ -118,12 +112,11 @@ int32_t GameMan::CalculateRandomLevel() {
 
 int32_t GameMan::GetCurrentRandomLevel() {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player) return 1;
     const int32_t stored = player->player.randomLevelId;
     if (stored <= 1) return CalculateRandomLevel();
     // An update that removes levels leaves a stored id without a template; it is drawn again.
     ConfigMan* config = ConfigMan::Instance();
-    if (config && !config->levelConfigs.empty() && stored > config->GetMaxLevel()) {
+    if (!config->levelConfigs.empty() && stored > config->GetMaxLevel()) {
         eng::Log::Warning("GameMan: the stored random level " + std::to_string(stored) +
                           " is not an authored level; drawing another");
         return CalculateRandomLevel();
@@ -133,7 +126,6 @@ int32_t GameMan::GetCurrentRandomLevel() {
 
 void GameMan::RegisterRemoteConfig() {
     RemoteConfigManager* remote = RemoteConfigManager::Instance();
-    if (!remote) return;
     eng::Ref<GameMan> self(this);
     remote->SetRemoteConfigReceivedCallback([self] {
         if (GameMan* live = self.Get()) live->FlushGroup();
@@ -144,7 +136,7 @@ void GameMan::RegisterRemoteConfig() {
 void GameMan::FlushGroup() {
     RemoteConfigManager* remote = RemoteConfigManager::Instance();
     PlayerMan* player = PlayerMan::Instance();
-    if (!remote || !player || !remote->IsRemoteConfigReady()) return;
+    if (!remote->IsRemoteConfigReady()) return;
     for (const auto& [key, test] : RemoteGroups) {
         const std::string value = remote->GetRemoteConfig(key);
         if (!IsGroupName(value)) {
@@ -159,14 +151,12 @@ void GameMan::FlushGroup() {
 }
 
 std::string GameMan::GetGroup(ABTestType type) const {
-    PlayerMan* player = PlayerMan::Instance();
-    return player ? player->GetGroup(type) : "a";
+    return PlayerMan::Instance()->GetGroup(type);
 }
 
 std::optional<SkinConfig> GameMan::GetRandomSkinCfg(const std::vector<SkinConfig>& skinList,
                                                     ItemType itemType) const {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player) return std::nullopt;
     std::vector<const SkinConfig*> locked;
     for (const SkinConfig& skin : skinList) {
         if (!player->HasSkin(skin.id, itemType)) locked.push_back(&skin);
@@ -177,7 +167,6 @@ std::optional<SkinConfig> GameMan::GetRandomSkinCfg(const std::vector<SkinConfig
 
 bool GameMan::IsSkinAllUnlocked(const std::vector<SkinConfig>& skinList, ItemType itemType) const {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player) return false;
     return std::all_of(skinList.begin(), skinList.end(),
                        [&](const SkinConfig& skin) { return player->HasSkin(skin.id, itemType); });
 }
@@ -185,7 +174,6 @@ bool GameMan::IsSkinAllUnlocked(const std::vector<SkinConfig>& skinList, ItemTyp
 int32_t GameMan::GetOrGenerateSkinId() {
     PlayerMan* player = PlayerMan::Instance();
     ConfigMan* config = ConfigMan::Instance();
-    if (!player || !config) return 0;
     const int32_t id = player->player.waitSkinId;
     if (player->HasSkin(id, ItemType::SKIN)) {
         player->SetSkinPercent(0.0f);
@@ -202,17 +190,20 @@ int32_t GameMan::GetOrGenerateSkinId() {
 void GameMan::OnRandomSkinOwned(const SkinConfig& skinCfg, ItemType itemType) {
     PlayerMan* player = PlayerMan::Instance();
     StoreMan* store = StoreMan::Instance();
-    if (!player || !store) return;
-    player->SetClaimedSkin(skinCfg.id, itemType);
-    player->SetCurrentSkinId(skinCfg.id, itemType, true);
-    player->AddDiamonds(-store->GetRandomCostDiamonds(), "random_skin", "skin", 1, true);
-    Track("RandomGetSkin", {{"skinId", std::to_string(skinCfg.id)}});
-    player->AddRandomSkinCount();
+    // The skin and its price are one purchase: saved apart, a kill between them gave a free skin.
+    player->SaveTogether([&] {
+        player->SetClaimedSkin(skinCfg.id, itemType);
+        player->SetCurrentSkinId(skinCfg.id, itemType, true);
+        player->AddDiamonds(-store->GetRandomCostDiamonds(), "random_skin", "skin", 1, true);
+        Track("RandomGetSkin", {{"skinId", std::to_string(skinCfg.id)}});
+        player->AddRandomSkinCount();
+    });
+    eng::Log::Info("GameMan random skin " + std::to_string(skinCfg.id) + " bought for " +
+                   std::to_string(store->GetRandomCostDiamonds()) + " diamonds");
 }
 
 void GameMan::OnWatchAdsSkinOwned(const SkinConfig& skinCfg) {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player) return;
     player->SetClaimedSkin(skinCfg.id, ItemType::SKIN);
     player->SetCurrentSkinId(skinCfg.id, ItemType::SKIN, true);
     Track("WatchGetSkin", {{"skinId", std::to_string(skinCfg.id)}});
@@ -220,14 +211,12 @@ void GameMan::OnWatchAdsSkinOwned(const SkinConfig& skinCfg) {
 
 bool GameMan::CanShowSkinReminder() const {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player) return false;
     return !player->player.skinGuided || player->GetDiamonds() >= StoreMan::RandomCostDiamonds;
 }
 
 std::vector<BoxConfig> GameMan::GetBoxRewards() const {
     std::vector<BoxConfig> rewards;
     ConfigMan* config = ConfigMan::Instance();
-    if (!config) return rewards;
 
     // 51 chances in 100 for a decoration skin.
     const ItemType kind = eng::Random::Range(0, 100) <= 50 ? ItemType::EGG_SKIN : ItemType::SKIN;
@@ -289,14 +278,12 @@ int32_t GameMan::GetRandomCfg(std::span<const ChanceRow> possibilityCfg) const {
 
 bool GameMan::ShowRate() {
     if (successCount < 1 || successCount % 4 != 2) return false;
-    RateManager* rate = RateManager::Instance();
-    return rate && rate->LaunchAppReview();
+    return RateManager::Instance()->LaunchAppReview();
 }
 
 void GameMan::ShowNotification() {
     if (successCount != 1) return;
-    if (NotificationManager* notifications = NotificationManager::Instance())
-        notifications->RegisterNotification();
+    NotificationManager::Instance()->RegisterNotification();
 }
 
 }  // namespace game

@@ -33,7 +33,6 @@ class GameMan : public SceneSingleton<GameMan> {
     // A remote group value longer than this is not a group name and is ignored.
     static constexpr size_t MaxGroupNameBytes = 64;
 
-    void OnGameStart() {}
     // Reports the pass, advances and saves the counter, and draws the next random level.
     void OnGameWin();
     // Reports a lost level with its cleaned fraction (0 to 1).
@@ -57,8 +56,11 @@ class GameMan : public SceneSingleton<GameMan> {
     bool HasBox() const { return GetGroup(ABTestType::Box) == "a"; }
     bool HasAudio() const { return GetGroup(ABTestType::Audio) == "a"; }
     bool IsNormalSpeed() const { return GetGroup(ABTestType::Speed) == "a"; }
-    bool IsLimitOffset() const { return true; }
-    int32_t GetMulti(int32_t multi) const { return multi; }
+    // A won level pays out on the result view (its base reward and multiplier, the skin progress,
+    // the chest room) instead of the plain level-complete dialog: the remote group "b" of
+    // "payout_group". Off for every other group, "a" (the default) included.
+    static constexpr const char* PayoutGroup = "b";
+    bool PaysOnWin() const { return GetGroup(ABTestType::Payout) == PayoutGroup; }
 
     // A skin of the list the player does not own in that kind, each equally likely; none when
     // every one is owned.
@@ -88,6 +90,14 @@ class GameMan : public SceneSingleton<GameMan> {
     bool ShowRate();
     // Registers the reminders after the first win of the run.
     void ShowNotification();
+
+    // ---- Nothing calls these today; they stay part of the rules' interface.
+    // Does nothing (meant for the level screen's start, which does not call it).
+    void OnGameStart() {}
+    // Answers multi unchanged.
+    int32_t GetMulti(int32_t multi) const { return multi; }
+    // Always true.
+    bool IsLimitOffset() const { return true; }
 
     // Levels won in this run; not stored.
     int32_t successCount = 0;

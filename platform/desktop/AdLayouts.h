@@ -15,6 +15,10 @@ class AdLayouts {
     static constexpr const char* CardName = "Ad Card";
     static constexpr const char* CountdownName = "Ad Countdown";
     static constexpr const char* CloseButtonName = "Ad Close";
+    // What the countdown reads once a rewarded video has played to its reward, and once any
+    // other ad has played out.
+    static constexpr const char* RewardEarnedText = "Reward earned!";
+    static constexpr const char* AdFinishedText = "Ad finished";
     static constexpr const char* BannerName = "Ad Banner";
     static constexpr const char* BannerStripName = "Ad Banner Strip";
     // Above every canvas of the game, the banner just under the full-screen ad.

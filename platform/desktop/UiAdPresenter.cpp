@@ -43,7 +43,7 @@ void Destroy(const eng::Ref<eng::SceneObject>& object) {
 }
 
 std::string CountdownText(AdKind kind, bool ended, float secondsLeft) {
-    if (ended) return kind == AdKind::RewardedVideo ? "Reward earned!" : "Ad finished";
+    if (ended) return kind == AdKind::RewardedVideo ? AdLayouts::RewardEarnedText : AdLayouts::AdFinishedText;
     // Whole seconds, counted up: "5 s" until a full second has gone.
     const std::string seconds = std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
     return kind == AdKind::RewardedVideo ? "Reward in " + seconds : "Close in " + seconds;

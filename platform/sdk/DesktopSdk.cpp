@@ -20,10 +20,20 @@ std::string InDataDir(const std::string& dataDir, const char* fileName) {
     return (std::filesystem::path(dataDir) / fileName).string();
 }
 
+// Where the settings and remote values are read: their own folder when the platform has one.
+const std::string& SettingsDir(const DesktopSdkOptions& options) {
+    return options.settingsDir.empty() ? options.dataDir : options.settingsDir;
+}
+
 int64_t NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+// A phone's usual lengths of a tap, a short and a long buzz.
+constexpr int VibrateLightMs = 15;
+constexpr int VibrateShortMs = 40;
+constexpr int VibrateLongMs = 400;
 
 bool Matches(const SdkArgs& args, const char* signature) {
     size_t count = 0;
@@ -48,9 +58,10 @@ std::string DescribeSignature(const char* signature) {
 DesktopSdk::DesktopSdk(DesktopSdkOptions options)
     : NativeSdk(options.bridgeClass),
       options_(std::move(options)),
-      settings_(SdkSettings::Load(InDataDir(options_.dataDir, SdkSettings::FileName))),
-      remote_(RemoteValues::Load(InDataDir(options_.dataDir, RemoteValues::FileName))),
-      analytics_(InDataDir(options_.dataDir, AnalyticsLog::FileName)),
+      settings_(SdkSettings::Load(InDataDir(SettingsDir(options_), SdkSettings::FileName))),
+      remote_(RemoteValues::Load(InDataDir(SettingsDir(options_), RemoteValues::FileName))),
+      analytics_(InDataDir(options_.dataDir, AnalyticsLog::FileName), options_.analyticsLimit,
+                 options_.analyticsEcho),
       reminders_(InDataDir(options_.dataDir, ReminderStore::FileName)),
       ads_(settings_, options_.presenter,
            [this](std::string method, std::string arg) { PostCallback(std::move(method), std::move(arg)); }) {
@@ -209,11 +220,13 @@ DesktopSdk::Answer DesktopSdk::ScheduleNotification(const SdkArgs& args) {
     reminder.action = args[2].Text();
     reminder.badge = args[3].Int();
     reminders_.Schedule(std::move(reminder));
+    if (options_.remindersChanged) options_.remindersChanged(reminders_.Reminders());
     return {};
 }
 
 DesktopSdk::Answer DesktopSdk::UnscheduleNotification(const SdkArgs&) {
     reminders_.CancelAll();
+    if (options_.remindersChanged) options_.remindersChanged(reminders_.Reminders());
     return {};
 }
 
@@ -230,6 +243,7 @@ DesktopSdk::Answer DesktopSdk::OpenApplicationMarket(const SdkArgs& args) {
 // The desktop has no share sheet; mail is the nearest thing. A file cannot ride on a mailto
 // link, so only the message goes.
 DesktopSdk::Answer DesktopSdk::SystemShare(const SdkArgs& args) {
+    if (options_.share && options_.share(args[1].Text())) return {};
     if (!args[0].Text().empty())
         eng::Log::Info("DesktopSdk: systemShare leaves out the file " + args[0].Text());
     OpenUrl("systemShare", UrlBuilder::Mail("", "", args[1].Text()));
@@ -243,16 +257,19 @@ DesktopSdk::Answer DesktopSdk::SendEmail(const SdkArgs& args) {
 
 DesktopSdk::Answer DesktopSdk::Vibrate(const SdkArgs& args) {
     if (options_.logCalls) eng::Log::Debug("DesktopSdk: vibrate " + args[0].Text());
+    if (options_.vibrate) options_.vibrate(VibrateLightMs);
     return {};
 }
 
 DesktopSdk::Answer DesktopSdk::VibrateShort(const SdkArgs&) {
     if (options_.logCalls) eng::Log::Debug("DesktopSdk: vibrate short");
+    if (options_.vibrate) options_.vibrate(VibrateShortMs);
     return {};
 }
 
 DesktopSdk::Answer DesktopSdk::VibrateLong(const SdkArgs&) {
     if (options_.logCalls) eng::Log::Debug("DesktopSdk: vibrate long");
+    if (options_.vibrate) options_.vibrate(VibrateLongMs);
     return {};
 }
 

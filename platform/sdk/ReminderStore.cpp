@@ -52,13 +52,21 @@ void ReminderStore::Load() {
         eng::Log::Warning("ReminderStore: " + path_ + " is not a JSON array, starting without reminders");
         return;
     }
+    // A file of junk says so once, however much of it there is.
+    size_t skipped = 0;
     for (const nlohmann::json& item : root) {
         Reminder reminder;
         if (ReadReminder(item, reminder)) {
             reminders_.push_back(std::move(reminder));
         } else {
-            eng::Log::Warning("ReminderStore: " + path_ + ": skipped an entry that is not a reminder");
+            ++skipped;
         }
+    }
+    if (skipped > 0) {
+        eng::Log::Warning(
+            "ReminderStore: " + path_ + ": skipped " + std::to_string(skipped) +
+            (skipped == 1 ? " entry that is not a reminder" : " entries that are not reminders") + ", kept " +
+            std::to_string(reminders_.size()));
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game headless with no frame limit, sends it a signal, and expects exit 0 with the
-# quit reaching the log.
+# quit reaching the log, and the steps of going to the background run on the way out: the run's
+# entry reported ("Common_PlayCount") and the fourteen reminders left for the player.
 set -u
 game=$1
 dir=$2
@@ -18,5 +19,14 @@ for sig in TERM INT; do
     echo "SIG$sig: exit code $rc, expected 0" >&2
     exit 1
   fi
+  reminders=$(grep -c '"badge"' "$dir/reminders.json" 2>/dev/null)
+  if [ "${reminders:-0}" -ne 14 ]; then
+    echo "SIG$sig: ${reminders:-no} reminders left in reminders.json, expected 14" >&2
+    exit 1
+  fi
+  if [ "$(grep -c '"event":"Common_PlayCount"' "$dir/analytics.jsonl" 2>/dev/null)" != 1 ]; then
+    echo "SIG$sig: \"Common_PlayCount\" not reported once on the way out" >&2
+    exit 1
+  fi
 done
-echo "quits cleanly on SIGTERM and SIGINT"
+echo "quits cleanly on SIGTERM and SIGINT, through the background steps"

@@ -5,9 +5,9 @@
 
 namespace test {
 
-// An engine service a test rig owns without an engine: made on demand, in eng::Services while it
+// A service of the run a test rig owns without an engine: made on demand, in eng::Services while it
 // lives, out of it before it goes (a test may drop it early to see the game do without it).
-template <eng::EngineService T>
+template <eng::RunService T>
 class InstalledService {
   public:
     InstalledService() = default;

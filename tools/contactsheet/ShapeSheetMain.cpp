@@ -16,7 +16,7 @@
 #include "game/boot/GameComponents.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/screens/result/WipeResultComponent.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/desktop/MakeDesktopSdk.h"
 #include "tools/contactsheet/LevelShooter.h"
 #include "tools/contactsheet/SheetComposer.h"

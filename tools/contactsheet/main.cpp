@@ -23,7 +23,7 @@
 #include "game/boot/GamePrepare.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/dialog/catalog/DialogCatalog.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/desktop/MakeDesktopSdk.h"
 #include "tools/contactsheet/DialogShooter.h"
 #include "tools/contactsheet/LevelShooter.h"

@@ -15,6 +15,7 @@
 #include "tools/levels/LevelDescription.h"
 #include "tools/levels/LevelTemplate.h"
 #include "tools/levels/MaskPainter.h"
+#include "tools/levels/MoverKind.h"
 #include "tools/levels/PngFile.h"
 #include "tools/levels/ViewPicture.h"
 
@@ -92,30 +93,23 @@ bool LevelBaker::BakeLevel(const BakeOptions& options, const LevelDescription& d
         return false;
     }
     for (size_t i = 0; i < level->movers.size(); ++i) {
-        if (!level->movers[i].HasOwnArt() && !game->Find(level->movers[i].sprite)) {
-            error = name + ": movers[" + std::to_string(i) + "].sprite: no frame \"" +
-                    level->movers[i].sprite + "\" in " + game->ResourcePath();
+        const Mover& mover = level->movers[i];
+        const MoverKind* kind = MoverKind::Find(mover.kind);
+        if (!kind) {
+            error = name + ": movers[" + std::to_string(i) + "].kind: no kind \"" + mover.kind + "\"";
             return false;
         }
-    }
-    if (!level->movers.empty() && !game->Find(LevelTemplate::RopeSprite)) {
-        error = name + ": movers: no frame \"" + std::string(LevelTemplate::RopeSprite) + "\" in " +
-                game->ResourcePath();
-        return false;
-    }
-    const bool rolls = std::any_of(level->movers.begin(), level->movers.end(),
-                                   [](const Mover& m) { return m.kind == "wheel"; });
-    if (rolls && !game->Find(LevelTemplate::TrackSprite)) {
-        error = name + ": movers: no frame \"" + std::string(LevelTemplate::TrackSprite) + "\" in " +
-                game->ResourcePath();
-        return false;
-    }
-    const bool lifts = std::any_of(level->movers.begin(), level->movers.end(),
-                                   [](const Mover& m) { return m.kind == "lift"; });
-    if (lifts && !game->Find(LevelTemplate::ShaftSprite)) {
-        error = name + ": movers: no frame \"" + std::string(LevelTemplate::ShaftSprite) + "\" in " +
-                game->ResourcePath();
-        return false;
+        if (!kind->HasOwnArt() && !game->Find(mover.sprite)) {
+            error = name + ": movers[" + std::to_string(i) + "].sprite: no frame \"" + mover.sprite +
+                    "\" in " + game->ResourcePath();
+            return false;
+        }
+        for (const std::string& frame : kind->frames) {
+            if (!game->Find(frame)) {
+                error = name + ": movers: no frame \"" + frame + "\" in " + game->ResourcePath();
+                return false;
+            }
+        }
     }
     auto dirt = DirtLayout::Place(*level, *game, error);
     if (!dirt) {

@@ -20,9 +20,8 @@ namespace levels {
 //                         and takes the touch rays, "touchArea" catches them around it
 //     ndStep2             PaintCleaner (the bubbles gather here)
 //     ndStep1             DirtyClean; one ObstacleGroup child per dirt group, its pieces below
-//     movers              the moving parts in front of the glass (wipers, pendulums, sliders,
-//                         fans, spinners, lifts, hammers, doors, wheels on their planks);
-//                         those that sweep the pane have a "knock" child
+//     movers              the moving parts in front of the glass, each laid out by its kind
+//                         (tools/levels/movers); those that knock dirt off have a "knock" child
 //     foreground          the window frame
 class LevelTemplate {
   public:
@@ -63,8 +62,9 @@ class LevelTemplate {
     static constexpr float KnockReach = 0.6f;
     // The shaft a lift runs in, the slider's rail stood on end.
     static constexpr const char* ShaftSprite = "rail";
-    // The plank a wheel rolls on.
+    // The plank a wheel rolls on, and the block across its lower end that keeps the wheel on it.
     static constexpr const char* TrackSprite = "track";
+    static constexpr const char* TrackStopSprite = "track_stop";
     // The level items with bodies (hammers, doors, wheels and their planks) meet in a plane of
     // their own, this far in front of the other movers, where they touch neither the glass nor
     // its dirt.

@@ -112,8 +112,9 @@ bool DirtHint::FingerMoved() const {
 }
 
 bool DirtHint::Wanted(const TavrinGameView& view, const CleaningStage& stage) {
-    return Tavrin::Constant::ShowDirtHint && view.gameStep == GameStep::Start && !stage.stopped &&
-           stage.GetProgressPercent() > Tavrin::Constant::DirtHintFrom && stage.GetProgressPercent() < 1.0f;
+    return Tavrin::Constant::CurrentTuning().showDirtHint && view.gameStep == GameStep::Start &&
+           !stage.stopped && stage.GetProgressPercent() > Tavrin::Constant::DirtHintFrom &&
+           stage.GetProgressPercent() < 1.0f;
 }
 
 void DirtHint::Update() {

@@ -23,7 +23,7 @@ class TavrinGameView;
 // no finger has moved for Constant::DirtHintStillSeconds, a soft glow pulses over each of the
 // largest patches still dirty, until a finger moves again. The measured stages' patches come
 // from their meter's masks as a 16x16 grid counted on the GPU and read back without a stall;
-// the scrape stage's are the pieces still on the pane. Constant::ShowDirtHint turns it off.
+// the scrape stage's are the pieces still on the pane. The run's tuning (showDirtHint) turns it off.
 // The game view adds it to itself.
 class DirtHint : public eng::Component {
     ENG_COMPONENT("DirtHint")

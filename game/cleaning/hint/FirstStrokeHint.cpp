@@ -35,11 +35,7 @@ const char* KindName(CleanStep kind) {
 
 bool FirstStrokeHint::TouchBegan() {
     const eng::Input* input = eng::Services::Get<eng::Input>();
-    if (!input) return false;
-    for (const eng::Touch& touch : input->Touches()) {
-        if (touch.phase == eng::TouchPhase::Began) return true;
-    }
-    return false;
+    return input && input->AnyBegan();
 }
 
 void FirstStrokeHint::Update() {

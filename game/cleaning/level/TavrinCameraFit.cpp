@@ -31,9 +31,12 @@ eng::Rect TavrinCameraFit::ContentBox() const {
     eng::SceneObject* pane = level ? level->frame.Get() : nullptr;
     auto* renderer = pane ? pane->GetComponent<eng::MeshRenderer>() : nullptr;
     if (!renderer || !renderer->mesh) return {};
-    const eng::Bounds bounds = renderer->Bounds();
-    const glm::vec3 min = bounds.min;
-    const glm::vec3 max = bounds.max;
+    return ContentBoxAround(renderer->Bounds());
+}
+
+eng::Rect TavrinCameraFit::ContentBoxAround(const eng::Bounds& pane) {
+    const glm::vec3 min = pane.min;
+    const glm::vec3 max = pane.max;
     return {min.x - BorderReach, min.y - BorderReach - ToolsReach, (max.x - min.x) + 2.0f * BorderReach,
             (max.y - min.y) + 2.0f * BorderReach + ToolsReach};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
 #include "engine/gfx/Rect.h"
 #include "engine/scene/Component.h"
@@ -36,6 +37,9 @@ class TavrinCameraFit : public eng::Component {
     // The screen rectangle (pixels) the level may use, and the world box that must show in it.
     eng::Rect FreeRect() const;
     eng::Rect ContentBox() const;
+    // The world box that shows for a pane of these bounds: the pane, its frame's border, and
+    // below it the strip where the tools rest.
+    static eng::Rect ContentBoxAround(const eng::Bounds& pane);
 
   private:
     bool Refit();

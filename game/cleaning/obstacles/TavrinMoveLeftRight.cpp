@@ -11,6 +11,7 @@
 #include "game/cleaning/obstacles/LevelRunning.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/utils/WaitTime.h"
+#include "game/dialog/notice/NoticeComponent.h"
 
 namespace game {
 
@@ -19,13 +20,15 @@ void TavrinMoveLeftRight::Start() {
     eng::SceneObject* centre = centerHint.Get();
     eng::SceneObject* right = rightHint.Get();
     if (!left || !centre || !right) {
-        // A level authoring fault: the slider stays where the template put it.
-        eng::Log::Error("TavrinMoveLeftRight on " + GetSceneObject().Name() + ": lack hint");
+        // A level authoring fault: the slider stays where the template put it, and whoever plays
+        // the level is told.
+        eng::Log::Warning("TavrinMoveLeftRight on " + GetSceneObject().Name() + ": lack hint");
+        NoticeComponent::CreateAndPopYes(LackHintNotice, nullptr);
         return;
     }
     const glm::vec3 d = right->GetTransform().LocalPosition() - left->GetTransform().LocalPosition();
     if (eng::SceneObject* line =
-            eng::Instantiate(AppConstant::GamePrefix + RailPath, GetSceneObject().Parent())) {
+            eng::Instantiate(AppConstant::GamePrefix() + RailPath, GetSceneObject().Parent())) {
         eng::Transform& transform = line->GetTransform();
         transform.SetLocalPosition({0, 0, 0});
         transform.SetLocalScale({RailScale(d.x), 1, 1});

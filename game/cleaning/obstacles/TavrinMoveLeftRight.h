@@ -14,6 +14,8 @@ class TavrinMoveLeftRight : public eng::Component {
     ENG_COMPONENT("TavrinMoveLeftRight")
   public:
     static constexpr const char* RailPath = "Prefabs/LevelItems/Obstacle 1Line";  // under the game prefix
+    // What the notice says when a hint is missing.
+    static constexpr const char* LackHintNotice = "lack hint";
     // The rail template's own length, in units.
     static constexpr float RailLength = 7.3f;
 

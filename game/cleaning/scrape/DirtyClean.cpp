@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/cleaning/scrape/BladeSweep.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
 #include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/view/TavrinGameView.h"
@@ -26,6 +28,38 @@ void DirtyClean::Awake() {
     // The scraper rests farther towards the viewer than the pane and works at workZ.
     const glm::vec3 p = scraper->GetTransform().Position();
     tool_.Take(view->scraper, {p.x, p.y, nonWorkZ});
+    FitRestToLevel();
+}
+
+glm::vec2 DirtyClean::WorkOffset() const {
+    const eng::SceneObject* scraper = tool_.Tool();
+    const auto* blade = scraper ? scraper->GetComponent<eng::BoxCollider>() : nullptr;
+    return blade ? glm::vec2(blade->Center()) : glm::vec2(0);
+}
+
+void DirtyClean::MoveTool(const glm::vec3& step) {
+    eng::SceneObject* scraper = tool_.Tool();
+    if (!scraper) return;
+    const glm::vec3 from = scraper->GetTransform().Position();
+    tool_.StepTo(step, workZ);
+    KnockSwept(from);
+}
+
+void DirtyClean::KnockSwept(const glm::vec3& from) {
+    // The physics sees the blade only where the frames leave it; a fast stroke jumps over what
+    // lies between. What the blade swept since then counts too.
+    eng::SceneObject* scraper = tool_.Tool();
+    const auto* collider = scraper ? scraper->GetComponent<eng::BoxCollider>() : nullptr;
+    const std::optional<BladeSweep::Box> blade = collider ? BladeSweep::Of(*collider) : std::nullopt;
+    if (!blade) return;
+    const glm::vec2 back = glm::vec2(from) - glm::vec2(scraper->GetTransform().Position());
+    for (TavrinObstacle* piece : GetSceneObject().GetComponentsInChildren<TavrinObstacle>()) {
+        if (stopped) return;
+        if (piece->cleaned) continue;
+        const auto* box = piece->GetSceneObject().GetComponent<eng::BoxCollider>();
+        const std::optional<BladeSweep::Box> dirt = box ? BladeSweep::Of(*box) : std::nullopt;
+        if (dirt && BladeSweep::Touches(*blade, back, *dirt)) piece->OnTouched(*scraper);
+    }
 }
 
 void DirtyClean::OnDestroy() {

@@ -45,14 +45,19 @@ class DirtyClean : public CleaningStage {
   protected:
     bool PassedThreshold(float progress) const override;
     float MaxStep() const override { return ToolMaxStep; }
-    // The scraper moves to its working depth with the first touch and stays there.
-    void MoveTool(const glm::vec3& step) override { tool_.StepTo(step, workZ); }
+    // The blade: the middle of the scraper's box collider.
+    glm::vec2 WorkOffset() const override;
+    // The scraper moves to its working depth with the first touch and stays there; every piece
+    // its blade passes over on the way is knocked off.
+    void MoveTool(const glm::vec3& step) override;
     bool ChecksEachFrame() const override { return false; }
     // The last piece ends the stage at once.
     void OnPerfectReached() override { StopWork(); }
 
   private:
     void DropLeftPieces();
+    // Knocks off the pieces the blade's box touches on its way from `from` to where it is now.
+    void KnockSwept(const glm::vec3& from);
 };
 
 }  // namespace game

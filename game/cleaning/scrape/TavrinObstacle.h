@@ -8,8 +8,9 @@
 namespace game {
 
 // One dirt piece of the scrape stage. Needs a Rigidbody (kinematic) and a collider; when the
-// scraper, or a moving part that sweeps the pane (DirtKnocker), touches it while the scrape stage
-// works, it flies off towards the viewer and is gone 5 s later.
+// scraper (whatever its blade swept over since the last frame, see BladeSweep), or a moving part
+// that sweeps the pane (DirtKnocker), touches it while the scrape stage works, it flies off
+// towards the viewer and is gone 5 s later.
 class TavrinObstacle : public eng::Component {
     ENG_COMPONENT("TavrinObstacle")
   public:
@@ -28,8 +29,8 @@ class TavrinObstacle : public eng::Component {
 
     // Flies off the pane and is gone DestroyDelay later; nothing once it has.
     void Fall();
-
-  private:
+    // Something touched the piece: the contacts, and the scrape stage when its blade's sweep
+    // passes over it. What carries the scraper's tag knocks it off (once) while the stage works.
     void OnTouched(eng::SceneObject& other);
 };
 

@@ -26,6 +26,7 @@ void PaintCleaner::Awake() {
         return;
     }
     tool_.Take(view->cleaner, cleaner->GetTransform().Position());
+    FitRestToLevel();
 }
 
 void PaintCleaner::OnDestroy() {
@@ -73,7 +74,7 @@ void PaintCleaner::MoveTool(const glm::vec3& step) {
 }
 
 void PaintCleaner::Paint(glm::vec3 cleanerPos) {
-    auto bubbleTemplate = eng::Resources::Load<eng::Template>(AppConstant::GamePrefix + BubblePath);
+    auto bubbleTemplate = eng::Resources::Load<eng::Template>(AppConstant::GamePrefix() + BubblePath);
     if (!bubbleTemplate) return;  // Resources has named the missing path
     eng::SceneObject* bubble = eng::Instantiate(bubbleTemplate);
     if (!bubble) return;

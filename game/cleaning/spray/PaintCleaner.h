@@ -47,6 +47,8 @@ class PaintCleaner : public CleaningStage {
   protected:
     bool PassedThreshold(float progress) const override;
     float MaxStep() const override { return ToolMaxStep; }
+    // Where its bubbles land: BubbleHeight above its origin.
+    glm::vec2 WorkOffset() const override { return {0, BubbleHeight}; }
     // The sprayer keeps its depth.
     void MoveTool(const glm::vec3& step) override;
     void EveryFrame() override {

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/gfx/Rect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 
@@ -18,6 +20,10 @@ class ToolMover {
 
     // Takes the tool and parks it: hidden, SlideDistance to the right of `rest`.
     void Take(const eng::Ref<eng::SceneObject>& tool, const glm::vec3& rest);
+    // Moves the rest place (and the parked tool with it) the least way that puts the tool's
+    // picture, and its working point `workOffset` from its origin, inside the world box (x, y,
+    // width, height). A tool larger than the box keeps its bottom and its middle inside.
+    void FitRest(const eng::Rect& box, glm::vec2 workOffset);
     // Shows the tool and slides it to its rest place; `arrived` runs when it is there.
     void SlideIn(std::function<void()> arrived);
     // Stops a slide-in that has not arrived yet: its `arrived` never runs.

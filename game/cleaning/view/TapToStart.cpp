@@ -17,10 +17,7 @@ void TapToStart::Start() {
 void TapToStart::Update() {
     // Input leaves out the fingers that went down on the interface: these are touches of the level.
     const eng::Input* input = eng::Services::Get<eng::Input>();
-    if (!input) return;
-    bool began = false;
-    for (const eng::Touch& touch : input->Touches()) began = began || touch.phase == eng::TouchPhase::Began;
-    if (!began) return;
+    if (!input || !input->AnyBegan()) return;
     eng::SceneObject& prompt = GetSceneObject();
     prompt.SetActive(false);
     if (auto* button = prompt.GetComponent<eng::Button>()) button->onClick.Invoke();

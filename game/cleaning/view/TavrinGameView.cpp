@@ -4,13 +4,16 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/gfx/Texture.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SetActive.h"
 #include "engine/text/Loc.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -23,6 +26,7 @@
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/rules/GameMan.h"
+#include "game/rules/levels/LevelPayout.h"
 #include "game/screens/result/TavrinResultComponent.h"
 #include "game/screens/result/WipeResultComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
@@ -31,12 +35,18 @@
 namespace game {
 namespace {
 
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(active);
+using eng::SetActive;
+
+// The screen keeps it until the first touch, and again on its win and fail: a reward dialog
+// closing over it gives it back.
+void ShowBanner(TavrinGameView& view) {
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->KeepBannerForScreen(TavrinGameView::BannerPlacement, view);
 }
 
-void ShowBanner() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(TavrinGameView::BannerPlacement);
+// A reading as the log shows it: the meter's own steps of 1/255.
+std::string ReadingText(float reading) {
+    return std::to_string(static_cast<int>(std::lround(reading * 255.0f))) + "/255";
 }
 
 void ReloadGameScene() {
@@ -52,8 +62,10 @@ void TavrinGameView::Start() {
         if (PlayerMan* player = PlayerMan::Instance()) levelId = player->GetLevel();
     }
     Init();
-    ShowBanner();
+    ShowBanner(*this);
     if (!GetSceneObject().GetComponent<DirtHint>()) GetSceneObject().AddComponent<DirtHint>();
+    adHold_ = GetSceneObject().GetComponent<FullscreenAdHold>();
+    if (!adHold_) adHold_ = GetSceneObject().AddComponent<FullscreenAdHold>();
 }
 
 void TavrinGameView::Init() {
@@ -65,6 +77,7 @@ void TavrinGameView::Init() {
     const bool loaded = InitLevel();
     InitView();
     if (loaded && gameStep != GameStep::Win) gameStep = GameStep::Start;
+    waitingForTouch = loaded;
 }
 
 void TavrinGameView::InitView() {
@@ -95,7 +108,7 @@ bool TavrinGameView::InitLevel() {
     if (config && !config->levelConfigs.empty() && id > config->GetMaxLevel()) {
         if (GameMan* rules = GameMan::Instance()) id = rules->GetCurrentRandomLevel();
     }
-    const std::string path = AppConstant::GamePrefix + LevelPathPrefix + std::to_string(id);
+    const std::string path = AppConstant::GamePrefix() + LevelPathPrefix + std::to_string(id);
     eng::Log::Info("currentLevel:" + std::to_string(id));
     eng::Log::Info("level path:" + path);
     eng::SceneObject* level = eng::Instantiate(path);
@@ -120,6 +133,9 @@ bool TavrinGameView::InitLevel() {
     // Any other value keeps the stage the view has.
     if (levelComp->startStep >= 1 && levelComp->startStep <= static_cast<int>(stages_.size()))
         cleanStep = static_cast<CleanStep>(levelComp->startStep - 1);
+    // The stages before the level's first are not played here.
+    for (size_t i = 0; i < stages_.size(); ++i)
+        stageRecord.present[i] = stages_[i] && i >= StageRecord::Index(cleanStep);
     StartStage(cleanStep);
     return true;
 }
@@ -127,7 +143,7 @@ bool TavrinGameView::InitLevel() {
 void TavrinGameView::InitCamera(int32_t id) {
     // Optional: without one the meters keep the glass their materials already name.
     auto mask =
-        eng::Resources::Load<eng::Texture>(AppConstant::GamePrefix + MaskPathPrefix + std::to_string(id));
+        eng::Resources::Load<eng::Texture>(AppConstant::GamePrefix() + MaskPathPrefix + std::to_string(id));
     if (mask) {
         if (Progress* meter = glassProgress.Get()) meter->SetSourceTexture(mask);
         if (Progress* meter = cleanerProgress.Get()) meter->SetSourceTexture(mask);
@@ -154,6 +170,12 @@ void TavrinGameView::StartStage(CleanStep step) {
 }
 
 void TavrinGameView::Update() {
+    const eng::Input* input = eng::Services::Get<eng::Input>();
+    if (waitingForTouch && input && input->AnyBegan()) {
+        waitingForTouch = false;
+        eng::Log::Info("TavrinGameView level " + std::to_string(levelId) +
+                       " started by the player's first touch");
+    }
     if (stopped) return;
     if (gameStep == GameStep::Start) {
         elpasedTime += eng::Time::DeltaTime();
@@ -166,6 +188,8 @@ void TavrinGameView::Update() {
 void TavrinGameView::OnDestroy() {
     if (instance == this) instance.Reset();
     leaving_ = true;  // a dialog closed by the teardown must not start anything
+    // Nor bring the banner back for a screen that is going.
+    if (AdsManager* ads = AdsManager::Existing()) ads->ReleaseBannerForScreen(BannerPlacement, *this);
     // Existing, not Instance: while the scene is torn down no object may be added.
     if (AudioPlayer* audio = AudioPlayer::Existing()) audio->ClearAll();
     // The dialogs hang under this scene's interface; none may outlive it on the stack.
@@ -192,7 +216,13 @@ CleaningStage* TavrinGameView::CurrentStage() const {
 }
 
 bool TavrinGameView::IsRunning() const {
+    if (waitingForTouch || IsHeldByAd()) return false;
     return gameStep != GameStep::TapToStart && gameStep != GameStep::Pause && gameStep != GameStep::End;
+}
+
+bool TavrinGameView::IsHeldByAd() const {
+    const FullscreenAdHold* hold = adHold_.Get();
+    return hold && hold->IsHolding();
 }
 
 void TavrinGameView::SwitchWin() {
@@ -210,10 +240,27 @@ void TavrinGameView::SwitchLose() {
 eng::Routine TavrinGameView::DelayShowFail() {
     gameStep = GameStep::End;
     co_await eng::Wait(FailDialogDelay);
-    ShowBanner();
-    // The level was not advanced: a restart from here plays it again.
+    ShowBanner(*this);
+    // The level was not advanced: a restart from here plays it again. A watched revive plays on.
+    const eng::Ref<TavrinGameView> self(this);
     TavrinResultComponent::CreateAndPop(
-        false, levelId, 0, 0, 0, false, false, [](bool) {}, [] { ReloadGameScene(); });
+        false, levelId, 0, 0, 0, false, false,
+        [self](bool revived) {
+            TavrinGameView* view = self.Get();
+            if (view && revived) view->Revive();
+        },
+        [] { ReloadGameScene(); });
+}
+
+void TavrinGameView::Revive() {
+    if (gameStep != GameStep::End || leaving_) return;
+    gameStep = GameStep::Start;
+    HideBanner();
+    UpdateLevelProgress();
+    eng::Log::Info("TavrinGameView level revived:" + std::to_string(levelId) +
+                   " step:" + eng::EnumName(cleanStep) + " reading:" + ReadingText(GetLevelProgress()));
+    // A stage that came clean while the level stood lost reported it to no one: it moves on now.
+    if (CleaningStage* stage = CurrentStage(); stage && stage->stopCheck) OnPerfect();
 }
 
 void TavrinGameView::OnCollectDiamond() {
@@ -306,10 +353,10 @@ void TavrinGameView::ClickNext() {
     SetActive(nextButton, false);
     nextShown = false;
     // A perfect stage waits in StageWin for this advance; any other was left by Next.
-    eng::Log::Info(
-        "TavrinGameView stage done level:" + std::to_string(levelId) + " step:" + eng::EnumName(cleanStep) +
-        (gameStep == GameStep::StageWin ? " perfect" : " next") +
-        " reading:" + std::to_string(static_cast<int>(std::lround(GetLevelProgress() * 255.0f))) + "/255");
+    eng::Log::Info("TavrinGameView stage done level:" + std::to_string(levelId) + " step:" +
+                   eng::EnumName(cleanStep) + (gameStep == GameStep::StageWin ? " perfect" : " next") +
+                   " reading:" + ReadingText(GetLevelProgress()));
+    stageRecord.perfect[StageRecord::Index(cleanStep)] = gameStep == GameStep::StageWin;
     if (CleaningStage* stage = CurrentStage()) stage->StopWork();
     if (cleanStep == CleanStep::Step3) {
         OnLevelStagesDone();
@@ -325,6 +372,7 @@ void TavrinGameView::OnLevelStagesDone() {
 void TavrinGameView::ShowSuccessView() {
     gameStep = GameStep::Win;
     eng::Log::Info("TavrinGameView level won:" + std::to_string(levelId));
+    if (PlayerMan* player = PlayerMan::Instance()) passedBefore_ = levelId < player->GetLevel();
     if (GameMan* rules = GameMan::Instance()) rules->OnGameWin();
     StageSounds::VibrateShort();
     eng::StartRoutine(*this, DelayShowAds());
@@ -342,8 +390,12 @@ eng::Routine TavrinGameView::DelayShowAds() {
         StartShowWin();
         co_return;
     }
-    // Real time: an ad on screen may hold the game clock, and the cap is what the player waits.
+    // Real time: an ad on screen holds the game clock, and the cap is what the player waits.
     co_await eng::WaitRealtime(InterstitialWaitCap);
+    // An ad that never reports its end must not hold the win dialog with the level.
+    if (!showedWin) {
+        if (FullscreenAdHold* hold = adHold_.Get()) hold->LetGo();
+    }
     StartShowWin();
 }
 
@@ -361,18 +413,42 @@ eng::Routine TavrinGameView::DelayShowWin() {
 void TavrinGameView::ShowWinDialog() {
     StageSounds::Play("level_win");
     StageSounds::VibrateShort();
-    ShowBanner();
+    ShowBanner(*this);
+    if (GameMan* rules = GameMan::Instance(); rules && rules->PaysOnWin()) return ShowPayout();
     const eng::Ref<TavrinGameView> self(this);
     // Both start the level the player's counter now names.
     auto leave = [self] {
         if (TavrinGameView* view = self.Get()) view->LeaveForNextLevel();
     };
     WipeResultComponent* dialog = WipeResultComponent::CreateAndPop(true, levelId, leave, leave);
+    const int32_t stars = stageRecord.Stars();
+    eng::Log::Info("TavrinGameView level " + std::to_string(levelId) + " stars:" + std::to_string(stars) +
+                   " (" + std::to_string(stageRecord.PerfectCount()) + " of " +
+                   std::to_string(stageRecord.StageCount()) + " stages spotless)");
     if (dialog) {
+        dialog->ShowStars(stars);
         dialog->SetCloseAction([self] {
             if (TavrinGameView* view = self.Get()) view->OnWinDialogClosed();
         });
     }
+}
+
+void TavrinGameView::ShowPayout() {
+    const LevelPayout payout = LevelPayout::For(levelId);
+    eng::Log::Info("TavrinGameView win pays out level:" + std::to_string(levelId) +
+                   " reward:" + std::to_string(payout.reward) + " multi:" +
+                   TavrinResultComponent::MultiText(payout.multi) + (passedBefore_ ? " passed before" : ""));
+    const eng::Ref<TavrinGameView> self(this);
+    // The chain ends in the next level; closed some other way, the won pane's Next leads on.
+    TavrinResultComponent* view = TavrinResultComponent::CreateAndPop(
+        true, levelId, payout.reward, payout.multi, payout.skinPercent, passedBefore_, false,
+        [self](bool) {
+            if (TavrinGameView* live = self.Get()) live->OnWinDialogClosed();
+        },
+        [self] {
+            if (TavrinGameView* live = self.Get()) live->LeaveForNextLevel();
+        });
+    if (!view) OnWinDialogClosed();
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
 #include "game/cleaning/stage/CleaningStage.h"
+#include "game/cleaning/view/FullscreenAdHold.h"
+#include "game/cleaning/view/StageRecord.h"
 #include "game/core/constants/CleanStep.h"
 #include "game/core/constants/GameStep.h"
 
@@ -70,7 +72,7 @@ class TavrinGameView : public eng::Component {
     eng::Ref<eng::SceneObject> btnSkin;
     // The top bar's buttons and the tap-to-start prompt, bound to their handlers when the
     // template left them unbound. The clear button is a testers' tool: it shows only with
-    // AppConstant::DebugTools.
+    // AppConstant::DebugTools().
     eng::Ref<eng::SceneObject> btnBack;
     eng::Ref<eng::SceneObject> btnRefresh;
     eng::Ref<eng::SceneObject> btnSkip;
@@ -93,6 +95,11 @@ class TavrinGameView : public eng::Component {
     // Set when the Next button is due (3 s after a threshold report), whether or not the scene
     // has a button to show.
     bool nextShown = false;
+    // The stages this level plays and how each was left: the stage marks and the win's stars.
+    StageRecord stageRecord;
+    // The level is loaded and waits for the player: its moving parts stand still until the
+    // first touch of the level itself (not of a button).
+    bool waitingForTouch = false;
 
     static void Reflect(auto& t) {
         t.Field("manager", &TavrinGameView::manager);
@@ -139,6 +146,10 @@ class TavrinGameView : public eng::Component {
     void OnStageThreshold(CleaningStage& stage);
     // A stage is perfectly clean.
     void OnStagePerfect(CleaningStage& stage);
+    // The threshold report of each stage by name. Nothing in the game calls these today: every
+    // stage reports through OnStageThreshold. They show the Next button 3 s later, as a
+    // threshold does; the flow tests call OnDirtyCleanCompleted and OnGlassCleanCompleted to
+    // bring the button up without cleaning, and nothing calls OnCleanerCleanCompleted.
     void OnDirtyCleanCompleted() { DelayShowNext(); }
     void OnCleanerCleanCompleted() { DelayShowNext(); }
     void OnGlassCleanCompleted() { DelayShowNext(); }
@@ -146,12 +157,18 @@ class TavrinGameView : public eng::Component {
     void PlayObstacleVibrate();
 
     // ---- level content
-    // Moving parts run only while this holds.
+    // Moving parts run only while this holds: a stage is being played, the player has touched
+    // the level and no full-screen ad covers it.
     bool IsRunning() const;
+    // A full-screen ad covers the level: the stages take no strokes and the clock stands still.
+    bool IsHeldByAd() const;
     // Wins at once, leaving the current stage as it is; nothing once won.
     void SwitchWin();
     // Loses the level; only while a stage is being played.
     void SwitchLose();
+    // A lost level whose revive video was watched goes on where it was lost: the stage it was on,
+    // with its reading as it was.
+    void Revive();
     void OnCollectDiamond();
 
     // ---- flow
@@ -206,6 +223,8 @@ class TavrinGameView : public eng::Component {
     void DelayShowNext();
     void ShowNext();
     void KillTimer(eng::RoutineHandle& timer);
+    // The level is being played again: the screen lets its banner go.
+    void HideBanner();
     eng::Routine DelayShowAds();
     // Starts the win dialog routine the first time it is asked; the ad's end and the wait cap
     // both ask.
@@ -213,12 +232,18 @@ class TavrinGameView : public eng::Component {
     eng::Routine DelayShowWin();
     eng::Routine DelayShowFail();
     void ShowWinDialog();
+    // The result view's payout face in place of the level-complete dialog (the remote switch):
+    // the level's table payout, the skin progress, the chest room on a fifth level first passed.
+    void ShowPayout();
     eng::RoutineHandle After(float seconds, std::function<void()> then);
     eng::Routine Delayed(float seconds, std::function<void()> then);
 
     // The level's stages by CleanStep; a level may leave any of them out.
     std::array<eng::Ref<CleaningStage>, 3> stages_;
+    eng::Ref<FullscreenAdHold> adHold_;
     bool leaving_ = false;
+    // The level had been passed before this win (the player's counter was already beyond it).
+    bool passedBefore_ = false;
     // Numbers the skip videos asked for: only the answer to the latest one counts.
     uint32_t skipRequest_ = 0;
 };

@@ -54,13 +54,20 @@ void TavrinGameView::BindButtons() {
     Bind(btnClear, *this, &TavrinGameView::OnClearClicked);
     Bind(btnStart, *this, &TavrinGameView::OnStartClicked);
     if (eng::SceneObject* clear = btnClear.Get()) {
-        clear->SetActive(AppConstant::DebugTools);
-        if (AppConstant::DebugTools) eng::Log::Info("TavrinGameView testers' clear button shown");
+        clear->SetActive(AppConstant::DebugTools());
+        if (AppConstant::DebugTools()) eng::Log::Info("TavrinGameView testers' clear button shown");
     }
 }
 
 void TavrinGameView::OnStartClicked() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(BannerPlacement);
+    HideBanner();
+}
+
+void TavrinGameView::HideBanner() {
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->ReleaseBannerForScreen(BannerPlacement, *this);
+        ads->RemoveBannerAd(BannerPlacement);
+    }
 }
 
 void TavrinGameView::OnSettingClicked() {
@@ -72,7 +79,8 @@ void TavrinGameView::OnBackClicked() {
     PlayButton();
     if (leaving_) return;
     AppsMan* apps = AppsMan::Instance();
-    const std::string next = apps && apps->IsUnion() ? "SelectScene" : AppConstant::ScenePrefix + "MenuScene";
+    const std::string next =
+        apps && apps->IsUnion() ? "SelectScene" : AppConstant::ScenePrefix() + "MenuScene";
     eng::Log::Info("TavrinGameView back from level " + std::to_string(levelId) + " to " + next);
     leaving_ = true;
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(next);
@@ -81,7 +89,7 @@ void TavrinGameView::OnBackClicked() {
 void TavrinGameView::OnClearClicked() {
     PlayButton();
     // The button never shows for a player; nothing else may reach the wipe either.
-    if (!AppConstant::DebugTools) {
+    if (!AppConstant::DebugTools()) {
         eng::Log::Warning("TavrinGameView clear ignored: the testers' tools are off");
         return;
     }

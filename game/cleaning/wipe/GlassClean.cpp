@@ -1,5 +1,6 @@
 #include "game/cleaning/wipe/GlassClean.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
@@ -26,6 +27,7 @@ void GlassClean::Awake() {
         return;
     }
     tool_.Take(view->brush, brush->GetTransform().Position());
+    FitRestToLevel();
 }
 
 void GlassClean::OnDestroy() {
@@ -84,6 +86,11 @@ void GlassClean::OnTouchEnd(glm::vec2 touchPosition, int touchId) {
 }
 
 void GlassClean::MoveTool(const glm::vec3& step) {
+    const int stamps = std::max(1, static_cast<int>(std::ceil(glm::length(step) / StampSpacing)));
+    for (int i = 0; i < stamps; ++i) StampStep(step / static_cast<float>(stamps));
+}
+
+void GlassClean::StampStep(const glm::vec3& step) {
     eng::SceneObject* tool = tool_.Tool();
     if (!tool) return;
     eng::Transform& t = tool->GetTransform();

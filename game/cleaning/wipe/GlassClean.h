@@ -19,6 +19,9 @@ class GlassClean : public CleaningStage {
   public:
     static constexpr const char* SoundPrefix = "CleanGlass";
     static constexpr float ToolMaxStep = 0.5f;
+    // The longest the brush goes between two stamps: less than the stamp is high, so a fast
+    // stroke leaves no gap in the wipe.
+    static constexpr float StampSpacing = 0.5f;
     static constexpr size_t BrushCacheSize = 15;
     static constexpr float VibrateInterval = 0.2f;
 
@@ -48,7 +51,8 @@ class GlassClean : public CleaningStage {
   protected:
     bool PassedThreshold(float progress) const override;
     float MaxStep() const override { return ToolMaxStep; }
-    // Moves the brush in its plane, stamps the glass mask and turns the brush along its motion.
+    // Moves the brush in its plane, stamps the glass mask at least every StampSpacing of the way
+    // and turns the brush along its motion.
     void MoveTool(const glm::vec3& step) override;
     // The glass materials start showing the wipe mask.
     void OnArrived() override;
@@ -57,6 +61,8 @@ class GlassClean : public CleaningStage {
 
   private:
     void StopSound();
+    // One stamp's worth of the brush's way.
+    void StampStep(const glm::vec3& step);
 };
 
 }  // namespace game

@@ -8,8 +8,9 @@
 
 namespace game {
 
-// The A/B tests whose group the player record keeps. Num counts them and shares Speed's value,
-// so Speed is listed first and 5 is written under its name.
+// The A/B tests whose group the player record keeps. Num counts the first five and shares
+// Speed's value, so Speed is listed first and 5 is written under its name. Payout (a won level
+// opens the result view's payout face, in group "b") came after them.
 // Names and values: eng::EnumName(value), eng::EnumFromName(name, out).
 enum class ABTestType : int32_t {
     Limit = 1,
@@ -18,6 +19,7 @@ enum class ABTestType : int32_t {
     Audio = 4,
     Speed = 5,
     Num = 5,
+    Payout = 6,
 };
 
 }  // namespace game

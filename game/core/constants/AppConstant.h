@@ -1,24 +1,19 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 
+#include "engine/core/RunState.h"
+#include "game/core/constants/AppRunValues.h"
 #include "game/core/constants/AppSettings.h"
 
 namespace game {
 
-// App-level names, keys and intervals. The changeable ones start with these values and are
-// rewritten only by app selection and the server configuration.
+// App-level names, keys and intervals. The changeable ones are the engine run's (AppRunValues):
+// each run starts with the same values, and only app selection, the server configuration and
+// the desktop's flags change them.
 class AppConstant {
   public:
     AppConstant() = delete;
-
-    // Folder prefix of every asset loaded by path.
-    static inline std::string GamePrefix = "Tavrin/";
-    // Prefix of scene names and of prefixed analytics events.
-    static inline std::string ScenePrefix = "Tavrin_";
-    // The app's name in analytics parameters and ad calls.
-    static inline std::string CurrentGameName = "Tavrin";
 
     static constexpr const char* GameHide = "GameHide";
     static constexpr const char* GameShow = "GameShow";
@@ -26,42 +21,43 @@ class AppConstant {
     static constexpr const char* DialogPoped = "DialogPoped";
     static constexpr const char* DialogClosed = "DialogClosed";
 
-    // Seconds between interstitials.
-    static inline int32_t DefaultAdsInterval = 30;
-    static inline int32_t LongAdsInterval = 50;
-
     static constexpr const char* TavrinPlayerKey = "kestrel_loom_player_key";
     static constexpr const char* AppPlayerKey = "app_player_key";
 
+    // This run's values; with no engine run, the values every run starts from.
+    static const AppRunValues& Current() { return eng::RunState::Read<AppRunValues>(); }
+    // This run's values to change; none (a wiring error) with no engine run.
+    static AppRunValues* Change() {
+        return eng::RunState::Require<AppRunValues>(
+            "AppConstant: no engine run to change the app's values of");
+    }
+
+    // Folder prefix of every asset loaded by path.
+    static const std::string& GamePrefix() { return Current().gamePrefix; }
+    // Prefix of scene names and of prefixed analytics events.
+    static const std::string& ScenePrefix() { return Current().scenePrefix; }
+    // The app's name in analytics parameters and ad calls.
+    static const std::string& CurrentGameName() { return Current().currentGameName; }
+    // Seconds between interstitials.
+    static int32_t DefaultAdsInterval() { return Current().defaultAdsInterval; }
+    static int32_t LongAdsInterval() { return Current().longAdsInterval; }
     // Cross-promotion switches from the server configuration.
-    static inline bool IsUnion = false;
-    static inline bool NoUnion = false;
+    static bool IsUnion() { return Current().isUnion; }
+    static bool NoUnion() { return Current().noUnion; }
+    // The testers' tools: never on for a player.
+    static bool DebugTools() { return Current().debugTools; }
 
-    // The testers' tools (the level screen's clear button): never on for a player; the desktop
-    // turns them on with --debug and in debug builds.
-    static inline bool DebugTools = false;
-
-    // Settings of the build, read from the settings asset on first use.
+    // Settings of the build, read from the settings asset on first use in a run.
     static const std::string& UnionAdsUrl() { return Settings().unionAdsUrl; }
     static const std::string& FeedBackEmail() { return Settings().feedBackEmail; }
     static const std::string& StorePackageId() { return Settings().storePackageId; }
     // Points this run at another server configuration (the desktop's --server-url).
-    static void SetUnionAdsUrl(const std::string& url) {
-        if (!SettingsCell()) ReloadSettings();
-        SettingsCell()->unionAdsUrl = url;
-    }
+    static void SetUnionAdsUrl(const std::string& url);
     // Reads the settings asset again (after the asset roots change).
-    static void ReloadSettings() { SettingsCell() = AppSettings::Load(); }
+    static void ReloadSettings();
 
   private:
-    static const AppSettings& Settings() {
-        if (!SettingsCell()) ReloadSettings();
-        return *SettingsCell();
-    }
-    static std::optional<AppSettings>& SettingsCell() {
-        static std::optional<AppSettings> settings;
-        return settings;
-    }
+    static const AppSettings& Settings();
 };
 
 }  // namespace game

@@ -2,10 +2,13 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/RunState.h"
+#include "game/core/constants/Tuning.h"
+
 namespace game::Tavrin {
 
-// The game's event names and tuning values. The static fields are the ones the debug panel
-// may edit at run time.
+// The game's event names and tuning values. What the debug panel may change during a run is the
+// run's Tuning (CurrentTuning, ChangeTuning).
 class Constant {
   public:
     Constant() = delete;
@@ -27,26 +30,28 @@ class Constant {
     static constexpr int32_t DayInSeconds = 86400;
 
     // Fractions at which the scrape, spray and wipe stages are complete.
-    static inline float DirtyPercent = 0.96f;
-    static inline float CleanerPercent = 0.97f;
-    static inline float GlassPercent = 0.98f;
+    static constexpr float DirtyPercent = 0.96f;
+    static constexpr float CleanerPercent = 0.97f;
+    static constexpr float GlassPercent = 0.98f;
     // The missed-dirt hint: once a stage reads past DirtHintFrom and the finger has rested for
-    // DirtHintStillSeconds, the dirt still on the pane glows softly until the finger moves.
-    static inline bool ShowDirtHint = true;
-    static inline float DirtHintFrom = 0.8f;
-    static inline float DirtHintStillSeconds = 3.0f;
+    // DirtHintStillSeconds, the dirt still on the pane glows softly until the finger moves
+    // (unless the run's tuning turns it off).
+    static constexpr float DirtHintFrom = 0.8f;
+    static constexpr float DirtHintStillSeconds = 3.0f;
     // Reward multiplier by slot of the result screen's pointer, slot 0 at the centre.
-    static inline std::array<int32_t, 4> MultiClaimIndex = {5, 4, 3, 2};
+    static constexpr std::array<int32_t, 4> MultiClaimIndex = {5, 4, 3, 2};
     // Lowest and highest multiplier shown in a diamond level's video-claim caption.
-    static inline std::array<int32_t, 2> DiamondLevelRange = {5, 20};
+    static constexpr std::array<int32_t, 2> DiamondLevelRange = {5, 20};
     // Rows of (lowest value, highest value, chance in percent); the chances add up to 100.
-    static inline std::array<std::array<int32_t, 3>, 5> DiamondLevelPossibility = {
+    static constexpr std::array<std::array<int32_t, 3>, 5> DiamondLevelPossibility = {
         {{5, 7, 20}, {8, 10, 30}, {11, 13, 30}, {14, 16, 15}, {17, 20, 5}}};
-    static inline float MoveSensitivity = 1.8f;
-    static inline float MoveMaxOffset = 3.0f;
-    static inline float RecoverMulti = 1.0f;
-    static inline bool OpenBox = true;
-    static inline bool LimitRadius = false;
+
+    // This run's tuning; with no engine run, the tuning every run starts from.
+    static const Tuning& CurrentTuning() { return eng::RunState::Read<Tuning>(); }
+    // This run's tuning to change; none (a wiring error) with no engine run.
+    static Tuning* ChangeTuning() {
+        return eng::RunState::Require<Tuning>("Constant: no engine run to change the tuning of");
+    }
 };
 
 }  // namespace game::Tavrin

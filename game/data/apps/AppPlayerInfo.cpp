@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/scene/EnumNames.h"
+#include "game/data/json/RecordJsonParser.h"
 
 namespace game {
 
@@ -16,16 +16,16 @@ std::string AppPlayerInfo::ToText() const {
     return root.dump();
 }
 
-std::optional<AppPlayerInfo::Loaded> AppPlayerInfo::FromText(const std::string& text,
-                                                             const std::string& sourceName) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        eng::Log::Error(sourceName + ": not a JSON object");
+std::optional<AppPlayerInfo::Loaded> AppPlayerInfo::FromText(const std::string& text, std::string& error) {
+    Loaded loaded{CreateDefault(), {}};
+    const std::optional<nlohmann::json> root = RecordJsonParser::Parse(text, loaded.dropped, error);
+    if (!root) return std::nullopt;
+    if (!root->is_object()) {
+        error = "it is not a JSON object";
         return std::nullopt;
     }
-    Loaded loaded{CreateDefault(), {}};
     AppPlayerInfo& info = loaded.info;
-    LenientRecordReader reader(root, loaded.dropped);
+    LenientRecordReader reader(*root, loaded.dropped);
     if (const nlohmann::json* counts = reader.Member("playCount")) {
         const auto appByName = [](const std::string& name, AppName& app) {
             return eng::EnumFromName(name, app) && app != AppName::None;

@@ -23,11 +23,12 @@ struct AppPlayerInfo {
     static void FixPlayer(AppPlayerInfo& /*record*/) {}
 
     std::string ToText() const;
-    // None (logged with sourceName) when the text is not a JSON object. Missing members keep the
-    // new-record values. A value is read wherever its meaning is beyond doubt (12.0 or "12" for
-    // 12); an entry of playCount that names no app or holds no count is left out alone, a
-    // latestPlayApp that is no app keeps None, and both are listed in dropped.
-    static std::optional<Loaded> FromText(const std::string& text, const std::string& sourceName);
+    // None, with error saying why, when the text is not a JSON object at all (RecordJsonParser
+    // says what it refuses whole). Missing members keep the new-record values. A value is read
+    // wherever its meaning is beyond doubt (12.0 or "12" for 12); an entry of playCount that
+    // names no app or holds no count is left out alone, a latestPlayApp that is no app keeps
+    // None, and both are listed in dropped, as is what the parser cut off, replaced or found twice.
+    static std::optional<Loaded> FromText(const std::string& text, std::string& error);
 };
 
 struct AppPlayerInfo::Loaded {

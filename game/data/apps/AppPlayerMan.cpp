@@ -1,51 +1,24 @@
 #include "game/data/apps/AppPlayerMan.h"
 
-#include <optional>
-
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/data/backup/RecordBackup.h"
-#include "game/data/json/LenientJson.h"
+#include "game/core/Utils.h"
+#include "game/data/backup/StoredRecord.h"
 
 namespace game {
 
 void AppPlayerMan::InitData() {
     if (inited) return;
     inited = true;
-    const eng::Preferences::StoredValue stored = eng::Prefs::GetStored(PLAYER_KEY);
-    using Kind = eng::Preferences::StoredValue::Kind;
-    if (stored.kind == Kind::Missing || (stored.kind == Kind::Text && stored.bytes.empty())) {
+    const StoredRecord stored(PLAYER_KEY, "AppPlayerMan", "cross-app record");
+    StoredRecord::Result<AppPlayerInfo::Loaded> result = stored.Load(&AppPlayerInfo::FromText);
+    if (!result.loaded) {
         player = AppPlayerInfo::CreateDefault();
-        eng::Log::Info("AppPlayerMan: no record yet, starting a new one");
+        if (result.source == StoredRecord::Source::Nothing)
+            eng::Log::Info("AppPlayerMan: no record yet, starting a new one");
         return;
     }
-    std::optional<AppPlayerInfo::Loaded> loaded;
-    // A blob of UTF-8 text is text that reached the store the wrong way.
-    if (stored.kind == Kind::Text || (stored.kind == Kind::Blob && LenientJson::IsUtf8(stored.bytes))) {
-        loaded = AppPlayerInfo::FromText(stored.bytes, "preferences \"" + PLAYER_KEY + "\"");
-    } else {
-        eng::Log::Error("AppPlayerMan: the stored cross-app record is not text");
-    }
-    if (!loaded) {
-        // The counts are not worth stopping for, but the value is kept for whoever looks into it.
-        const std::string kept = RecordBackup::Keep(PLAYER_KEY);
-        eng::Log::Error(
-            "AppPlayerMan: the stored cross-app record cannot be read; " +
-            (kept.empty() ? std::string("could not keep a copy") : "kept it under \"" + kept + "\"") +
-            " and started a new record");
-        player = AppPlayerInfo::CreateDefault();
-        return;
-    }
-    if (!loaded->dropped.Empty()) {
-        // The next entry saves the record without what was dropped: the original stays beside it.
-        const std::string kept = RecordBackup::Keep(PLAYER_KEY);
-        eng::Log::Error(
-            "AppPlayerMan: the stored cross-app record had values that cannot be read and were left out (" +
-            loaded->dropped.Summary() + "); " +
-            (kept.empty() ? std::string("could not keep a copy")
-                          : "kept the original under \"" + kept + "\""));
-    }
-    player = std::move(loaded->info);
+    player = std::move(result.loaded->info);
     eng::Log::Info("AppPlayerMan: record loaded: " + player.ToText());
 }
 
@@ -57,7 +30,9 @@ void AppPlayerMan::FlushToStorage() {
 void AppPlayerMan::SetPlayed(AppName name) {
     if (name == AppName::None) return;
     player.latestPlayApp = name;
-    ++player.playCount[name];
+    // Counted on for years, a count stops at the top instead of wrapping.
+    int32_t& count = player.playCount[name];
+    count = Utils::SaturatingAdd(count, 1);
     FlushToStorage();
 }
 

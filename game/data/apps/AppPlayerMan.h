@@ -18,7 +18,8 @@ class AppPlayerMan : public SceneSingleton<AppPlayerMan> {
 
     // Reads the stored record, or starts a new one; saves nothing. Later calls do nothing. A
     // stored value that cannot be read in full is copied aside first (RecordBackup) and what was
-    // left out is logged.
+    // left out is logged; one that cannot be read at all is played on from the last one read in
+    // full (StoredRecord).
     void InitData();
     void FlushToStorage();
     // Counts one entry into the app and saves; None changes nothing.

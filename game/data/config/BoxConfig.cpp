@@ -2,6 +2,7 @@
 
 #include "engine/scene/EnumNames.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/data/config/SkinCatalog.h"
 
 namespace game {
 
@@ -26,18 +27,10 @@ ItemConfig BoxConfig::CreateItemCfg() const {
 }
 
 std::string BoxConfig::GetSprite() const {
-    switch (type) {
-        case ItemType::DIAMOND:
-            return AppConstant::GamePrefix + "UI/icon_coin";
-        case ItemType::SKIN:
-            return skinConfig ? AppConstant::GamePrefix + "SkinsUI/skin_1_" + std::to_string(skinConfig->id)
-                              : "";
-        case ItemType::EGG_SKIN:
-            return skinConfig ? AppConstant::GamePrefix + "SkinsUI/skin_" + std::to_string(skinConfig->id)
-                              : "";
-        default:
-            return "";
-    }
+    if (type == ItemType::DIAMOND) return AppConstant::GamePrefix() + "UI/icon_coin";
+    const SkinCatalog* catalog = SkinCatalog::Find(type);
+    if (!catalog || !skinConfig) return "";
+    return AppConstant::GamePrefix() + "SkinsUI/" + catalog->pictureStem + std::to_string(skinConfig->id);
 }
 
 std::string BoxConfig::Describe() const {

@@ -11,14 +11,14 @@ namespace {
 
 template <class Row>
 std::vector<Row> LoadTable(const char* path) {
-    return ConfigTable::Load<Row>(AppConstant::GamePrefix + path);
+    return ConfigTable::Load<Row>(AppConstant::GamePrefix() + path);
 }
 
 }  // namespace
 
 void ConfigMan::Reload() {
-    skinConfigs = LoadTable<SkinConfig>(SKIN_CONFIGS);
-    decorateSkinConfigs = LoadTable<SkinConfig>(DECORATE_SKIN_CONFIGS);
+    for (const SkinCatalog* catalog : SkinCatalog::All())
+        this->*catalog->rows = LoadTable<SkinConfig>(catalog->tablePath);
     levelConfigs = LoadTable<LevelConfig>(LEVEL_CONFIGS);
     fragmentConfigs = LoadTable<FragmentConfig>(FRAGMENT_CONFIG);
     difficultConfigs = LoadTable<DifficultConfig>(DIFFICULT_CONFIGS);
@@ -47,7 +47,7 @@ int32_t ConfigMan::GetMaxLevel() const {
 }
 
 std::optional<SkinConfig> ConfigMan::GetSkinConfig(int32_t id, ItemType itemType) const {
-    const std::vector<SkinConfig>& table = itemType == ItemType::EGG_SKIN ? decorateSkinConfigs : skinConfigs;
+    const std::vector<SkinConfig>& table = Skins(SkinCatalog::Of(itemType));
     if (id < 1 || static_cast<size_t>(id) > table.size()) {
         eng::Log::Error("ConfigMan: no skin " + std::to_string(id) + " of kind " + eng::EnumName(itemType));
         return std::nullopt;
@@ -56,9 +56,8 @@ std::optional<SkinConfig> ConfigMan::GetSkinConfig(int32_t id, ItemType itemType
 }
 
 std::vector<SkinConfig> ConfigMan::GetSkinListByType(ItemType itemType) const {
-    if (itemType == ItemType::SKIN) return skinConfigs;
-    if (itemType == ItemType::EGG_SKIN) return decorateSkinConfigs;
-    return {};
+    const SkinCatalog* catalog = SkinCatalog::Find(itemType);
+    return catalog ? Skins(*catalog) : std::vector<SkinConfig>();
 }
 
 std::optional<EnemyConfig> ConfigMan::GetEnemyConfig(int32_t id) const {

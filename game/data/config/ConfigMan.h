@@ -11,12 +11,13 @@
 #include "game/data/config/FragmentConfig.h"
 #include "game/data/config/LevelConfig.h"
 #include "game/data/config/LevelGroupConfig.h"
+#include "game/data/config/SkinCatalog.h"
 #include "game/data/config/SkinConfig.h"
 
 namespace game {
 
 // The static tables shipped with the game, loaded once at start and read-only afterwards.
-// Paths are under AppConstant::GamePrefix.
+// Paths are under AppConstant::GamePrefix().
 class ConfigMan : public SceneSingleton<ConfigMan> {
     ENG_COMPONENT("ConfigMan")
   public:
@@ -41,6 +42,8 @@ class ConfigMan : public SceneSingleton<ConfigMan> {
     std::optional<SkinConfig> GetSkinConfig(int32_t id, ItemType itemType) const;
     // A copy of the kind's catalogue; empty for kinds without one.
     std::vector<SkinConfig> GetSkinListByType(ItemType itemType) const;
+    // The rows of a catalogue's table.
+    const std::vector<SkinConfig>& Skins(const SkinCatalog& catalog) const { return this->*catalog.rows; }
     // The row with the id, else the last row; none only for an empty table.
     std::optional<EnemyConfig> GetEnemyConfig(int32_t id) const;
     int32_t GetFragmentCount() const { return static_cast<int32_t>(fragmentConfigs.size()); }

@@ -1,5 +1,7 @@
 #include "game/data/config/DailyBonusConfig.h"
 
+#include "game/data/config/SkinCatalog.h"
+
 namespace game {
 
 ItemConfig DailyBonusConfig::CreateItemCfg() const {
@@ -9,13 +11,9 @@ ItemConfig DailyBonusConfig::CreateItemCfg() const {
         case ItemType::COINS:
             item.image = image;
             break;
-        case ItemType::SKIN:
-            item.image = "skin_1_" + std::to_string(extra);
-            break;
-        case ItemType::EGG_SKIN:
-            item.image = "skin_" + std::to_string(extra);
-            break;
         default:
+            if (const SkinCatalog* catalog = SkinCatalog::Find(type))
+                item.image = catalog->pictureStem + std::to_string(extra);
             break;
     }
     return item;

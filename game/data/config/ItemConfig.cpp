@@ -7,9 +7,9 @@ namespace game {
 std::string ItemConfig::GetSprite() const {
     switch (type) {
         case ItemType::DIAMOND:
-            return AppConstant::GamePrefix + "UI/" + image;
+            return AppConstant::GamePrefix() + "UI/" + image;
         case ItemType::SKIN:
-            return AppConstant::GamePrefix + "SkinsUI/" + image;
+            return AppConstant::GamePrefix() + "SkinsUI/" + image;
         default:
             return "";
     }

@@ -11,7 +11,7 @@ glm::vec3 SkinConfig::GetPos() const {
 }
 
 std::string SkinConfig::GetSprite() const {
-    return AppConstant::GamePrefix + "SkinsUI/" + image;
+    return AppConstant::GamePrefix() + "SkinsUI/" + image;
 }
 
 SkinConfig SkinConfig::Read(JsonFieldReader& r) {

@@ -1,8 +1,9 @@
 #include "game/data/json/LenientJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/core/CharConv.h"
 
 namespace game {
 
@@ -135,7 +136,39 @@ bool LenientJson::IsUtf8(std::string_view bytes) {
 
 std::string LenientJson::Describe(const Json& value) {
     constexpr size_t MaxLength = 40;
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Written front to back with a stack of its own, and only as far as it is shown: a stored
+    // value may be far longer than a log line, and nest deeper than dump() could recurse.
+    std::string text;
+    struct Level {
+        const Json* container;
+        Json::const_iterator next;
+    };
+    std::vector<Level> levels;
+    const auto write = [&](const Json& v) {
+        if (v.is_structured()) {
+            text += v.is_object() ? '{' : '[';
+            levels.push_back({&v, v.cbegin()});
+        } else if (v.is_string()) {
+            const std::string& s = v.get_ref<const std::string&>();
+            text += Json(s.substr(0, MaxLength)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        } else {
+            text += v.dump();
+        }
+    };
+    write(value);
+    while (!levels.empty() && text.size() <= MaxLength) {
+        Level& level = levels.back();
+        if (level.next == level.container->cend()) {
+            text += level.container->is_object() ? '}' : ']';
+            levels.pop_back();
+            continue;
+        }
+        if (level.next != level.container->cbegin()) text += ',';
+        const Json::const_iterator element = level.next++;
+        if (level.container->is_object())
+            text += Json(element.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ':';
+        write(*element);
+    }
     if (text.size() > MaxLength) text = text.substr(0, MaxLength) + "...";
     return text;
 }

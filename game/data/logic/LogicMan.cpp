@@ -14,8 +14,8 @@ void LogicMan::StartGame() {
 }
 
 void LogicMan::OnGameEnter() {
-    if (PlayerMan* player = PlayerMan::Instance()) player->InitData();
-    if (ConfigMan* config = ConfigMan::Instance()) config->Reload();
+    PlayerMan::Instance()->InitData();
+    ConfigMan::Instance()->Reload();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/data/player/PlayerInfo.h"
 
 #include "game/core/Utils.h"
+#include "game/data/config/SkinCatalog.h"
 
 namespace game {
 
@@ -8,30 +9,34 @@ PlayerInfo::PlayerInfo() : createDt(Utils::GetCurrentTime()) {}
 
 PlayerInfo PlayerInfo::CreateDefault() {
     PlayerInfo info;
-    info.allSkinMap[ItemType::SKIN] = {{1, true}};
-    info.allSkinMap[ItemType::EGG_SKIN] = {{1, true}};
-    info.currentSkinMap = {{ItemType::SKIN, 1}, {ItemType::EGG_SKIN, 1}};
-    info.skinMap = {{1, true}};
+    for (const SkinCatalog* catalog : SkinCatalog::All()) {
+        info.allSkinMap[catalog->kind] = {{SkinCatalog::StarterSkinId, true}};
+        info.currentSkinMap[catalog->kind] = SkinCatalog::StarterSkinId;
+    }
+    info.skinMap = {{SkinCatalog::StarterSkinId, true}};
     return info;
 }
 
 void PlayerInfo::FixPlayer(bool currentSkinMapStored) {
-    for (ItemType kind : {ItemType::SKIN, ItemType::EGG_SKIN}) {
-        if (!allSkinMap.contains(kind)) allSkinMap[kind] = {{1, true}};
+    constexpr int32_t Starter = SkinCatalog::StarterSkinId;
+    for (const SkinCatalog* catalog : SkinCatalog::All()) {
+        if (!allSkinMap.contains(catalog->kind)) allSkinMap[catalog->kind] = {{Starter, true}};
     }
+    const ItemType legacy = SkinCatalog::Legacy().kind;
     if (!currentSkinMapStored) {
-        currentSkinMap = {{ItemType::SKIN, 1}, {ItemType::EGG_SKIN, 1}};
+        currentSkinMap.clear();
+        for (const SkinCatalog* catalog : SkinCatalog::All()) currentSkinMap[catalog->kind] = Starter;
         // The single skin of old records was a decoration skin.
-        if (currentSkinId > 1) {
-            currentSkinMap[ItemType::EGG_SKIN] = currentSkinId;
-            currentSkinId = 1;
+        if (currentSkinId > Starter) {
+            currentSkinMap[legacy] = currentSkinId;
+            currentSkinId = Starter;
         }
     }
-    for (const auto& [id, owned] : skinMap) allSkinMap[ItemType::EGG_SKIN][id] = owned;
-    // A choice lost to a damaged entry falls back to skin 1, which every player owns; without one
-    // the kind would have no chosen skin at all.
-    for (ItemType kind : {ItemType::SKIN, ItemType::EGG_SKIN}) {
-        if (!currentSkinMap.contains(kind)) currentSkinMap[kind] = 1;
+    for (const auto& [id, owned] : skinMap) allSkinMap[legacy][id] = owned;
+    // A choice lost to a damaged entry falls back to the starter skin, which every player owns;
+    // without one the kind would have no chosen skin at all.
+    for (const SkinCatalog* catalog : SkinCatalog::All()) {
+        if (!currentSkinMap.contains(catalog->kind)) currentSkinMap[catalog->kind] = Starter;
     }
 }
 

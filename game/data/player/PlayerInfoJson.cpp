@@ -1,20 +1,20 @@
 #include "game/data/player/PlayerInfoJson.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonFile.h"
-#include "engine/core/Log.h"
+#include "engine/core/CharConv.h"
 #include "engine/scene/EnumNames.h"
+#include "game/data/json/JsonTextWriter.h"
 #include "game/data/json/LenientJson.h"
+#include "game/data/json/RecordJsonParser.h"
 
 namespace game {
 
 namespace {
 
 using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 // Keys.
 
@@ -44,26 +44,40 @@ bool ParseKey(const std::string& text, E& out) {
     return true;
 }
 
-// Values.
+// Values, written.
 
-OrderedJson ValueJson(bool v) {
-    return v;
+void Write(JsonTextWriter& out, bool v) {
+    out.Bool(v);
 }
-OrderedJson ValueJson(int32_t v) {
-    return v;
+void Write(JsonTextWriter& out, int32_t v) {
+    out.Int(v);
 }
-OrderedJson ValueJson(int64_t v) {
-    return v;
+void Write(JsonTextWriter& out, int64_t v) {
+    out.Int(v);
 }
-OrderedJson ValueJson(const std::string& v) {
-    return v;
+void Write(JsonTextWriter& out, const std::string& v) {
+    out.String(v);
+}
+void Write(JsonTextWriter& out, const std::vector<int32_t>& list) {
+    out.BeginArray();
+    for (const int32_t v : list) out.Int(v);
+    out.EndArray();
 }
 
 template <class K, class V>
-OrderedJson ValueJson(const std::map<K, V>& map) {
-    OrderedJson object = OrderedJson::object();
-    for (const auto& [key, value] : map) object[KeyText(key)] = ValueJson(value);
-    return object;
+void Write(JsonTextWriter& out, const std::map<K, V>& map) {
+    out.BeginObject();
+    for (const auto& [key, value] : map) {
+        out.Key(KeyText(key));
+        Write(out, value);
+    }
+    out.EndObject();
+}
+
+template <class T>
+void Member(JsonTextWriter& out, const char* name, const T& value) {
+    out.Key(name);
+    Write(out, value);
 }
 
 // Values, read leniently: a bad entry costs that entry, noted in drops.
@@ -105,6 +119,22 @@ bool ReadIntList(LenientRecordReader& reader, const char* name, std::vector<int3
                                   LenientJson::Scalar(LenientJson::ToInt32, "a 32-bit integer"));
 }
 
+// Values a stored record can hold but the game cannot play with are brought into range, and
+// noted like any other value that could not be read, so the original is kept.
+void KeepInRange(PlayerInfo& p, JsonDrops& drops) {
+    if (p.level < 1) {
+        drops.Add("level", std::to_string(p.level) + " cannot be played, so the player starts from level 1");
+        p.level = 1;
+    }
+    if (p.skinPercent < 0.0f || p.skinPercent > 1.0f) {
+        const float kept = std::clamp(p.skinPercent, 0.0f, 1.0f);
+        drops.Add("skinPercent", LenientJson::Describe(Json(PlayerInfoJson::FloatForJson(p.skinPercent))) +
+                                     " is not between 0 and 1, so it reads as " +
+                                     LenientJson::Describe(Json(PlayerInfoJson::FloatForJson(kept))));
+        p.skinPercent = kept;
+    }
+}
+
 }  // namespace
 
 double PlayerInfoJson::FloatForJson(float value) {
@@ -117,48 +147,50 @@ double PlayerInfoJson::FloatForJson(float value) {
 }
 
 std::string PlayerInfoJson::ToText(const PlayerInfo& p) {
-    OrderedJson j = OrderedJson::object();
-    j["level"] = p.level;
-    j["diamonds"] = p.diamonds;
-    j["rated"] = p.rated;
-    j["guided"] = p.guided;
-    j["currentSkinId"] = p.currentSkinId;
-    j["interstitialAdCount"] = p.interstitialAdCount;
-    j["rewardedAdCount"] = p.rewardedAdCount;
-    j["createDt"] = p.createDt;
-    j["allSkinMap"] = ValueJson(p.allSkinMap);
-    j["skinTimeMap"] = ValueJson(p.skinTimeMap);
-    j["currentSkinMap"] = ValueJson(p.currentSkinMap);
-    j["currentKeyCount"] = p.currentKeyCount;
-    j["keyCollectedMap"] = ValueJson(p.keyCollectedMap);
-    j["skinMap"] = ValueJson(p.skinMap);
-    j["itemMap"] = ValueJson(p.itemMap);
-    j["randomSkinCount"] = p.randomSkinCount;
-    j["skinGuided"] = p.skinGuided;
-    j["lastLoginDay"] = p.lastLoginDay;
-    j["consecutiveLoginDays"] = p.consecutiveLoginDays;
-    j["lastClaimDailyBonusDay"] = p.lastClaimDailyBonusDay;
-    j["mysteryBoxProgress"] = p.mysteryBoxProgress;
-    j["clickedSkin"] = p.clickedSkin;
-    j["upgradeCountMap"] = ValueJson(p.upgradeCountMap);
-    j["skinPercent"] = FloatForJson(p.skinPercent);
-    j["waitSkinId"] = p.waitSkinId;
-    j["abTestGroup"] = ValueJson(p.abTestGroup);
-    j["lastRandomLevelIds"] = p.lastRandomLevelIds;
-    j["randomLevelId"] = p.randomLevelId;
-    // Group names come from remote values; a stray byte must not cost the save.
-    return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    JsonTextWriter out;
+    out.BeginObject();
+    Member(out, "level", p.level);
+    Member(out, "diamonds", p.diamonds);
+    Member(out, "rated", p.rated);
+    Member(out, "guided", p.guided);
+    Member(out, "currentSkinId", p.currentSkinId);
+    Member(out, "interstitialAdCount", p.interstitialAdCount);
+    Member(out, "rewardedAdCount", p.rewardedAdCount);
+    Member(out, "createDt", p.createDt);
+    Member(out, "allSkinMap", p.allSkinMap);
+    Member(out, "skinTimeMap", p.skinTimeMap);
+    Member(out, "currentSkinMap", p.currentSkinMap);
+    Member(out, "currentKeyCount", p.currentKeyCount);
+    Member(out, "keyCollectedMap", p.keyCollectedMap);
+    Member(out, "skinMap", p.skinMap);
+    Member(out, "itemMap", p.itemMap);
+    Member(out, "randomSkinCount", p.randomSkinCount);
+    Member(out, "skinGuided", p.skinGuided);
+    Member(out, "lastLoginDay", p.lastLoginDay);
+    Member(out, "consecutiveLoginDays", p.consecutiveLoginDays);
+    Member(out, "lastClaimDailyBonusDay", p.lastClaimDailyBonusDay);
+    Member(out, "mysteryBoxProgress", p.mysteryBoxProgress);
+    Member(out, "clickedSkin", p.clickedSkin);
+    Member(out, "upgradeCountMap", p.upgradeCountMap);
+    out.Key("skinPercent");
+    out.Double(FloatForJson(p.skinPercent));
+    Member(out, "waitSkinId", p.waitSkinId);
+    // Group names come from remote values: the writer turns a stray byte into U+FFFD.
+    Member(out, "abTestGroup", p.abTestGroup);
+    Member(out, "lastRandomLevelIds", p.lastRandomLevelIds);
+    Member(out, "randomLevelId", p.randomLevelId);
+    out.EndObject();
+    return out.Text();
 }
 
-std::optional<PlayerInfoJson::Loaded> PlayerInfoJson::FromText(const std::string& text,
-                                                               const std::string& sourceName) {
-    std::optional<Json> parsed = eng::JsonFile::Parse(text, sourceName);
+std::optional<PlayerInfoJson::Loaded> PlayerInfoJson::FromText(const std::string& text, std::string& error) {
+    Loaded loaded;
+    std::optional<Json> parsed = RecordJsonParser::Parse(text, loaded.dropped, error);
     if (!parsed) return std::nullopt;
     if (!parsed->is_object()) {
-        eng::Log::Error(sourceName + ": the player record is not a JSON object");
+        error = "it is not a JSON object";
         return std::nullopt;
     }
-    Loaded loaded;
     PlayerInfo& p = loaded.info;
     LenientRecordReader r(*parsed, loaded.dropped);
     r.Int("level", p.level);
@@ -189,6 +221,7 @@ std::optional<PlayerInfoJson::Loaded> PlayerInfoJson::FromText(const std::string
     ReadMember(r, "abTestGroup", p.abTestGroup);
     ReadIntList(r, "lastRandomLevelIds", p.lastRandomLevelIds);
     r.Int("randomLevelId", p.randomLevelId);
+    KeepInRange(p, loaded.dropped);
     return loaded;
 }
 

@@ -20,12 +20,15 @@ class PlayerInfoJson {
         JsonDrops dropped;
     };
 
+    // In time proportional to the text, however many entries the maps hold.
     static std::string ToText(const PlayerInfo& info);
-    // None (logged with sourceName) when the text is not a JSON object. Missing members keep the
-    // fresh-record values and unknown ones are ignored. A value is read wherever its meaning is
-    // beyond doubt (12.0 or "12" for 12); one that is not keeps its fresh value, a bad entry of a
-    // map or list is left out alone, and both are listed in dropped.
-    static std::optional<Loaded> FromText(const std::string& text, const std::string& sourceName);
+    // None, with error saying why, when the text is not a JSON object at all (RecordJsonParser
+    // says what it refuses whole). Missing members keep the fresh-record values and unknown ones
+    // are ignored. A value is read wherever its meaning is beyond doubt (12.0 or "12" for 12);
+    // one that is not keeps its fresh value, a bad entry of a map or list is left out alone, a
+    // level below 1 reads as 1 and a skin progress outside 0 to 1 as the nearer end, and all of
+    // them are listed in dropped, as is what the parser cut off, replaced or found twice.
+    static std::optional<Loaded> FromText(const std::string& text, std::string& error);
 
     // The double whose JSON text is the shortest decimal that reads back as this float, so
     // 0.9f is written 0.9 and not 0.89999997615814209.

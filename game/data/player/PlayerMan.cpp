@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -11,105 +10,59 @@
 #include "game/core/constants/Constant.h"
 #include "game/core/events/DiamondsUpdate.h"
 #include "game/core/events/TTEventDispatcher.h"
-#include "game/data/backup/RecordBackup.h"
-#include "game/data/json/LenientJson.h"
+#include "game/data/backup/StoredRecord.h"
+#include "game/data/config/SkinCatalog.h"
 #include "game/data/player/PlayerInfoJson.h"
 
 namespace game {
 
-namespace {
-
-std::string StoredKindName(eng::Preferences::StoredValue::Kind kind) {
-    using Kind = eng::Preferences::StoredValue::Kind;
-    switch (kind) {
-        case Kind::Integer:
-            return "an integer";
-        case Kind::Real:
-            return "a real number";
-        case Kind::Blob:
-            return "a blob that is not UTF-8 text";
-        case Kind::Null:
-            return "NULL";
-        default:
-            return "text";
-    }
-}
-
-}  // namespace
-
-void PlayerMan::SetHooks(PlayerHooks hooks) {
-    Hooks() = std::move(hooks);
-}
-
-PlayerHooks& PlayerMan::Hooks() {
-    static PlayerHooks hooks;
-    return hooks;
-}
-
-void PlayerMan::Track(const std::string& name, const PlayerHooks::EventParams& parameters,
-                      bool ignorePrefix) {
-    if (Hooks().trackEvent) {
-        Hooks().trackEvent(name, parameters, ignorePrefix);
+void PlayerMan::Track(const std::string& name, const GameHooks::EventParams& parameters, bool ignorePrefix) {
+    if (const GameHooks& hooks = GameHooks::Current(); hooks.trackEvent) {
+        hooks.trackEvent(name, parameters, ignorePrefix);
     } else {
         eng::Log::Warning("PlayerMan: no analytics tracker; \"" + name + "\" not reported");
     }
 }
 
 void PlayerMan::Dispatch(const char* eventName) {
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) bus->DispatchEvent(eventName);
+    TTEventDispatcher::Instance()->DispatchEvent(eventName);
 }
 
 void PlayerMan::InitData() {
     if (inited) return;
     inited = true;
-    const eng::Preferences::StoredValue stored = eng::Prefs::GetStored(PLAYER_KEY);
-    using Kind = eng::Preferences::StoredValue::Kind;
-    if (stored.kind == Kind::Missing || (stored.kind == Kind::Text && stored.bytes.empty())) {
+    const StoredRecord stored(PLAYER_KEY, "PlayerMan", "player record");
+    StoredRecord::Result<PlayerInfoJson::Loaded> result = stored.Load(&PlayerInfoJson::FromText);
+    if (!result.loaded) {
         player = PlayerInfo::CreateDefault();
-        Track("Memory", {{"memory", std::to_string(Utils::TotalMemoryMb())}}, true);
+        if (result.source == StoredRecord::Source::Nothing)
+            Track("Memory", {{"memory", std::to_string(Utils::TotalMemoryMb())}}, true);
         return;
     }
-    std::optional<PlayerInfoJson::Loaded> loaded;
-    // A blob of UTF-8 text is text that reached the store the wrong way; anything else that is not
-    // text cannot be a record.
-    if (stored.kind == Kind::Text || (stored.kind == Kind::Blob && LenientJson::IsUtf8(stored.bytes))) {
-        loaded = PlayerInfoJson::FromText(stored.bytes, "preferences \"" + PLAYER_KEY + "\"");
-    } else {
-        eng::Log::Error("PlayerMan: the stored player record is not text but " + StoredKindName(stored.kind));
-    }
-    if (!loaded) {
-        // Starting over must not destroy the only copy of the player's progress: the value stays
-        // where someone can recover it, and the next save writes a fresh record.
-        const std::string kept = RecordBackup::Keep(PLAYER_KEY);
-        eng::Log::Error(
-            "PlayerMan: the stored player record cannot be read; " +
-            (kept.empty() ? std::string("could not keep a copy") : "kept it under \"" + kept + "\"") +
-            " and started a new record");
-        player = PlayerInfo::CreateDefault();
-        return;
-    }
-    if (!loaded->dropped.Empty()) {
-        // The next save writes the record without what was dropped: the original stays beside it.
-        const std::string kept = RecordBackup::Keep(PLAYER_KEY);
-        eng::Log::Error(
-            "PlayerMan: the stored player record had values that cannot be read and were left out (" +
-            loaded->dropped.Summary() + "); " +
-            (kept.empty() ? std::string("could not keep a copy")
-                          : "kept the original under \"" + kept + "\""));
-    }
-    player = std::move(loaded->info);
-    player.FixPlayer(loaded->currentSkinMapStored);
-    if (player.level < 1) {
-        eng::Log::Warning("PlayerMan: the stored level " + std::to_string(player.level) +
-                          " cannot be played; starting from level 1");
-        player.level = 1;
-    }
+    player = std::move(result.loaded->info);
+    player.FixPlayer(result.loaded->currentSkinMapStored);
 }
 
 void PlayerMan::FlushToStorage() {
+    if (heldSaves_ > 0) {
+        saveWaiting_ = true;
+        return;
+    }
+    WriteRecord();
+}
+
+void PlayerMan::WriteRecord() {
     if (!eng::Prefs::SetString(PLAYER_KEY, PlayerInfoJson::ToText(player))) {
         eng::Log::Error("PlayerMan: the player record could not be saved");
     }
+}
+
+void PlayerMan::SaveTogether(const std::function<void()>& changes) {
+    ++heldSaves_;
+    if (changes) changes();
+    if (--heldSaves_ > 0 || !saveWaiting_) return;
+    saveWaiting_ = false;
+    WriteRecord();
 }
 
 void PlayerMan::SetLevel(int32_t level) {
@@ -128,16 +81,15 @@ void PlayerMan::AddDiamonds(int32_t diamonds, const std::string& reason, const s
     if (diamonds > 0) {
         if (reason.empty()) eng::Log::Error("error addDiamonds unknown reason:" + reason);
         if (hasAudio) {
-            if (Hooks().playEffectByKey) Hooks().playEffectByKey("add_diamonds", false, 1.0f, 1.0f);
-            if (Hooks().vibrateShort) Hooks().vibrateShort();
+            const GameHooks& hooks = GameHooks::Current();
+            if (hooks.playEffectByKey) hooks.playEffectByKey("add_diamonds", false, 1.0f, 1.0f);
+            if (hooks.vibrateShort) hooks.vibrateShort();
         }
     }
     player.diamonds = Utils::SaturatingAdd(player.diamonds, diamonds);
     FlushToStorage();
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->DispatchEvent(Tavrin::Constant::UpdateDiamonds,
-                           std::make_shared<DiamondsUpdate>(player.diamonds, diamonds));
-    }
+    TTEventDispatcher::Instance()->DispatchEvent(Tavrin::Constant::UpdateDiamonds,
+                                                 std::make_shared<DiamondsUpdate>(player.diamonds, diamonds));
 }
 
 bool PlayerMan::HasSkin(int32_t id, ItemType itemType) const {
@@ -159,9 +111,7 @@ void PlayerMan::SetCurrentSkinId(int32_t id, ItemType itemType, bool notify) {
     if (it != player.currentSkinMap.end() && it->second == id) return;
     player.currentSkinMap[itemType] = id;
     FlushToStorage();
-    if (notify)
-        Dispatch(itemType == ItemType::EGG_SKIN ? Tavrin::Constant::UpdateEggSkin
-                                                : Tavrin::Constant::UpdateSkin);
+    if (notify) Dispatch(SkinCatalog::Of(itemType).changedEvent);
 }
 
 void PlayerMan::SetClaimedSkin(int32_t id, ItemType itemType) {

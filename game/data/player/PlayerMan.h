@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/core/constants/AppConstant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/core/singleton/SceneSingleton.h"
-#include "game/data/player/PlayerHooks.h"
 #include "game/data/player/PlayerInfo.h"
 
 namespace game {
@@ -19,16 +20,18 @@ class PlayerMan : public SceneSingleton<PlayerMan> {
 
     static inline const std::string PLAYER_KEY = AppConstant::TavrinPlayerKey;
     // A stored record that cannot be read in full is copied to "<PLAYER_KEY>_corrupt_<millis>"
-    // (RecordBackup) before anything overwrites it, so a damaged save is never lost quietly.
+    // (RecordBackup) before anything overwrites it, so a damaged save is never lost quietly; one
+    // that cannot be read at all is played on from the last one read in full (StoredRecord).
     static constexpr int64_t TrialMillis = 43200000;
     static constexpr int32_t MaxKeyCount = 3;
-
-    // Analytics and reward feedback, handed over at boot.
-    static void SetHooks(PlayerHooks hooks);
 
     // Loads the stored record, or starts a new one; later calls do nothing.
     void InitData();
     void FlushToStorage();
+    // Runs changes that belong together as one: the record is written once, after the last of
+    // them (and not at all when none asked for a save), so the app killed between two of them
+    // keeps either all or none. Nested calls write at the end of the outermost one.
+    void SaveTogether(const std::function<void()>& changes);
 
     int32_t GetLevel() const { return player.level; }
     // Only ever raises the level; a lower one changes nothing and is not saved.
@@ -96,8 +99,14 @@ class PlayerMan : public SceneSingleton<PlayerMan> {
 
   private:
     void Dispatch(const char* eventName);
-    static void Track(const std::string& name, const PlayerHooks::EventParams& parameters, bool ignorePrefix);
-    static PlayerHooks& Hooks();
+    void WriteRecord();
+    // Analytics and the reward feedback sit above the record: they are reached through the run's
+    // hooks.
+    static void Track(const std::string& name, const GameHooks::EventParams& parameters, bool ignorePrefix);
+
+    // Saves asked for inside SaveTogether wait for its end.
+    int32_t heldSaves_ = 0;
+    bool saveWaiting_ = false;
 };
 
 }  // namespace game

@@ -18,11 +18,10 @@ bool ClearPlayerPreb::ClearAll() {
     }
     // The managers keep their records for the whole run and save them whole: left alone, the
     // next win would write every old level and diamond straight back.
-    if (PlayerMan* players = PlayerMan::Instance()) {
-        players->inited = true;
-        players->player = PlayerInfo::CreateDefault();
-    }
-    if (AppPlayerMan* apps = AppPlayerMan::Instance()) apps->StartOver();
+    PlayerMan* players = PlayerMan::Instance();
+    players->inited = true;
+    players->player = PlayerInfo::CreateDefault();
+    AppPlayerMan::Instance()->StartOver();
     eng::Log::Info("ClearPlayerPreb: every saved value deleted; the player starts over");
     return true;
 }

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SetActive.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 
 namespace game {
@@ -36,8 +38,7 @@ void TavrinBonusComponent::Start() {
     for (int i = 0; i < SectorCount; ++i) {
         const auto index = static_cast<size_t>(i);
         if (index < lblRewards.size() && index < rewards.size()) {
-            if (eng::Label* label = lblRewards[index].Get())
-                label->text = "+" + std::to_string(rewards[index]);
+            eng::SetText(lblRewards[index], "+" + std::to_string(rewards[index]));
         }
         Highlight(i, false);
     }
@@ -65,10 +66,9 @@ void TavrinBonusComponent::TapToStopClicked() {
     reward = index < rewards.size() ? rewards[index] : 0;
     eng::Log::Info("Bonus: needle stops at " + std::to_string(rotation) + " degrees, sector " +
                    std::to_string(sector) + ", +" + std::to_string(reward));
-    if (AudioPlayer* audio = AudioPlayer::Instance()) {
-        audio->PlayEffectByKey("button");
-        audio->VibrateShort();
-    }
+    AudioPlayer* audio = AudioPlayer::Instance();
+    audio->PlayEffectByKey("button");
+    audio->VibrateShort();
     eng::Sequence& blink = eng::Tweens::Sequence(*this);
     for (int i = 0; i < Blinks; ++i) {
         blink.AppendCallback([this, sector] { Highlight(sector, true); }).AppendInterval(BlinkSeconds);
@@ -91,7 +91,7 @@ std::function<void()> TavrinBonusComponent::TakeCloseAction() {
 void TavrinBonusComponent::Highlight(int sector, bool on) {
     const auto index = static_cast<size_t>(sector);
     if (index < whiteImages.size()) {
-        if (eng::UiImage* white = whiteImages[index].Get()) white->GetSceneObject().SetActive(on);
+        eng::SetActive(whiteImages[index], on);
     }
     if (index < lblRewards.size()) {
         if (eng::Label* label = lblRewards[index].Get())

@@ -11,7 +11,7 @@ std::vector<DialogCatalog::Entry>& DialogCatalog::Store() {
     return entries;
 }
 
-void DialogCatalog::Register(const std::string& name, Opener open, ArgumentOpener openWith) {
+void DialogCatalog::Register(const std::string& name, Opener open, ArgumentReader openWith) {
     std::vector<Entry>& entries = Store();
     auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
     if (it != entries.end()) {
@@ -22,26 +22,33 @@ void DialogCatalog::Register(const std::string& name, Opener open, ArgumentOpene
     }
 }
 
-bool DialogCatalog::Open(const std::string& nameAndArguments) {
+DialogCatalog::Opener DialogCatalog::Resolve(const std::string& nameAndArguments) {
     const size_t colon = nameAndArguments.find(':');
     const std::string name = nameAndArguments.substr(0, colon);
     for (const Entry& entry : Store()) {
         if (entry.name != name) continue;
-        eng::Log::Info("DialogCatalog open:" + nameAndArguments);
         // Copied: an opener may register or clear entries.
-        if (colon == std::string::npos) {
-            if (const Opener open = entry.open) open();
-            return true;
-        }
-        const ArgumentOpener openWith = entry.openWith;
-        if (!openWith) {
+        if (colon == std::string::npos) return entry.open ? entry.open : [] {};
+        if (!entry.openWith) {
             eng::Log::Error("DialogCatalog: " + name + " takes no arguments");
-            return false;
+            return nullptr;
         }
-        return openWith(nameAndArguments.substr(colon + 1));
+        return entry.openWith(nameAndArguments.substr(colon + 1));
     }
     eng::Log::Error("DialogCatalog has no dialog named " + name);
-    return false;
+    return nullptr;
+}
+
+bool DialogCatalog::Open(const std::string& nameAndArguments) {
+    const Opener open = Resolve(nameAndArguments);
+    if (!open) return false;
+    eng::Log::Info("DialogCatalog open:" + nameAndArguments);
+    open();
+    return true;
+}
+
+bool DialogCatalog::CanOpen(const std::string& nameAndArguments) {
+    return static_cast<bool>(Resolve(nameAndArguments));
 }
 
 bool DialogCatalog::Has(const std::string& name) {

@@ -1,6 +1,9 @@
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 
 namespace game {
@@ -19,11 +22,18 @@ TavrinConfirmComponent* TavrinConfirmComponent::CreateAndPop(const std::string& 
 void TavrinConfirmComponent::InitWith(const std::string& title, const std::string& message,
                                       const std::string& confirmText, Action confirmAction,
                                       Action cancelAction) {
-    if (eng::Label* label = lblTitle.Get()) label->text = title;
-    if (eng::Label* label = lblMessage.Get()) label->text = message;
-    if (eng::Label* label = lblConfirm.Get()) label->text = confirmText;
+    eng::SetText(lblTitle, title);
+    eng::SetText(lblMessage, message);
+    eng::SetText(lblConfirm, confirmText);
     confirmAction_ = std::move(confirmAction);
     cancelAction_ = std::move(cancelAction);
+}
+
+void TavrinConfirmComponent::ShowGlyph(const std::string& spritePath, const eng::Color& badge) {
+    if (eng::UiImage* image = imgBadge.Get()) image->color = badge;
+    eng::UiImage* glyph = imgGlyph.Get();
+    if (!glyph) return;
+    if (auto sprite = eng::Resources::Load<eng::Sprite>(spritePath)) glyph->sprite = std::move(sprite);
 }
 
 void TavrinConfirmComponent::ConfirmClicked() {
@@ -35,7 +45,7 @@ void TavrinConfirmComponent::CancelClicked() {
 }
 
 void TavrinConfirmComponent::Answer(bool confirmed) {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     eng::Log::Info(std::string("TavrinConfirmComponent: ") + (confirmed ? "confirmed" : "cancelled"));
     // Only the chosen answer goes with the dialog; the other is dropped so a second tap in the
     // same frame cannot run both.

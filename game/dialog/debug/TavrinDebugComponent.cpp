@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SetActive.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SetText.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/catalog/DialogCatalog.h"
@@ -34,24 +37,24 @@ std::string TavrinDebugComponent::FormatValue(float value) {
 }
 
 void TavrinDebugComponent::Awake() {
-    if (PlayerMan* player = PlayerMan::Instance()) level = player->GetLevel();
-    level = std::max(level, 1);
+    level = std::max(PlayerMan::Instance()->GetLevel(), 1);
     // Without telling the value labels: they keep the template's text until a slider moves.
+    const Tavrin::Tuning& tuning = Constant::CurrentTuning();
     if (eng::Slider* s = sensorcitySlider.Get())
-        s->SetValueWithoutNotify(Constant::MoveSensitivity / SensitivityScale);
-    if (eng::Slider* s = offsetSlider.Get()) s->SetValueWithoutNotify(Constant::MoveMaxOffset / OffsetScale);
+        s->SetValueWithoutNotify(tuning.moveSensitivity / SensitivityScale);
+    if (eng::Slider* s = offsetSlider.Get()) s->SetValueWithoutNotify(tuning.moveMaxOffset / OffsetScale);
     if (eng::Slider* s = recoverMultiSlider.Get())
-        s->SetValueWithoutNotify(Constant::RecoverMulti / RecoverMultiScale);
-    if (eng::Toggle* t = toggleBox.Get()) t->SetIsOnWithoutNotify(Constant::OpenBox);
-    if (eng::Toggle* t = toggleRadius.Get()) t->SetIsOnWithoutNotify(Constant::LimitRadius);
-    if (eng::Toggle* t = toggleMissedSpot.Get()) t->SetIsOnWithoutNotify(Constant::ShowDirtHint);
-    if (eng::SceneObject* lose = btnLose.Get()) lose->SetActive(static_cast<bool>(loseLevel));
+        s->SetValueWithoutNotify(tuning.recoverMulti / RecoverMultiScale);
+    if (eng::Toggle* t = toggleBox.Get()) t->SetIsOnWithoutNotify(tuning.openBox);
+    if (eng::Toggle* t = toggleRadius.Get()) t->SetIsOnWithoutNotify(tuning.limitRadius);
+    if (eng::Toggle* t = toggleMissedSpot.Get()) t->SetIsOnWithoutNotify(tuning.showDirtHint);
+    eng::SetActive(btnLose, static_cast<bool>(GameHooks::Current().loseLevel));
     ShowLevel();
     BuildTesterList();
 }
 
 void TavrinDebugComponent::ShowLevel() {
-    if (eng::Label* label = lblLevel.Get()) label->text = LevelText + std::to_string(level);
+    eng::SetText(lblLevel, LevelText + std::to_string(level));
 }
 
 void TavrinDebugComponent::AddClicked() {
@@ -92,21 +95,24 @@ float TavrinDebugComponent::SliderValue(const eng::Ref<eng::Slider>& slider, flo
 
 void TavrinDebugComponent::ConfirmClicked() {
     PlayButtonSound();
-    if (PlayerMan* player = PlayerMan::Instance()) player->ForceSetLevel(level);
-    Constant::MoveSensitivity =
-        SliderValue(sensorcitySlider, Constant::MoveSensitivity / SensitivityScale) * SensitivityScale;
-    Constant::MoveMaxOffset = SliderValue(offsetSlider, Constant::MoveMaxOffset / OffsetScale) * OffsetScale;
-    Constant::RecoverMulti =
-        SliderValue(recoverMultiSlider, Constant::RecoverMulti / RecoverMultiScale) * RecoverMultiScale;
-    if (const eng::Toggle* t = toggleBox.Get()) Constant::OpenBox = t->IsOn();
-    if (const eng::Toggle* t = toggleRadius.Get()) Constant::LimitRadius = t->IsOn();
-    if (const eng::Toggle* t = toggleMissedSpot.Get()) Constant::ShowDirtHint = t->IsOn();
-    eng::Log::Info("TavrinDebugComponent confirm level:" + std::to_string(level) +
-                   " sensitivity:" + FormatValue(Constant::MoveSensitivity) + " offset:" +
-                   FormatValue(Constant::MoveMaxOffset) + " multi:" + FormatValue(Constant::RecoverMulti));
+    PlayerMan::Instance()->ForceSetLevel(level);
+    if (Tavrin::Tuning* tuning = Constant::ChangeTuning()) {
+        tuning->moveSensitivity =
+            SliderValue(sensorcitySlider, tuning->moveSensitivity / SensitivityScale) * SensitivityScale;
+        tuning->moveMaxOffset = SliderValue(offsetSlider, tuning->moveMaxOffset / OffsetScale) * OffsetScale;
+        tuning->recoverMulti =
+            SliderValue(recoverMultiSlider, tuning->recoverMulti / RecoverMultiScale) * RecoverMultiScale;
+        if (const eng::Toggle* t = toggleBox.Get()) tuning->openBox = t->IsOn();
+        if (const eng::Toggle* t = toggleRadius.Get()) tuning->limitRadius = t->IsOn();
+        if (const eng::Toggle* t = toggleMissedSpot.Get()) tuning->showDirtHint = t->IsOn();
+    }
+    const Tavrin::Tuning& tuning = Constant::CurrentTuning();
+    eng::Log::Info("TavrinDebugComponent confirm level:" + std::to_string(level) + " sensitivity:" +
+                   FormatValue(tuning.moveSensitivity) + " offset:" + FormatValue(tuning.moveMaxOffset) +
+                   " multi:" + FormatValue(tuning.recoverMulti));
     if (eng::Scene* scene = GetSceneObject().GetScene())
-        scene->LoadScene(AppConstant::ScenePrefix + "GameScene");
-    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->Close(&GetSceneObject());
+        scene->LoadScene(AppConstant::ScenePrefix() + "GameScene");
+    DialogManager::Instance()->Close(&GetSceneObject());
 }
 
 void TavrinDebugComponent::CloseClicked() {
@@ -116,7 +122,7 @@ void TavrinDebugComponent::CloseClicked() {
 
 void TavrinDebugComponent::LoseClicked() {
     PlayButtonSound();
-    const std::function<bool()> lose = loseLevel;
+    const std::function<bool()> lose = GameHooks::Current().loseLevel;
     Close();
     if (lose && !lose()) eng::Log::Info("TavrinDebugComponent: no level is being played to lose");
 }

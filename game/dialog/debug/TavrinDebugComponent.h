@@ -16,7 +16,8 @@ namespace game {
 // The testers' panel. Its upper part sets the player's level and five tunables for the rest of
 // the run and restarts the game scene on Confirm; Close leaves everything as it was. Below it, a
 // tester section opens any dialog of the catalogue with sample arguments, switches the
-// missed-spot hint and loses the running level.
+// missed-spot hint and loses the running level (through the run's hooks: the level view sits
+// above the dialogs; the button is hidden while no hook is bound).
 class TavrinDebugComponent : public DialogComponent {
     ENG_COMPONENT("TavrinDebugComponent")
   public:
@@ -36,10 +37,6 @@ class TavrinDebugComponent : public DialogComponent {
     static constexpr float CellWidth = 144.0f;
     static constexpr float CellHeight = 66.0f;
     static constexpr float CellGap = 12.0f;
-
-    // Loses the running level; answers false when no level is being played. Set by the game's
-    // wiring; the button is hidden while it is not set.
-    static inline std::function<bool()> loseLevel;
 
     eng::Ref<eng::Label> lblLevel;
     eng::Ref<eng::Slider> sensorcitySlider;

@@ -25,7 +25,7 @@ void FailComponent::HomeClicked() {
     PlayButtonSound();
     eng::Scene* scene = GetSceneObject().GetScene();
     Close();
-    if (scene) scene->LoadScene(AppConstant::ScenePrefix + HomeSceneName);
+    if (scene) scene->LoadScene(AppConstant::ScenePrefix() + HomeSceneName);
 }
 
 }  // namespace game

@@ -1,17 +1,15 @@
 #include "game/dialog/help/HelpComponent.h"
 
+#include "engine/scene/SetActive.h"
 #include "engine/text/Loc.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "engine/ui/SetText.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 namespace {
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(active);
-}
 
 void Thin(const eng::Ref<eng::SceneObject>& trail, float k) {
     eng::SceneObject* o = trail.Get();
@@ -31,9 +29,8 @@ HelpComponent* HelpComponent::CreateAndPop() {
 }
 
 void HelpComponent::Awake() {
-    AndroidUtils* sdk = AndroidUtils::Instance();
     const glm::vec2 screen = eng::Canvas::ScreenSize();
-    if (sdk && sdk->IsNotchScreen() && screen.x > 0) {
+    if (AndroidUtils::Instance()->IsNotchScreen() && screen.x > 0) {
         const float k = (screen.y / screen.x) / DesignAspect;
         if (k > 0) {
             Thin(redTail, k);
@@ -47,18 +44,17 @@ void HelpComponent::ShowGuide() {
     leftRotation = !leftRotation;
     // The up-left and down-right arrows go with the "right" text.
     if (leftRotation) {
-        SetActive(ndLeftUp, true);
-        SetActive(ndRightDown, true);
-        SetActive(ndLeftDown, false);
-        SetActive(ndRightUp, false);
+        eng::SetActive(ndLeftUp, true);
+        eng::SetActive(ndRightDown, true);
+        eng::SetActive(ndLeftDown, false);
+        eng::SetActive(ndRightUp, false);
     } else {
-        SetActive(ndLeftUp, false);
-        SetActive(ndRightDown, false);
-        SetActive(ndLeftDown, true);
-        SetActive(ndRightUp, true);
+        eng::SetActive(ndLeftUp, false);
+        eng::SetActive(ndRightDown, false);
+        eng::SetActive(ndLeftDown, true);
+        eng::SetActive(ndRightUp, true);
     }
-    if (eng::Label* label = lblTips.Get())
-        label->text = eng::Loc::Text(leftRotation ? "right_help" : "left_help");
+    eng::SetText(lblTips, eng::Loc::Text(leftRotation ? "right_help" : "left_help"));
     eng::Sequence& next = eng::Tweens::Sequence(*this);
     next.AppendInterval(SwitchSeconds).AppendCallback([this] { ShowGuide(); });
     sequence.Reset(&next);

@@ -48,7 +48,7 @@ void LuckySpinComponent::StartSpinAnim() {
 
 void LuckySpinComponent::ShowRandomMulti() {
     --spinCount;
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("scatter_1");
+    AudioPlayer::Instance()->PlayEffectByKey("scatter_1");
     if (spinCount > 0) {
         Show(eng::Random::Range(range[0], range[1]));
         Schedule(FlickerSeconds, [this] { ShowRandomMulti(); });

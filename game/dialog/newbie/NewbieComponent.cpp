@@ -2,7 +2,9 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SetActive.h"
 #include "engine/text/Loc.h"
+#include "engine/ui/SetText.h"
 #include "game/core/constants/AppConstant.h"
 
 namespace game {
@@ -23,11 +25,11 @@ void NewbieComponent::ShowPage(int32_t page) {
     const std::string n = std::to_string(page);
     if (eng::UiImage* picture = image.Get()) {
         picture->sprite =
-            eng::Resources::Load<eng::Sprite>(AppConstant::GamePrefix + "UI/" + PicturePrefix + n);
+            eng::Resources::Load<eng::Sprite>(AppConstant::GamePrefix() + "UI/" + PicturePrefix + n);
     }
-    if (eng::Label* label = text.Get()) label->text = eng::Loc::Text(TextPrefix + n);
+    eng::SetText(text, eng::Loc::Text(TextPrefix + n));
     for (size_t i = 0; i < indicators.size(); ++i) {
-        if (eng::SceneObject* dot = indicators[i].Get()) dot->SetActive(static_cast<int32_t>(i) + 1 == page);
+        eng::SetActive(indicators[i], static_cast<int32_t>(i) + 1 == page);
     }
 }
 

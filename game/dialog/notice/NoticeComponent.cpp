@@ -1,19 +1,10 @@
 #include "game/dialog/notice/NoticeComponent.h"
 
+#include "engine/scene/SetActive.h"
 #include "engine/text/Loc.h"
+#include "engine/ui/SetText.h"
 
 namespace game {
-namespace {
-
-void SetText(const eng::Ref<eng::Label>& label, const std::string& text) {
-    if (eng::Label* l = label.Get()) l->text = text;
-}
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(active);
-}
-
-}  // namespace
 
 NoticeComponent* NoticeComponent::CreateAndPopYes(const std::string& info, Action okAction) {
     return CreateAndPopYes(info, std::move(okAction), eng::Loc::Text("ok_title"));
@@ -39,23 +30,23 @@ NoticeComponent* NoticeComponent::CreateAndPopYesNo(const std::string& info, con
 }
 
 void NoticeComponent::InitWithYes(const std::string& info, Action okAction, const std::string& button) {
-    SetActive(ndYesNoParent, false);
-    SetActive(ndYesParent, true);
-    SetText(lbInfo, info);
-    SetText(lbOk, button);
+    eng::SetActive(ndYesNoParent, false);
+    eng::SetActive(ndYesParent, true);
+    eng::SetText(lbInfo, info);
+    eng::SetText(lbOk, button);
     okCallback = std::move(okAction);
 }
 
 void NoticeComponent::InitWithYesNo(const std::string& info, const std::string& yesInfo,
                                     const std::string& cancelInfo, Action okAction, Action noAction) {
-    SetActive(ndYesNoParent, true);
-    SetActive(ndYesParent, false);
-    SetText(lbYes, yesInfo);
-    SetText(lbNo, cancelInfo);
+    eng::SetActive(ndYesNoParent, true);
+    eng::SetActive(ndYesParent, false);
+    eng::SetText(lbYes, yesInfo);
+    eng::SetText(lbNo, cancelInfo);
     okCallback = std::move(okAction);
     noCallback = std::move(noAction);
-    SetText(lbInfo, info);
-    SetActive(ndClose, false);
+    eng::SetText(lbInfo, info);
+    eng::SetActive(ndClose, false);
 }
 
 void NoticeComponent::CloseThen(Action callback) {

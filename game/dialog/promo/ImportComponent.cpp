@@ -12,8 +12,7 @@
 namespace game {
 
 void ImportComponent::Awake() {
-    const AppsMan* apps = AppsMan::Instance();
-    if (apps && apps->IsCrossOpened()) {
+    if (AppsMan::Instance()->IsCrossOpened()) {
         RandomIcon();
     } else {
         stopped = true;
@@ -31,23 +30,21 @@ void ImportComponent::Update() {
 }
 
 void ImportComponent::RandomIcon() {
-    const AppsMan* apps = AppsMan::Instance();
-    if (!apps) return;
-    currentCfg = apps->GetRandomPromCfg(ExcludedSibling);
+    currentCfg = AppsMan::Instance()->GetRandomPromCfg(ExcludedSibling);
     if (!currentCfg) return;
     if (eng::UiImage* image = icon.Get())
         image->sprite = eng::Resources::Load<eng::Sprite>("Tavrin/UI/" + currentCfg->icon);
 }
 
 void ImportComponent::ClickIcon() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     AppsMan* apps = AppsMan::Instance();
-    if (!apps || !currentCfg) return;
+    if (!currentCfg) return;
     eng::Tweens::KillAll();
     const PromCfg chosen = *currentCfg;
     apps->SelectApp(chosen.name);
-    if (AnalyseManager* analytics = AnalyseManager::Instance())
-        analytics->TrackEvent("CrossClicked", {{"name", AppsMan::GetAppPrefix(chosen.name)}}, true);
+    AnalyseManager::Instance()->TrackEvent("CrossClicked", {{"name", AppsMan::GetAppPrefix(chosen.name)}},
+                                           true);
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(LoadingScene);
 }
 

@@ -11,12 +11,11 @@
 namespace game {
 
 void PlayerOtherComponent::PlayOtherClicked() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     AppsMan* apps = AppsMan::Instance();
-    if (!apps) return;
     const std::optional<PromCfg> picked = apps->GetRandomPromCfg(excludeAppName);
-    if (AnalyseManager* analytics = AnalyseManager::Instance())
-        analytics->TrackEvent("ZPlayOther", {{"name", AppsMan::GetAppPrefix(excludeAppName)}}, true);
+    AnalyseManager::Instance()->TrackEvent("ZPlayOther", {{"name", AppsMan::GetAppPrefix(excludeAppName)}},
+                                           true);
     // With no other game to offer the button stays where it is rather than leave for nothing.
     if (!picked) {
         eng::Log::Info("PlayerOtherComponent: no other game to play");

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 void PlayButton() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
 }
 
 }  // namespace
@@ -22,8 +22,8 @@ TavrinRateComponent* TavrinRateComponent::CreateAndPop() {
 
 void TavrinRateComponent::On5StarClicked() {
     PlayButton();
-    if (ShareManager* share = ShareManager::Instance()) share->OpenMarket(AppConstant::StorePackageId());
-    if (PlayerMan* player = PlayerMan::Instance()) player->SetRated();
+    ShareManager::Instance()->OpenMarket(AppConstant::StorePackageId());
+    PlayerMan::Instance()->SetRated();
     Close();
 }
 

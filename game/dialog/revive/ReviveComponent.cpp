@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "game/dialog/revive/RewardVideoRelay.h"
+#include "engine/ui/SetText.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/apps/AppsMan.h"
 
 namespace game {
 
@@ -24,7 +26,7 @@ void ReviveComponent::Start() {
 void ReviveComponent::ShowCount() {
     // Truncated toward zero: from 4 the label reads 3, 2, 1, 0.
     const int shown = time > 0 ? static_cast<int>(time) : 0;
-    if (eng::Label* label = countDownText.Get()) label->text = std::to_string(shown);
+    eng::SetText(countDownText, std::to_string(shown));
 }
 
 void ReviveComponent::Update() {
@@ -40,15 +42,17 @@ void ReviveComponent::Update() {
 
 void ReviveComponent::ContinueClicked() {
     PlayButtonSound();
+    // Without a ready video the countdown goes on; the request still tells the player why.
+    if (AdsManager::Instance()->IsRewardVideoReady()) stopped = true;
+    AppsMan* apps = AppsMan::Instance();
     const eng::Ref<ReviveComponent> self(this);
-    const bool shown = RewardVideoRelay::Show(GetSceneObject(), RewardName, [self](bool rewarded) {
+    apps->CheckAndShowRewardVideo(RewardName, [self](bool rewarded) {
         ReviveComponent* live = self.Get();
         if (!live || !rewarded) return;
+        eng::Log::Info("ReviveComponent revive video watched");
         live->revived = true;
         live->Close();
     });
-    // Without a ready video the countdown goes on.
-    if (shown) stopped = true;
 }
 
 void ReviveComponent::CloseClicked() {

@@ -10,19 +10,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/dialog/reward/GetItemComponent.h"
 #include "game/dialog/reward/ItemMesh.h"
 #include "game/services/ads/AdsManager.h"
 
 namespace game {
-namespace {
-
-void PlayEffect(const std::string& key) {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey(key);
-}
-
-}  // namespace
 
 GetItem3DComponent* GetItem3DComponent::CreateAndPop(std::shared_ptr<eng::Material> material, int32_t count,
                                                      EndAction endAction) {
@@ -34,7 +28,7 @@ GetItem3DComponent* GetItem3DComponent::CreateAndPop(std::shared_ptr<eng::Materi
 }
 
 void GetItem3DComponent::Awake() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(GetItemComponent::BannerPlacement);
+    AdsManager::Instance()->ShowBannerForDialog(GetItemComponent::BannerPlacement, *this);
     BuildStage();
 }
 
@@ -70,13 +64,13 @@ void GetItem3DComponent::BuildStage() {
 }
 
 void GetItem3DComponent::InitWith(std::shared_ptr<eng::Material> material, int32_t count, EndAction action) {
-    if (eng::Label* label = itemCount.Get()) label->text = "+" + std::to_string(count);
+    eng::SetText(itemCount, "+" + std::to_string(count));
     if (eng::SceneObject* model = itemImage.Get(); model && material) {
         if (auto* renderer = model->GetComponent<eng::MeshRenderer>())
             renderer->SetSharedMaterial(std::move(material));
     }
     endAction = std::move(action);
-    PlayEffect("get_items");
+    AudioPlayer::Instance()->PlayEffectByKey("get_items");
 }
 
 void GetItem3DComponent::Update() {
@@ -87,14 +81,14 @@ void GetItem3DComponent::Update() {
 }
 
 void GetItem3DComponent::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(GetItemComponent::BannerPlacement);
+    AdsManager::Instance()->RemoveBannerForDialog(GetItemComponent::BannerPlacement, *this);
     if (eng::SceneObject* stage = stage_.Get()) {
         if (eng::Scene* scene = stage->GetScene()) scene->Destroy(stage);
     }
 }
 
 void GetItem3DComponent::OkClicked() {
-    PlayEffect("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     Close();
 }
 

@@ -6,18 +6,12 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/apps/AppsMan.h"
 
 namespace game {
-namespace {
-
-void PlayEffect(const std::string& key) {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey(key);
-}
-
-}  // namespace
 
 GetItemComponent* GetItemComponent::CreateAndPop(const std::string& sprite, const std::string& count,
                                                  EndAction endAction, float spriteScale) {
@@ -40,18 +34,18 @@ GetItemComponent* GetItemComponent::CreateAndPopWatchAds(const std::string& spri
 }
 
 void GetItemComponent::Awake() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(BannerPlacement);
+    AdsManager::Instance()->ShowBannerForDialog(BannerPlacement, *this);
 }
 
 void GetItemComponent::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(BannerPlacement);
+    AdsManager::Instance()->RemoveBannerForDialog(BannerPlacement, *this);
 }
 
 void GetItemComponent::InitWith(const std::string& sprite, const std::string& desc, EndAction action,
                                 float spriteScale) {
     ShowItem(sprite, desc, spriteScale);
     endAction = std::move(action);
-    PlayEffect("get_items");
+    AudioPlayer::Instance()->PlayEffectByKey("get_items");
 }
 
 void GetItemComponent::InitWith(const std::string& sprite, const std::string& desc,
@@ -60,12 +54,12 @@ void GetItemComponent::InitWith(const std::string& sprite, const std::string& de
     ShowItem(sprite, desc, spriteScale);
     endAction = std::move(action);
     rewardName = name;
-    if (eng::Label* label = buttonText.Get()) label->text = buttonDesc;
-    PlayEffect(audioName);
+    eng::SetText(buttonText, buttonDesc);
+    AudioPlayer::Instance()->PlayEffectByKey(audioName);
 }
 
 void GetItemComponent::ShowItem(const std::string& sprite, const std::string& desc, float spriteScale) {
-    if (eng::Label* label = itemCount.Get()) label->text = desc;
+    eng::SetText(itemCount, desc);
     eng::UiImage* image = itemImage.Get();
     if (!image) return;
     image->sprite = eng::Resources::Load<eng::Sprite>(sprite);
@@ -75,29 +69,28 @@ void GetItemComponent::ShowItem(const std::string& sprite, const std::string& de
 }
 
 void GetItemComponent::OkClicked() {
-    PlayEffect("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     Close();
 }
 
 void GetItemComponent::CloseClicked() {
-    PlayEffect("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     Close();
 }
 
 void GetItemComponent::OnWatchAdsClicked() {
-    PlayEffect("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     if (watched) {
         Close();
         return;
     }
-    AppsMan* apps = AppsMan::Instance();
-    if (!apps) return;
-    apps->CheckAndShowRewardVideo(rewardName, [self = eng::Ref<GetItemComponent>(this)](bool rewarded) {
-        GetItemComponent* dialog = self.Get();
-        if (!dialog || !rewarded) return;
-        dialog->watched = true;
-        dialog->Close();
-    });
+    AppsMan::Instance()->CheckAndShowRewardVideo(rewardName,
+                                                 [self = eng::Ref<GetItemComponent>(this)](bool rewarded) {
+                                                     GetItemComponent* dialog = self.Get();
+                                                     if (!dialog || !rewarded) return;
+                                                     dialog->watched = true;
+                                                     dialog->Close();
+                                                 });
 }
 
 std::function<void()> GetItemComponent::TakeCloseAction() {

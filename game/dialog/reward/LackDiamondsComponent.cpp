@@ -3,19 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/dialog/reward/GetItemComponent.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/apps/AppsMan.h"
 
 namespace game {
-namespace {
-
-void PlayEffect(const std::string& key) {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey(key);
-}
-
-}  // namespace
 
 LackDiamondsComponent* LackDiamondsComponent::CreateAndPop(EndAction action) {
     LackDiamondsComponent* dialog = InstantiateView<LackDiamondsComponent>(ViewPath);
@@ -26,29 +20,27 @@ LackDiamondsComponent* LackDiamondsComponent::CreateAndPop(EndAction action) {
 }
 
 void LackDiamondsComponent::Awake() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(GetItemComponent::BannerPlacement);
+    AdsManager::Instance()->ShowBannerForDialog(GetItemComponent::BannerPlacement, *this);
 }
 
 void LackDiamondsComponent::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(GetItemComponent::BannerPlacement);
+    AdsManager::Instance()->RemoveBannerForDialog(GetItemComponent::BannerPlacement, *this);
 }
 
 void LackDiamondsComponent::InitWith(EndAction action) {
-    PlayEffect("warning");
-    const AppsMan* apps = AppsMan::Instance();
-    if (eng::Label* label = diamondText.Get())
-        label->text = "+" + std::to_string(apps ? apps->GetWatchAdsDiamonds() : 0);
+    AudioPlayer::Instance()->PlayEffectByKey("warning");
+    eng::SetText(diamondText, "+" + std::to_string(AppsMan::Instance()->GetWatchAdsDiamonds()));
     endAction = std::move(action);
 }
 
 void LackDiamondsComponent::OkClicked() {
-    PlayEffect("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     // No answer wanted: a video watched without one pays its diamonds through the rules.
-    if (AppsMan* apps = AppsMan::Instance()) apps->CheckAndShowRewardVideo(RewardName, nullptr);
+    AppsMan::Instance()->CheckAndShowRewardVideo(RewardName, nullptr);
 }
 
 void LackDiamondsComponent::CloseClicked() {
-    PlayEffect("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     Close();
 }
 

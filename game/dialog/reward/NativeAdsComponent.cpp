@@ -9,30 +9,19 @@
 namespace game {
 
 void NativeAdsComponent::Awake() {
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->AddEventListener(AppConstant::DialogClosed,
-                              TTListenerSelector(this, &NativeAdsComponent::OnDialogClosed));
-        bus->AddEventListener(AppConstant::DialogPoped,
-                              TTListenerSelector(this, &NativeAdsComponent::OnDialogPoped));
-        bus_.Reset(bus);
-    }
+    dialogClosed_ = EventSubscription(AppConstant::DialogClosed, this, &NativeAdsComponent::OnDialogClosed);
+    dialogPoped_ = EventSubscription(AppConstant::DialogPoped, this, &NativeAdsComponent::OnDialogPoped);
     ShowAd();
 }
 
 void NativeAdsComponent::OnDestroy() {
-    if (TTEventDispatcher* bus = bus_.Get()) {
-        bus->RemoveEventListener(AppConstant::DialogClosed,
-                                 TTListenerSelector(this, &NativeAdsComponent::OnDialogClosed));
-        bus->RemoveEventListener(AppConstant::DialogPoped,
-                                 TTListenerSelector(this, &NativeAdsComponent::OnDialogPoped));
-    }
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveNativeAd(Placement);
+    AdsManager::Instance()->RemoveNativeAd(Placement);
 }
 
 void NativeAdsComponent::OnDialogPoped(const TTEvent& /*e*/) {
     ++popedCount;
     eng::Log::Info("NativeAdsComponent dialog over the ad, open:" + std::to_string(popedCount));
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveNativeAd(Placement);
+    AdsManager::Instance()->RemoveNativeAd(Placement);
 }
 
 void NativeAdsComponent::OnDialogClosed(const TTEvent& /*e*/) {
@@ -42,8 +31,7 @@ void NativeAdsComponent::OnDialogClosed(const TTEvent& /*e*/) {
 }
 
 void NativeAdsComponent::ShowAd() const {
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowNativeAd(Placement, 0.0f, static_cast<float>(offsetY));
+    AdsManager::Instance()->ShowNativeAd(Placement, 0.0f, static_cast<float>(offsetY));
 }
 
 }  // namespace game

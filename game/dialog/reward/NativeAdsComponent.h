@@ -3,8 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 
 namespace game {
 
@@ -30,7 +30,8 @@ class NativeAdsComponent : public eng::Component {
     void OnDialogClosed(const TTEvent& e);
     void ShowAd() const;
 
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription dialogClosed_;
+    EventSubscription dialogPoped_;
 };
 
 }  // namespace game

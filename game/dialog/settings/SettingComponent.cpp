@@ -4,11 +4,13 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SetActive.h"
 #include "engine/text/Loc.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/dialog/DialogManager.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/sharing/ShareManager.h"
 
 namespace game {
@@ -32,15 +34,13 @@ SettingComponent* SettingComponent::CreateAndPop() {
 
 void SettingComponent::InitWith() {
     RefreshAll();
-    std::string version;
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) version = sdk->GetVersion();
-    if (eng::Label* label = lblVersion.Get()) label->text = "v" + version;
+    eng::SetText(lblVersion, "v" + AndroidUtils::Instance()->GetVersion());
 }
 
 void SettingComponent::Refresh(const eng::Ref<eng::SceneObject>& on, const eng::Ref<eng::SceneObject>& off,
                                bool isOn) {
-    if (eng::SceneObject* o = on.Get()) o->SetActive(isOn);
-    if (eng::SceneObject* o = off.Get()) o->SetActive(!isOn);
+    eng::SetActive(on, isOn);
+    eng::SetActive(off, !isOn);
 }
 
 void SettingComponent::RefreshAll() {
@@ -55,7 +55,7 @@ void SettingComponent::AudioClicked() {
     // it plays under the old setting, so switching effects off still clicks and switching them
     // on is silent.
     if (!on) {
-        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->StopAllEffects();
+        AudioPlayer::Instance()->StopAllEffects();
     }
     PlayButtonSound();
     AudioPlayer::SetEffectOn(on);
@@ -67,12 +67,11 @@ void SettingComponent::MusicClicked() {
     PlayButtonSound();
     const bool on = !AudioPlayer::IsMusicOn();
     AudioPlayer::SetMusicOn(on);
-    if (AudioPlayer* audio = AudioPlayer::Instance()) {
-        if (on) {
-            audio->ResumeMusics();
-        } else {
-            audio->PauseMusics();
-        }
+    AudioPlayer* audio = AudioPlayer::Instance();
+    if (on) {
+        audio->ResumeMusics();
+    } else {
+        audio->PauseMusics();
     }
     eng::Log::Info(std::string("SettingComponent music:") + (on ? "on" : "off"));
     RefreshAll();
@@ -89,8 +88,8 @@ void SettingComponent::VibrateClicked() {
 void SettingComponent::ContactClicked() {
     PlayButtonSound();
     const std::string subject = eng::Loc::Text("app_name") + eng::Loc::Text("feed_back_title");
-    if (ShareManager* share = ShareManager::Instance())
-        share->SendEmail(AppConstant::FeedBackEmail(), subject, eng::Loc::Text("feed_back_content"));
+    ShareManager::Instance()->SendEmail(AppConstant::FeedBackEmail(), subject,
+                                        eng::Loc::Text("feed_back_content"));
 }
 
 void SettingComponent::CloseClicked() {

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SetText.h"
 #include "game/dialog/DialogManager.h"
 
 namespace game {
@@ -33,7 +34,7 @@ TipsComponent* TipsComponent::CreateAndPopNoPlace(const std::string& tips) {
 }
 
 void TipsComponent::InitWith(const std::string& tips) {
-    if (eng::Label* label = lbTips.Get()) label->text = tips;
+    eng::SetText(lbTips, tips);
 }
 
 void TipsComponent::Place() {

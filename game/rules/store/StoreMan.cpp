@@ -6,48 +6,34 @@
 #include "engine/scene/EnumNames.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyseManager.h"
-#include "game/services/apps/AppsMan.h"
 
 namespace game {
 
-StoreMan::RewardPopup& StoreMan::Popup() {
-    static RewardPopup popup;
-    return popup;
-}
-
-void StoreMan::SetRewardPopup(RewardPopup popup) {
-    Popup() = std::move(popup);
-}
-
 void StoreMan::Init() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->SetAdListener(this);
-    // The shared screens ask for videos through the app selection, which passes them here.
-    AppsMan::SetRewardVideoRequest([](const std::string& rewardName, ResultAction resultAction) {
-        if (StoreMan* store = StoreMan::Instance()) {
-            store->CheckAndShowRewardVideo(rewardName, std::move(resultAction));
-        } else if (resultAction) {
-            resultAction(false);
-        }
-    });
+    AdsManager::Instance()->SetAdListener(this);
 }
 
 void StoreMan::CheckAndShowRewardVideo(const std::string& rewardName, ResultAction resultAction) {
     rewardVideoName = rewardName;
     AdsManager* ads = AdsManager::Instance();
-    if (ads && ads->IsRewardVideoReady()) {
+    if (ads->IsRewardVideoReady()) {
         // The caller of a request still pending is told no now rather than never.
         if (ResultAction replaced = std::exchange(watchAdsAction, std::move(resultAction))) {
             eng::Log::Info("StoreMan rewarded video request replaced by " + rewardName);
             replaced(false);
         }
         eng::Log::Info("StoreMan CheckAndShowRewardVideo " + rewardName);
+        videoUnderWay_ = true;
         ads->ShowRewardVideoAd(GetSceneObject().Name());
         return;
     }
     eng::Log::Info("StoreMan CheckAndShowRewardVideo " + rewardName + " not ready");
+    // A button that does nothing visible looks broken: the player hears why.
+    if (const auto& notice = GameHooks::Current().noVideoNotice) notice(rewardName);
     if (resultAction) resultAction(false);
 }
 
@@ -75,6 +61,7 @@ void StoreMan::OnShowVideoAdEnd() {
 }
 
 void StoreMan::JudgeVideo() {
+    videoUnderWay_ = false;
     if (isRewarded) {
         PayRewardedVideo();
         return;
@@ -86,42 +73,35 @@ void StoreMan::JudgeVideo() {
 void StoreMan::PayRewardedVideo() {
     // Cleared first: the pay-out of one video must not be judged twice.
     isRewarded = false;
-    if (AnalyseManager* analytics = AnalyseManager::Instance()) {
-        const TrackParams parameters{{"name", rewardVideoName}, {"game", AppConstant::CurrentGameName}};
-        analytics->TrackEvent("WatchRVSource", parameters, false);
-        analytics->TrackEvent("WatchRVSource", parameters, true);
-    }
-    if (PlayerMan* player = PlayerMan::Instance()) player->AddRewardedAdCount();
+    const TrackParams parameters{{"name", rewardVideoName}, {"game", AppConstant::CurrentGameName()}};
+    AnalyseManager::Instance()->TrackEvent("WatchRVSource", parameters, false);
+    AnalyseManager::Instance()->TrackEvent("WatchRVSource", parameters, true);
+    PlayerMan::Instance()->AddRewardedAdCount();
     eng::Log::Info("StoreMan video " + rewardVideoName + " rewarded");
     if (ResultAction action = std::exchange(watchAdsAction, nullptr)) {
         action(true);
         return;
     }
+    // Paid and saved now: the video is already counted as rewarded, so an app killed while the
+    // pop-up is up must not lose what it paid for.
     const int32_t diamonds = GetWatchAdsDiamonds();
-    const std::string reason = "reward_video_" + rewardVideoName;
-    ShowRewardPopup(AppConstant::GamePrefix + DiamondSprite, "+" + std::to_string(diamonds),
-                    [diamonds, reason](bool) {
-                        if (PlayerMan* player = PlayerMan::Instance())
-                            player->AddDiamonds(diamonds, reason, "none", 0, true);
-                    });
+    PlayerMan::Instance()->AddDiamonds(diamonds, "reward_video_" + rewardVideoName, "none", 0, true);
+    eng::Log::Info("StoreMan video " + rewardVideoName + " paid " + std::to_string(diamonds) + " diamonds");
+    ShowRewardPopup(AppConstant::GamePrefix() + DiamondSprite, "+" + std::to_string(diamonds), nullptr);
 }
 
 void StoreMan::ClaimSkin(const SkinConfig& skinCfg, ItemType itemType) {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player) return;
     player->SetClaimedSkin(skinCfg.id, itemType);
     player->SetCurrentSkinId(skinCfg.id, itemType, true);
-    if (AnalyseManager* analytics = AnalyseManager::Instance()) {
-        analytics->TrackEvent("ClaimSkin" + std::string(eng::EnumName(itemType)),
-                              {{"skinId", std::to_string(skinCfg.id)}}, false);
-    }
+    AnalyseManager::Instance()->TrackEvent("ClaimSkin" + std::string(eng::EnumName(itemType)),
+                                           {{"skinId", std::to_string(skinCfg.id)}}, false);
 }
 
 void StoreMan::ClaimBoxReward(const BoxConfig& boxConfig) {
     switch (boxConfig.type) {
         case ItemType::DIAMOND:
-            if (PlayerMan* player = PlayerMan::Instance())
-                player->AddDiamonds(boxConfig.count, "box_reward", "", 0, true);
+            PlayerMan::Instance()->AddDiamonds(boxConfig.count, "box_reward", "", 0, true);
             break;
         case ItemType::SKIN:
         case ItemType::EGG_SKIN:
@@ -138,10 +118,9 @@ void StoreMan::ClaimItemReward(const ItemConfig& itemCfg, const std::string& rew
     if (itemCfg.type == ItemType::SKIN || itemCfg.type == ItemType::EGG_SKIN) {
         if (itemCfg.skinConfig) {
             ClaimSkin(*itemCfg.skinConfig, itemCfg.type);
-            if (itemCfg.experienceSkin && !d && player)
-                player->SetSkinTime(itemCfg.type, itemCfg.skinConfig->id);
+            if (itemCfg.experienceSkin && !d) player->SetSkinTime(itemCfg.type, itemCfg.skinConfig->id);
         }
-    } else if (itemCfg.type == ItemType::DIAMOND && player) {
+    } else if (itemCfg.type == ItemType::DIAMOND) {
         player->AddDiamonds(d ? itemCfg.count * 2 : itemCfg.count, rewardName, "", 0, true);
     }
     if (callback) callback();
@@ -151,8 +130,7 @@ void StoreMan::PopupRewardItemDlg(const ItemConfig& itemCfg, const std::string& 
                                   Callback callback) {
     ShowRewardPopup(itemCfg.GetSprite(), "+" + std::to_string(itemCfg.count),
                     [itemCfg, rewardName, callback = std::move(callback)](bool) {
-                        if (StoreMan* store = StoreMan::Instance())
-                            store->ClaimItemReward(itemCfg, rewardName, false, callback);
+                        StoreMan::Instance()->ClaimItemReward(itemCfg, rewardName, false, callback);
                     });
 }
 
@@ -163,12 +141,12 @@ void StoreMan::PopupDoubleItemDlg(const ItemConfig& itemCfg, const std::string& 
 
 void StoreMan::ShowRewardPopup(const std::string& spritePath, const std::string& text,
                                ResultAction endAction) {
-    if (const RewardPopup& popup = Popup()) {
+    if (const auto& popup = GameHooks::Current().rewardPopup) {
         popup(spritePath, text, std::move(endAction));
         return;
     }
     // Without a pop-up the reward is still the player's.
-    eng::Log::Warning("StoreMan: no reward pop-up installed; paying " + text + " at once");
+    eng::Log::Warning("StoreMan: no reward pop-up installed; " + text + " goes without one");
     if (endAction) endAction(false);
 }
 

@@ -24,11 +24,6 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
 
     using ResultAction = std::function<void(bool)>;
     using Callback = std::function<void()>;
-    // Shows the reward pop-up: a picture (resource path), a text ("+500") and what to run when it
-    // ends (true when it ended after a video of its own). The dialogs live above the rules, so the
-    // pop-up is handed in at start-up.
-    using RewardPopup =
-        std::function<void(const std::string& spritePath, const std::string& text, ResultAction endAction)>;
 
     // Diamonds charged by the store's random unlock.
     static constexpr int32_t RandomCostDiamonds = 1000;
@@ -37,15 +32,18 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     // The picture of a video's default reward, under the game prefix.
     static constexpr const char* DiamondSprite = "UI/diamond_2";
 
-    static void SetRewardPopup(RewardPopup popup);
-
-    // Becomes the ad policy's listener and the app selection's video request.
+    // Becomes the ad policy's listener. The reward pop-up and the notice that no video is ready
+    // are dialogs, above the rules: they are reached through the run's hooks (GameHooks).
     void Init();
 
     // Shows a rewarded video and answers resultAction once (may be none). With no video ready
-    // the answer is false at once. A request made while another is pending takes its place; the
-    // replaced caller hears false then, so no button waits forever.
+    // the player is told so and the answer is false at once. A request made while another is
+    // pending takes its place; the replaced caller hears false then, so no button waits forever.
+    // A video watched without a result action pays its diamonds as soon as it is judged; the
+    // pop-up that follows only shows them.
     void CheckAndShowRewardVideo(const std::string& rewardName, ResultAction resultAction);
+    // A video was started and its answer has not been given yet.
+    bool IsVideoUnderWay() const { return videoUnderWay_; }
 
     // Grants a skin: owned, put on at once, reported.
     void ClaimSkin(const SkinConfig& skinCfg, ItemType itemType);
@@ -76,7 +74,8 @@ class StoreMan : public SceneSingleton<StoreMan>, public IAdListener {
     void PayRewardedVideo();
     static void ShowRewardPopup(const std::string& spritePath, const std::string& text,
                                 ResultAction endAction);
-    static RewardPopup& Popup();
+
+    bool videoUnderWay_ = false;
 };
 
 }  // namespace game

@@ -1,21 +1,19 @@
 #include "game/screens/back/BackComponent.h"
 
-#include "engine/core/Services.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/dialog/BackKey.h"
 
 namespace game {
 
 void BackComponent::Update() {
     // Runs only while the button is active in the scene.
-    const eng::Input* input = eng::Services::Get<eng::Input>();
-    if (input && input->BackPressed()) OnBackClicked();
+    if (BackKey::Take(GetSceneObject())) OnBackClicked();
 }
 
 void BackComponent::OnBackClicked() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     // A pause may have stopped the clock; the next scene must run.
     eng::Time::SetTimeScale(1.0f);
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(BackScene);

@@ -5,7 +5,7 @@ namespace game {
 
 // A scene's back button: leaves for the game selection. It leaves the dialog stack alone; the
 // scene switch takes the open views with it. The system's back key (Escape on the desktop)
-// presses it while it is shown.
+// presses it while it is shown and no dialog is open over it.
 class BackComponent : public eng::Component {
     ENG_COMPONENT("BackComponent")
   public:

@@ -10,11 +10,14 @@
 #include "engine/routine/RoutineRunner.h"
 #include "engine/routine/RoutineWait.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/SetActive.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SetText.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/dialog/DialogManager.h"
 #include "game/effects/EffectMan.h"
 #include "game/rules/GameMan.h"
 #include "game/rules/store/StoreMan.h"
@@ -22,15 +25,6 @@
 
 namespace game {
 namespace {
-
-eng::Ref<TavrinBoxComponent>& InstanceRef() {
-    static eng::Ref<TavrinBoxComponent> room;
-    return room;
-}
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(active);
-}
 
 eng::Routine CloseAfter(eng::Ref<TavrinBoxComponent> room, float seconds, std::function<void()> endAction) {
     co_await eng::Wait(seconds);
@@ -51,22 +45,27 @@ void TavrinBoxComponent::CreateAndPop(Action callback) {
 }
 
 TavrinBoxComponent* TavrinBoxComponent::instance() {
-    return InstanceRef().Get();
+    // The run's dialog stack holds what is shown; the newest room is the open one.
+    const DialogManager* dialogs = DialogManager::Existing();
+    if (!dialogs) return nullptr;
+    for (auto view = dialogs->dialogStack.rbegin(); view != dialogs->dialogStack.rend(); ++view) {
+        if (eng::SceneObject* object = view->Get()) {
+            if (auto* room = object->GetComponent<TavrinBoxComponent>()) return room;
+        }
+    }
+    return nullptr;
 }
 
 void TavrinBoxComponent::InitWith(Action callback) {
-    // The chests report to the room from their first tap on.
-    InstanceRef().Reset(this);
     SetCloseAction(std::move(callback));
     GameMan* rules = GameMan::Instance();
-    if (!rules) return;
     rules->giftDiamonds = 0;
     configs = rules->GetBoxRewards();
     rules->boxConfigs = configs;
     rules->unlockBoxCount = 0;
     ShowTopReward();
     rules->currentKeyCount = KEY_COUNT;
-    SetActive(ndWatchAds, false);
+    eng::SetActive(ndWatchAds, false);
     ShowTableView();
     UpdateKey();
     if (configs.empty()) {
@@ -82,8 +81,12 @@ void TavrinBoxComponent::ShowTopReward() {
     const BoxConfig& top = configs.front();
     image->sprite = eng::Resources::Load<eng::Sprite>(top.GetSprite());
     image->SetNativeSize();
-    const float scale = top.type == ItemType::DIAMOND ? TopDiamondScale : TopSkinScale;
+    const bool diamonds = top.type == ItemType::DIAMOND;
+    const float scale = diamonds ? TopDiamondScale : TopSkinScale;
     image->GetTransform().SetLocalScale({scale, scale, 1});
+    // A skin is its own prize; diamonds say how many.
+    eng::SetText(lbTopCount, TavrinBoxItemComponent::CountText(top.count));
+    eng::SetActive(lbTopCount, diamonds);
 }
 
 void TavrinBoxComponent::ShowTableView() {
@@ -93,7 +96,7 @@ void TavrinBoxComponent::ShowTableView() {
         return;
     }
     const auto chest =
-        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix + TavrinBoxItemComponent::ViewPath);
+        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix() + TavrinBoxItemComponent::ViewPath);
     if (!chest) return;
     cells.clear();
     // Column by column, from the bottom left.
@@ -117,42 +120,29 @@ void TavrinBoxComponent::ShowTableView() {
 }
 
 void TavrinBoxComponent::Awake() {
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->AddEventListener(Tavrin::Constant::OpenKeyBox,
-                              TTListenerSelector(this, &TavrinBoxComponent::OnOpenKeyBox));
-        bus_.Reset(bus);
-    }
-}
-
-void TavrinBoxComponent::OnDestroy() {
-    if (TTEventDispatcher* bus = bus_.Get()) {
-        bus->RemoveEventListener(Tavrin::Constant::OpenKeyBox,
-                                 TTListenerSelector(this, &TavrinBoxComponent::OnOpenKeyBox));
-    }
-    if (InstanceRef().Get() == this) InstanceRef().Reset(nullptr);
+    openKeyBox_ = EventSubscription(Tavrin::Constant::OpenKeyBox, this, &TavrinBoxComponent::OnOpenKeyBox);
 }
 
 void TavrinBoxComponent::OnOpenKeyBox(const TTEvent& /*e*/) {
-    if (GameMan* rules = GameMan::Instance()) rules->unlockBoxCount += 1;
+    GameMan::Instance()->unlockBoxCount += 1;
     UpdateKey();
 }
 
 void TavrinBoxComponent::UpdateKey() {
     GameMan* rules = GameMan::Instance();
-    if (!rules) return;
     for (size_t k = 0; k < keyIcons.size(); ++k) {
         if (eng::UiImage* key = keyIcons[k].Get()) {
             key->color =
                 static_cast<int32_t>(k) < rules->currentKeyCount ? eng::Color::White() : SpentKeyTint;
         }
     }
-    SetActive(ndWatchAds, false);
-    SetActive(ndAllCompleted, false);
+    eng::SetActive(ndWatchAds, false);
+    eng::SetActive(ndAllCompleted, false);
     if (rules->currentKeyCount > 0) return;
     if (rules->unlockBoxCount < BoxCount) {
-        SetActive(ndWatchAds, true);
+        eng::SetActive(ndWatchAds, true);
     } else {
-        SetActive(ndAllCompleted, true);
+        eng::SetActive(ndAllCompleted, true);
     }
 }
 
@@ -162,7 +152,7 @@ void TavrinBoxComponent::OnChestOpened(const glm::vec3& world, const BoxConfig& 
     // The top reward is the only skin of the pool and the only 500 diamonds.
     if (!configs.empty() && reward.type == configs.front().type && reward.count == configs.front().count) {
         eng::Log::Info("ChestRoom: the top reward is won");
-        SetActive(ndTopWon, true);
+        eng::SetActive(ndTopWon, true);
     }
 }
 
@@ -177,7 +167,6 @@ void TavrinBoxComponent::WatchAdsClicked() {
     PlayButtonSound();
     if (isWatching || isClaiming) return;
     StoreMan* store = StoreMan::Instance();
-    if (!store) return;
     isWatching = true;
     eng::Log::Info("ChestRoom: key video asked for");
     store->CheckAndShowRewardVideo(KeyVideoName, [self = eng::Ref<TavrinBoxComponent>(this)](bool watched) {
@@ -188,7 +177,7 @@ void TavrinBoxComponent::WatchAdsClicked() {
             eng::Log::Info("ChestRoom: key video not watched, no keys");
             return;
         }
-        if (GameMan* rules = GameMan::Instance()) rules->currentKeyCount = KEY_COUNT;
+        GameMan::Instance()->currentKeyCount = KEY_COUNT;
         eng::Log::Info("ChestRoom: three more keys");
         room->UpdateKey();
     });
@@ -196,8 +185,7 @@ void TavrinBoxComponent::WatchAdsClicked() {
 
 void TavrinBoxComponent::CloseClicked() {
     PlayButtonSound();
-    GameMan* rules = GameMan::Instance();
-    ShowClaimAnim(rules ? rules->giftDiamonds : 0, [self = eng::Ref<TavrinBoxComponent>(this)] {
+    ShowClaimAnim(GameMan::Instance()->giftDiamonds, [self = eng::Ref<TavrinBoxComponent>(this)] {
         if (TavrinBoxComponent* room = self.Get()) room->Close();
     });
 }
@@ -214,28 +202,20 @@ void TavrinBoxComponent::ShowClaimAnim(int32_t amount, Action endAction) {
     const glm::vec3 target = end ? end->GetTransform().Position() : source;
     eng::Log::Info("ChestRoom: paying " + std::to_string(amount) + " diamonds from " +
                    std::to_string(effectCount) + " chests");
-    EffectMan* effects = EffectMan::Instance();
     const auto icon =
-        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix + EffectMan::DiamondViewPath);
-    auto pay = [amount] {
-        if (PlayerMan* player = PlayerMan::Instance()) player->AddDiamonds(amount, "pass", "none", 0, true);
-    };
-    if (!effects) {
-        pay();
-        if (endAction) endAction();
-        return;
-    }
-    effects->Play(0, icon, source, target, FlightIcons,
-                  [self = eng::Ref<TavrinBoxComponent>(this), pay, endAction](int32_t what) {
-                      if (what == EffectMan::FirstLanded) {
-                          // Paid whether or not the room is still there to see it.
-                          pay();
-                          return;
-                      }
-                      if (TavrinBoxComponent* room = self.Get()) {
-                          eng::StartRoutine(*room, CloseAfter(self, CloseDelay, endAction));
-                      }
-                  });
+        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix() + EffectMan::DiamondViewPath);
+    auto pay = [amount] { PlayerMan::Instance()->AddDiamonds(amount, "pass", "none", 0, true); };
+    EffectMan::Instance()->Play(0, icon, source, target, FlightIcons,
+                                [self = eng::Ref<TavrinBoxComponent>(this), pay, endAction](int32_t what) {
+                                    if (what == EffectMan::FirstLanded) {
+                                        // Paid whether or not the room is still there to see it.
+                                        pay();
+                                        return;
+                                    }
+                                    if (TavrinBoxComponent* room = self.Get()) {
+                                        eng::StartRoutine(*room, CloseAfter(self, CloseDelay, endAction));
+                                    }
+                                });
 }
 
 }  // namespace game

@@ -8,9 +8,10 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 #include "game/data/config/BoxConfig.h"
 #include "game/dialog/DialogComponent.h"
 
@@ -49,6 +50,7 @@ class TavrinBoxComponent : public DialogComponent {
         t.Field("ndContainer", &TavrinBoxComponent::ndContainer);
         t.Field("ndWatchAds", &TavrinBoxComponent::ndWatchAds);
         t.Field("spTopReward", &TavrinBoxComponent::spTopReward);
+        t.Field("lbTopCount", &TavrinBoxComponent::lbTopCount);
         t.Field("ndAllCompleted", &TavrinBoxComponent::ndAllCompleted);
         t.Field("endEffect", &TavrinBoxComponent::endEffect);
         t.Field("keyIcons", &TavrinBoxComponent::keyIcons);
@@ -62,7 +64,7 @@ class TavrinBoxComponent : public DialogComponent {
     static void CreateAndPop(Action callback);
     void InitWith(Action callback);
 
-    // The open room, which the chests report to; none while no room is open.
+    // The open room (the newest on the dialog stack); none while no room is shown.
     static TavrinBoxComponent* instance();
 
     void WatchAdsClicked();
@@ -80,12 +82,15 @@ class TavrinBoxComponent : public DialogComponent {
 
     // Listens to the chests from its creation on, so chests opened in its first frame count.
     void Awake() override;
-    void OnDestroy() override;
+    // The closing payout is flying.
+    bool IsBusy() const override { return isClaiming; }
 
     // Set in the template.
     eng::Ref<eng::SceneObject> ndContainer;
     eng::Ref<eng::SceneObject> ndWatchAds;
     eng::Ref<eng::UiImage> spTopReward;
+    // The top prize's amount, shown when it is diamonds.
+    eng::Ref<eng::Label> lbTopCount;
     eng::Ref<eng::SceneObject> ndAllCompleted;
     eng::Ref<eng::SceneObject> endEffect;
     // The keys-left indicator, one icon a key.
@@ -108,7 +113,7 @@ class TavrinBoxComponent : public DialogComponent {
     // icon has landed. A second call while one is under way is ignored.
     void ShowClaimAnim(int32_t amount, Action endAction);
 
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription openKeyBox_;
 };
 
 }  // namespace game

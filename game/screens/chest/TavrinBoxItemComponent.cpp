@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SetActive.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/constants/Constant.h"
 #include "game/core/events/TTEventDispatcher.h"
@@ -20,15 +22,16 @@ namespace game {
 void TavrinBoxItemComponent::ShowClosed() {
     opened = false;
     data.reset();
-    if (eng::SceneObject* item = ndItem.Get()) item->SetActive(false);
-    if (eng::SceneObject* box = ndBox.Get()) box->SetActive(true);
+    eng::SetActive(ndItem, false);
+    eng::SetActive(ndBox, true);
 }
 
 void TavrinBoxItemComponent::BoxClicked() {
     GameMan* rules = GameMan::Instance();
-    TavrinBoxComponent* room = TavrinBoxComponent::instance();
+    // The chest reports to the room it stands in.
+    TavrinBoxComponent* room = GetSceneObject().GetComponentInParent<TavrinBoxComponent>();
     // No key, an open chest, or the room already paying out: only the click.
-    if (!rules || !room || opened || rules->currentKeyCount <= 0 || room->isClaiming) {
+    if (!room || opened || rules->currentKeyCount <= 0 || room->isClaiming) {
         DialogComponent::PlayButtonSound();
         return;
     }
@@ -39,31 +42,29 @@ void TavrinBoxItemComponent::BoxClicked() {
     }
     rules->currentKeyCount -= 1;
     opened = true;
-    if (eng::SceneObject* item = ndItem.Get()) item->SetActive(true);
+    eng::SetActive(ndItem, true);
     data = std::move(reward);
     ShowReward(*data);
 
     eng::Log::Info("ChestRoom: chest " + GetSceneObject().Name() + " opened on " + data->Describe() +
                    ", keys left: " + std::to_string(rules->currentKeyCount));
 
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey(OpenSound);
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance())
-        bus->DispatchEvent(Tavrin::Constant::OpenKeyBox);
+    AudioPlayer::Instance()->PlayEffectByKey(OpenSound);
+    TTEventDispatcher::Instance()->DispatchEvent(Tavrin::Constant::OpenKeyBox);
     if (auto* animator = GetSceneObject().GetComponent<eng::Animator>()) animator->SetTrigger(OpenTrigger);
     room->OnChestOpened(GetTransform().Position(), *data);
 }
 
 void TavrinBoxItemComponent::ShowReward(const BoxConfig& reward) {
     eng::UiImage* picture = sprItem.Get();
-    eng::Label* count = lbCount.Get();
     if (picture) {
         picture->sprite = eng::Resources::Load<eng::Sprite>(reward.GetSprite());
         picture->SetNativeSize();
     }
-    if (count) count->text = "X" + std::to_string(reward.count);
+    eng::SetText(lbCount, CountText(reward.count));
     if (reward.type == ItemType::DIAMOND) {
         if (picture) picture->GetTransform().SetLocalScale({1, 1, 1});
-        if (GameMan* rules = GameMan::Instance()) rules->giftDiamonds += reward.count;
+        GameMan::Instance()->giftDiamonds += reward.count;
         return;
     }
     if (picture) {
@@ -72,8 +73,8 @@ void TavrinBoxItemComponent::ShowReward(const BoxConfig& reward) {
             rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(0, SkinDrop));
         }
     }
-    if (count) count->GetSceneObject().SetActive(false);
-    if (StoreMan* store = StoreMan::Instance()) store->ClaimBoxReward(reward);
+    eng::SetActive(lbCount, false);
+    StoreMan::Instance()->ClaimBoxReward(reward);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -23,6 +24,8 @@ class TavrinBoxItemComponent : public eng::Component {
     // A skin's picture is large; in a chest it shows small and a little lower, without a count.
     static constexpr float SkinScale = 0.4f;
     static constexpr float SkinDrop = 20.0f;
+    // How a reward's count reads on a chest and on the room's top prize: "X" and the count.
+    static std::string CountText(int32_t count) { return "X" + std::to_string(count); }
 
     static void Reflect(auto& t) {
         t.Field("ndItem", &TavrinBoxItemComponent::ndItem);

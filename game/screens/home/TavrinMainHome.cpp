@@ -5,57 +5,51 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/data/reset/ClearPlayerPreb.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 namespace {
 
 void PlayButton() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
 }
 
 }  // namespace
 
-std::function<void()>& TavrinMainHome::StoreOpener() {
-    static std::function<void()> opener;
-    return opener;
-}
-
-void TavrinMainHome::SetStoreOpener(std::function<void()> opener) {
-    StoreOpener() = std::move(opener);
-}
-
 void TavrinMainHome::Start() {
-    if (AndroidUtils* sdk = AndroidUtils::Instance(); sdk && sdk->IsPad()) {
+    if (AndroidUtils::Instance()->IsPad()) {
         if (eng::SceneObject* background = bg.Get())
             background->GetTransform().SetLocalScale(glm::vec3(PadBackgroundScale));
     }
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBannerAd(BannerPlacement);
+    AdsManager::Instance()->KeepBannerForScreen(BannerPlacement, *this);
     ShowRecord();
     Animate();
 }
 
 void TavrinMainHome::OnDestroy() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveBannerAd(BannerPlacement);
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->ClearAll();
-    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseAll();
+    // Let go first: the dialogs closed below must not bring the banner back.
+    AdsManager* ads = AdsManager::Instance();
+    ads->ReleaseBannerForScreen(BannerPlacement, *this);
+    ads->RemoveBannerAd(BannerPlacement);
+    AudioPlayer::Instance()->ClearAll();
+    DialogManager::Instance()->CloseAll();
 }
 
 void TavrinMainHome::ShowRecord() {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player) return;
     player->InitData();
-    if (eng::Label* label = lblLevel.Get()) label->text = "Level " + std::to_string(player->GetLevel());
-    if (eng::Label* label = lblDiamonds.Get())
-        label->text = NumberText::GetCommaNum(player->GetDiamonds(), true);
+    eng::SetText(lblLevel, "Level " + std::to_string(player->GetLevel()));
+    eng::SetText(lblDiamonds, NumberText::GetCommaNum(player->GetDiamonds(), true));
 }
 
 void TavrinMainHome::Animate() {
@@ -74,18 +68,19 @@ void TavrinMainHome::Animate() {
 
 void TavrinMainHome::StartClicked() {
     PlayButton();
-    const std::string scene = AppConstant::ScenePrefix + "GameScene";
+    const std::string scene = AppConstant::ScenePrefix() + "GameScene";
     eng::Log::Info("TavrinMainHome: start, opening " + scene);
     if (eng::Scene* live = GetSceneObject().GetScene()) live->LoadScene(scene);
 }
 
 void TavrinMainHome::SkinClicked() {
     PlayButton();
-    if (!StoreOpener()) {
+    const std::function<void()>& openStore = GameHooks::Current().openStore;
+    if (!openStore) {
         eng::Log::Warning("TavrinMainHome: the skin store is not part of this build yet");
         return;
     }
-    StoreOpener()();
+    openStore();
 }
 
 void TavrinMainHome::ClearClicked() {

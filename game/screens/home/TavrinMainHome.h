@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -37,14 +35,12 @@ class TavrinMainHome : public eng::Component {
         t.Method("ClearClicked", &TavrinMainHome::ClearClicked);
     }
 
-    // What the skin button opens: the skin store binds its tab here when it starts up, e.g.
-    //   TavrinMainHome::SetStoreOpener([] { TavrinStoreComponent::CreateAndPop(ItemType::SKIN); });
-    static void SetStoreOpener(std::function<void()> opener);
-
     void Start() override;
     void OnDestroy() override;
 
     void StartClicked();
+    // Opens the skin store through the run's hooks (GameHooks::openStore): the store is a screen
+    // of its own that this one does not see.
     void SkinClicked();
     // Asks first; only a confirmed clear deletes anything.
     void ClearClicked();
@@ -53,7 +49,6 @@ class TavrinMainHome : public eng::Component {
     // The level and the diamonds of the record as it is now.
     void ShowRecord();
     void Animate();
-    static std::function<void()>& StoreOpener();
 };
 
 }  // namespace game

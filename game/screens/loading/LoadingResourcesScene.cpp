@@ -8,6 +8,7 @@
 #include "game/core/constants/AppConstant.h"
 #include "game/data/logic/LogicMan.h"
 #include "game/dialog/DialogManager.h"
+#include "game/rules/store/StoreMan.h"
 #include "game/services/apps/AppsMan.h"
 
 namespace game {
@@ -27,11 +28,12 @@ void LoadingResourcesScene::ShowProgress(float p) {
 
 eng::Routine LoadingResourcesScene::Load() {
     co_await eng::Wait(StartDelay);
-    AppsMan* apps = AppsMan::Instance();
-    if (apps && apps->currentAppName == AppName::Tavrin) {
-        if (LogicMan* logic = LogicMan::Instance()) logic->StartGame();
+    if (AppsMan::Instance()->currentAppName == AppName::Tavrin) {
+        LogicMan::Instance()->StartGame();
+        // Back in this game, its rewarded videos are paid by its own rules again.
+        StoreMan::Instance()->Init();
     }
-    const std::string sceneName = AppConstant::ScenePrefix + GetStartSceneName();
+    const std::string sceneName = AppConstant::ScenePrefix() + GetStartSceneName();
     eng::Log::Info("LoadingResourcesScene: loading " + sceneName);
     eng::Scene* scene = GetSceneObject().GetScene();
     if (!scene) co_return;
@@ -45,8 +47,8 @@ eng::Routine LoadingResourcesScene::Load() {
 }
 
 void LoadingResourcesScene::OnDestroy() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->ClearAll();
-    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->CloseAll();
+    AudioPlayer::Instance()->ClearAll();
+    DialogManager::Instance()->CloseAll();
     Utils::DoGC(false);
 }
 

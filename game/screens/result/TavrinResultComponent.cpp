@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/SetActive.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Loc.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/core/constants/ItemType.h"
@@ -37,14 +41,6 @@ namespace {
 int32_t WholePart(double value) {
     constexpr double Slack = 1e-4;
     return static_cast<int32_t>(std::trunc(value + (value < 0 ? -Slack : Slack)));
-}
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-    if (eng::SceneObject* o = object.Get()) o->SetActive(active);
-}
-
-void SetText(const eng::Ref<eng::Label>& label, const std::string& text) {
-    if (eng::Label* l = label.Get(); l && l->text != text) l->text = text;
 }
 
 glm::vec3 WorldPosition(const eng::SceneObject* object) {
@@ -70,9 +66,9 @@ void TavrinResultComponent::InitWith(bool success, int32_t level, int32_t goldCo
                                      Action refresh) {
     opened_ = true;
     closeCallback = std::move(c);
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->VibrateShort();
-    SetActive(successView, false);
-    SetActive(failView, false);
+    AudioPlayer::Instance()->VibrateShort();
+    eng::SetActive(successView, false);
+    eng::SetActive(failView, false);
     hasPassed = passed;
     currentLevel = level;
     baseReward = goldCount;
@@ -91,22 +87,19 @@ void TavrinResultComponent::InitWith(bool success, int32_t level, int32_t goldCo
 
     // Bound to the manager rather than the view: it runs even when the view has already closed
     // and the scene is being reloaded.
-    if (GameMan* rules = GameMan::Instance()) {
-        eng::Tweens::Sequence(*rules).AppendInterval(FollowUpDelay).AppendCallback([] {
-            if (GameMan* live = GameMan::Instance()) {
-                live->ShowNotification();
-                live->ShowRate();
-            }
-        });
-    }
+    eng::Tweens::Sequence(*GameMan::Instance()).AppendInterval(FollowUpDelay).AppendCallback([] {
+        GameMan* rules = GameMan::Instance();
+        rules->ShowNotification();
+        rules->ShowRate();
+    });
 }
 
 void TavrinResultComponent::ShowSuccess(float rewardMulti, float percent) {
-    SetText(lblNext, eng::Loc::Text("claim_title"));
+    eng::SetText(lblNext, eng::Loc::Text("claim_title"));
     awardCount = baseReward;
-    SetText(rewardText, std::to_string(awardCount));
-    SetActive(successView, true);
-    SetText(lblMulti, MultiText(rewardMulti));
+    eng::SetText(rewardText, std::to_string(awardCount));
+    eng::SetActive(successView, true);
+    eng::SetText(lblMulti, MultiText(rewardMulti));
     // The plain claim pays the multiplied amount; the label above keeps the base.
     awardCount = WholePart(static_cast<double>(rewardMulti) * awardCount);
     ShowAwaitedSkin(percent);
@@ -132,15 +125,13 @@ void TavrinResultComponent::PlaySuccessMotion() {
 }
 
 void TavrinResultComponent::ShowAwaitedSkin(float percent) {
-    GameMan* rules = GameMan::Instance();
-    const int32_t skinId = rules ? rules->GetOrGenerateSkinId() : 0;
+    const int32_t skinId = GameMan::Instance()->GetOrGenerateSkinId();
     if (skinId <= 0) {
-        SetActive(ndSkin, false);
+        eng::SetActive(ndSkin, false);
+        CloseSkinGap();
         return;
     }
-    std::optional<SkinConfig> skin;
-    if (ConfigMan* config = ConfigMan::Instance()) skin = config->GetSkinConfig(skinId, ItemType::SKIN);
-    if (skin) {
+    if (const std::optional<SkinConfig> skin = ConfigMan::Instance()->GetSkinConfig(skinId, ItemType::SKIN)) {
         const std::shared_ptr<eng::Sprite> picture = eng::Resources::Load<eng::Sprite>(skin->GetSprite());
         for (const eng::Ref<eng::UiImage>& image : {skin1, skin2, skinMask}) {
             if (eng::UiImage* i = image.Get()) i->sprite = picture;
@@ -149,9 +140,47 @@ void TavrinResultComponent::ShowAwaitedSkin(float percent) {
     UpdateSkinProgress(percent * SkinProgressShare);
 }
 
+void TavrinResultComponent::CloseSkinGap() {
+    eng::SceneObject* face = successView.Get();
+    eng::SceneObject* skin = ndSkin.Get();
+    auto* skinRect = skin ? skin->GetComponent<eng::RectTransform>() : nullptr;
+    if (!face || !skinRect) return;
+    // The face's column: what is centred on it. The wallet keeps to the top of the screen, and the
+    // panel behind the column is resized rather than moved.
+    const float skinY = skinRect->AnchoredPosition().y;
+    eng::RectTransform* backdrop = nullptr;
+    std::vector<eng::RectTransform*> column;
+    for (const auto& child : face->Children()) {
+        auto* rect = child->GetComponent<eng::RectTransform>();
+        if (!rect || child.get() == skin || rect->AnchorMin() != glm::vec2(0.5f) ||
+            rect->AnchorMax() != glm::vec2(0.5f))
+            continue;
+        if (child->Name() == PanelName) {
+            backdrop = rect;
+        } else {
+            column.push_back(rect);
+        }
+    }
+    // The gap is from the skin panel down to the next element below it.
+    std::optional<float> nextBelow;
+    for (eng::RectTransform* rect : column) {
+        const float y = rect->AnchoredPosition().y;
+        if (y < skinY && (!nextBelow || y > *nextBelow)) nextBelow = y;
+    }
+    if (!nextBelow) return;
+    const float gap = skinY - *nextBelow;
+    for (eng::RectTransform* rect : column) {
+        const glm::vec2 at = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({at.x, at.y + (at.y > skinY ? -gap : gap) * 0.5f});
+    }
+    if (backdrop) backdrop->SetSizeDelta(backdrop->SizeDelta() - glm::vec2(0, gap));
+    eng::Log::Info("TavrinResultComponent every skin owned: the skin panel's " +
+                   std::to_string(WholePart(gap)) + " units closed up");
+}
+
 void TavrinResultComponent::UpdateSkinProgress(float gain) {
     PlayerMan* player = PlayerMan::Instance();
-    const float old = player ? player->player.skinPercent : 0.0f;
+    const float old = player->player.skinPercent;
     const float reached = std::min(old + gain, 1.0f);
     eng::Log::Info("TavrinResultComponent skin progress:" + std::to_string(WholePart(old * 100.0)) + "->" +
                    std::to_string(WholePart(reached * 100.0)));
@@ -173,12 +202,12 @@ void TavrinResultComponent::UpdateSkinProgress(float gain) {
         counter->Init("", "%");
         counter->PlayNumAnim(WholePart(old * 100.0), WholePart(reached * 100.0), nullptr);
     }
-    if (player) player->SetSkinPercent(reached);
+    player->SetSkinPercent(reached);
 }
 
 void TavrinResultComponent::ShowFail() {
-    SetActive(failView, true);
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("level_failed");
+    eng::SetActive(failView, true);
+    AudioPlayer::Instance()->PlayEffectByKey("level_failed");
 }
 
 void TavrinResultComponent::LateUpdate() {
@@ -188,8 +217,8 @@ void TavrinResultComponent::LateUpdate() {
 void TavrinResultComponent::ShowFollowingTexts() {
     // Follows the pointer until it stops, and keeps its last reading then.
     const int32_t multi = GetMultiClaim();
-    SetText(watchAdsClaimText, eng::Loc::Text("claim_title") + "X" + std::to_string(multi));
-    SetText(lblWatchAdsDiamondsText, std::to_string(static_cast<int64_t>(awardCount) * multi));
+    eng::SetText(watchAdsClaimText, eng::Loc::Text("claim_title") + "X" + std::to_string(multi));
+    eng::SetText(lblWatchAdsDiamondsText, std::to_string(static_cast<int64_t>(awardCount) * multi));
 }
 
 int32_t TavrinResultComponent::GetMultiClaim() const {
@@ -234,18 +263,14 @@ void TavrinResultComponent::WatchAdsClaimClicked() {
             if (TavrinResultComponent* after = self.Get()) after->AfterClaim();
         });
     };
-    if (StoreMan* store = StoreMan::Instance()) {
-        store->CheckAndShowRewardVideo(MultiClaimVideo, std::move(result));
-    } else {
-        result(false);
-    }
+    StoreMan::Instance()->CheckAndShowRewardVideo(MultiClaimVideo, std::move(result));
 }
 
 void TavrinResultComponent::ShowClaimAnim(const eng::Ref<eng::Label>& start, int32_t rewardDiamonds,
                                           int32_t multi, Action then) {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RemoveNativeAd(NativeAdPlacement);
+    AdsManager::Instance()->RemoveNativeAd(NativeAdPlacement);
     const std::shared_ptr<eng::Template> icon =
-        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix + EffectMan::DiamondViewPath);
+        eng::Resources::Load<eng::Template>(AppConstant::GamePrefix() + EffectMan::DiamondViewPath);
     const glm::vec3 from = WorldPosition(start ? &start->GetSceneObject() : nullptr);
     const glm::vec3 to = WorldPosition(endEffect.Get());
     const int32_t level = currentLevel;
@@ -255,19 +280,13 @@ void TavrinResultComponent::ShowClaimAnim(const eng::Ref<eng::Label>& start, int
         if (stage == EffectMan::FirstLanded) {
             eng::Log::Info("TavrinResultComponent claim paid:" + std::to_string(rewardDiamonds) + " multi:X" +
                            std::to_string(multi) + " level:" + std::to_string(level));
-            if (PlayerMan* player = PlayerMan::Instance())
-                player->AddDiamonds(rewardDiamonds, PayReason, "none", 0, true);
+            PlayerMan::Instance()->AddDiamonds(rewardDiamonds, PayReason, "none", 0, true);
             return;
         }
         if (TavrinResultComponent* live = self.Get())
             eng::StartRoutine(*live, live->Delayed(AfterFlightDelay, then));
     };
-    if (EffectMan* effects = EffectMan::Instance()) {
-        effects->Play(0, icon, from, to, FlightIcons, std::move(onFinish));
-    } else {
-        onFinish(EffectMan::FirstLanded);
-        onFinish(EffectMan::AllLanded);
-    }
+    EffectMan::Instance()->Play(0, icon, from, to, FlightIcons, std::move(onFinish));
 }
 
 eng::Routine TavrinResultComponent::Delayed(float seconds, Action then) {
@@ -277,16 +296,15 @@ eng::Routine TavrinResultComponent::Delayed(float seconds, Action then) {
 
 void TavrinResultComponent::AfterClaim() {
     PlayerMan* player = PlayerMan::Instance();
-    if (!player || player->player.skinPercent < 1.0f) return AfterGetSkin();
+    if (player->player.skinPercent < 1.0f) return AfterGetSkin();
     eng::Log::Info("TavrinResultComponent skin earned, skin dialog opened skin:" +
                    std::to_string(player->player.waitSkinId));
     const eng::Ref<TavrinResultComponent> self(this);
     TavrinGetSkinComponent::CreateAndPop([self] {
         // Taken or not, the progress starts over toward a new skin.
-        if (PlayerMan* live = PlayerMan::Instance()) {
-            live->SetSkinPercent(0);
-            live->SetWaitSkinId(0);
-        }
+        PlayerMan* live = PlayerMan::Instance();
+        live->SetSkinPercent(0);
+        live->SetWaitSkinId(0);
         if (TavrinResultComponent* view = self.Get()) view->AfterGetSkin();
     });
 }
@@ -294,6 +312,9 @@ void TavrinResultComponent::AfterClaim() {
 void TavrinResultComponent::AfterGetSkin() {
     if (currentLevel % ChestLevelInterval != 0 || hasPassed) return CloseAndEnterNext();
     eng::Log::Info("TavrinResultComponent chest room opened level:" + std::to_string(currentLevel));
+    // The chest room brings its own counter: two of them, one just above the other, would read
+    // as two balances. The view closes when the room does.
+    if (eng::SceneObject* face = successView.Get()) eng::SetActive(face->FindChild(WalletName), false);
     const eng::Ref<TavrinResultComponent> self(this);
     TavrinBoxComponent::CreateAndPop([self] {
         if (TavrinResultComponent* view = self.Get()) view->CloseAndEnterNext();
@@ -315,26 +336,22 @@ void TavrinResultComponent::RestartClicked() {
     const Action refresh = refreshAction;
     Close();
     if (refresh) refresh();
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(AdsPlace::Pass, nullptr);
+    AdsManager::Instance()->ShowInterstitial(AdsPlace::Pass, nullptr);
 }
 
 void TavrinResultComponent::SkipClicked() {
     PlayButtonSound();
-    StoreMan* store = StoreMan::Instance();
-    if (!store) return;
-    store->CheckAndShowRewardVideo(SkipVideo, [](bool watched) {
+    StoreMan::Instance()->CheckAndShowRewardVideo(SkipVideo, [](bool watched) {
         if (!watched) return;
         eng::Log::Info("TavrinResultComponent skip watched, level skipped");
-        if (GameMan* rules = GameMan::Instance()) rules->SkipLevel();
+        GameMan::Instance()->SkipLevel();
     });
 }
 
 void TavrinResultComponent::ReviveClicked() {
     PlayButtonSound();
-    StoreMan* store = StoreMan::Instance();
-    if (!store) return;
     const eng::Ref<TavrinResultComponent> self(this);
-    store->CheckAndShowRewardVideo(ReviveVideo, [self](bool watched) {
+    StoreMan::Instance()->CheckAndShowRewardVideo(ReviveVideo, [self](bool watched) {
         TavrinResultComponent* live = self.Get();
         if (!live || !watched) return;
         eng::Log::Info("TavrinResultComponent revived");

@@ -43,6 +43,10 @@ class TavrinResultComponent : public DialogComponent {
     static constexpr const char* ReviveVideo = "revive";
     static constexpr const char* NativeAdPlacement = "ads";
     static constexpr const char* PayReason = "pass";
+    // The success face's diamond counter, by name under successView.
+    static constexpr const char* WalletName = "Wallet";
+    // The panel behind the success face's column, by name under successView.
+    static constexpr const char* PanelName = "Panel";
     // Seconds per turn of the rays, and the video claim's breathing.
     static constexpr float RaysTurnSeconds = 12.0f;
     static constexpr float PulseScale = 1.05f;
@@ -118,6 +122,8 @@ class TavrinResultComponent : public DialogComponent {
 
     // After the pointer has moved, so the texts read the slot it is drawn in.
     void LateUpdate() override;
+    // The diamonds are flying.
+    bool IsBusy() const override { return isClaiming; }
 
     // ---- success face
     void ClaimClicked();
@@ -146,6 +152,8 @@ class TavrinResultComponent : public DialogComponent {
     void ShowSuccess(float rewardMulti, float percent);
     void ShowFail();
     void ShowAwaitedSkin(float percent);
+    // Without a skin panel the column closes up around its place and the panel behind it shrinks.
+    void CloseSkinGap();
     void ShowFollowingTexts();
     void PlaySuccessMotion();
     // Flies the diamonds from the start label to endEffect; they are paid when the first icon

@@ -1,11 +1,14 @@
 #include "game/screens/result/WipeResultComponent.h"
 
+#include "engine/scene/SetActive.h"
 #include "engine/text/Loc.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/rules/GameMan.h"
 
 namespace game {
+
 WipeResultComponent* WipeResultComponent::CreateAndPop(bool success, int32_t level, Action next,
                                                        Action replay) {
     WipeResultComponent* dialog = InstantiateView<WipeResultComponent>(ViewPath);
@@ -18,22 +21,27 @@ WipeResultComponent* WipeResultComponent::CreateAndPop(bool success, int32_t lev
 void WipeResultComponent::InitWith(bool /*success*/, int32_t level, Action next, Action replay) {
     nextAction = std::move(next);
     replayAction = std::move(replay);
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->VibrateShort();
+    AudioPlayer::Instance()->VibrateShort();
 
     // Bound to the manager rather than the dialog: it must run even when a button has already
     // closed the dialog and the scene is being reloaded.
-    if (GameMan* rules = GameMan::Instance()) {
-        eng::Tweens::Sequence(*rules).AppendInterval(FollowUpDelay).AppendCallback([] {
-            if (GameMan* live = GameMan::Instance()) {
-                live->ShowNotification();
-                live->ShowRate();
-            }
-        });
-    }
+    eng::Tweens::Sequence(*GameMan::Instance()).AppendInterval(FollowUpDelay).AppendCallback([] {
+        GameMan* rules = GameMan::Instance();
+        rules->ShowNotification();
+        rules->ShowRate();
+    });
 
-    if (eng::SceneObject* face = winView.Get()) face->SetActive(true);
-    if (eng::Label* title = lblLevel.Get()) title->text = eng::Loc::Format("level_num_title", level);
+    eng::SetActive(winView, true);
+    eng::SetText(lblLevel, eng::Loc::Format("level_num_title", level));
     PlayEntrance();
+}
+
+void WipeResultComponent::ShowStars(int32_t earned) {
+    // The drop of every star keeps its time, so the dialog's rhythm is the same for one star
+    // as for three; an unearned one simply is not there to see.
+    for (size_t i = 0; i < stars.size(); ++i) {
+        eng::SetActive(stars[i], static_cast<int32_t>(i) < earned);
+    }
 }
 
 void WipeResultComponent::ClaimClicked() {

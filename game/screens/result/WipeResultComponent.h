@@ -55,6 +55,10 @@ class WipeResultComponent : public DialogComponent {
     static WipeResultComponent* CreateAndPop(bool success, int32_t level, Action next, Action replay);
     void InitWith(bool success, int32_t level, Action next, Action replay);
 
+    // Of the three stars, the first `earned` drop in gold over their empty sockets; the others
+    // stay empty. All three unless told.
+    void ShowStars(int32_t earned);
+
     void ClaimClicked();
     void ReplayClicked();
     void CloseClicked();

@@ -4,13 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 
 void TavrinSafeArea::Start() {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    if (!sdk || !sdk->IsNotchScreen()) return;
+    if (!AndroidUtils::Instance()->IsNotchScreen()) return;
     auto* rect = GetSceneObject().GetComponent<eng::RectTransform>();
     if (!rect) return;
     rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(0.0f, notchInset));

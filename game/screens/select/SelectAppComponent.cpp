@@ -21,7 +21,7 @@ void SelectAppComponent::Start() {
 void SelectAppComponent::AddComingSoonRows() {
     eng::SceneObject* column = otherApps.Get();
     AppsMan* apps = AppsMan::Instance();
-    if (!column || !apps) return;
+    if (!column) return;
     float y = 0;
     for (const PromCfg& cfg : apps->GetAppConfigs()) {
         eng::SceneObject* row = eng::Instantiate(RowTemplate, column);
@@ -38,8 +38,8 @@ void SelectAppComponent::AddComingSoonRows() {
 }
 
 void SelectAppComponent::PlayClicked() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
-    if (AppsMan* apps = AppsMan::Instance()) apps->SelectApp(AppName::Tavrin);
+    AudioPlayer::Instance()->PlayEffectByKey("button");
+    AppsMan::Instance()->SelectApp(AppName::Tavrin);
     eng::Log::Info(std::string("SelectAppComponent: entering Tavrin through ") + LoaderScene);
     if (eng::Scene* scene = GetSceneObject().GetScene()) scene->LoadScene(LoaderScene);
 }

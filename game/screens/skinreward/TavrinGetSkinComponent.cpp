@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SetActive.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/reward/GetItemComponent.h"
@@ -13,6 +14,7 @@
 #include "game/rules/store/StoreMan.h"
 
 namespace game {
+
 TavrinGetSkinComponent* TavrinGetSkinComponent::CreateAndPop(Action closeAction) {
     TavrinGetSkinComponent* dialog = InstantiateView<TavrinGetSkinComponent>(ViewPath);
     if (!dialog) {
@@ -30,7 +32,7 @@ void TavrinGetSkinComponent::Init(Action closeAction) {
     const std::optional<SkinConfig> cfg = AwaitedSkin();
     if (!cfg) {
         eng::Log::Warning("SkinReward: no awaited skin to offer");
-        if (eng::UiImage* image = skin.Get()) image->GetSceneObject().SetActive(false);
+        eng::SetActive(skin, false);
         return;
     }
     eng::Log::Info("SkinReward: offering skin " + std::to_string(cfg->id));
@@ -40,17 +42,12 @@ void TavrinGetSkinComponent::Init(Action closeAction) {
 }
 
 std::optional<SkinConfig> TavrinGetSkinComponent::AwaitedSkin() {
-    PlayerMan* player = PlayerMan::Instance();
-    ConfigMan* config = ConfigMan::Instance();
-    if (!player || !config) return std::nullopt;
-    return config->GetSkinConfig(player->player.waitSkinId, ItemType::SKIN);
+    return ConfigMan::Instance()->GetSkinConfig(PlayerMan::Instance()->player.waitSkinId, ItemType::SKIN);
 }
 
 void TavrinGetSkinComponent::WatchAdsClicked() {
     PlayButtonSound();
     if (isWatching_ || awarded_) return;
-    StoreMan* store = StoreMan::Instance();
-    if (!store) return;
     // No video for a skin that is not there to give.
     if (!AwaitedSkin()) {
         eng::Log::Warning("SkinReward: no awaited skin, no video asked for");
@@ -59,23 +56,24 @@ void TavrinGetSkinComponent::WatchAdsClicked() {
     }
     isWatching_ = true;
     eng::Log::Info("SkinReward: video asked for");
-    store->CheckAndShowRewardVideo(RewardName, [self = eng::Ref<TavrinGetSkinComponent>(this)](bool watched) {
-        TavrinGetSkinComponent* dialog = self.Get();
-        if (!dialog) return;
-        dialog->isWatching_ = false;
-        if (!watched) {
-            eng::Log::Info("SkinReward: video not watched, nothing given");
-            return;
-        }
-        dialog->Award();
-    });
+    StoreMan::Instance()->CheckAndShowRewardVideo(
+        RewardName, [self = eng::Ref<TavrinGetSkinComponent>(this)](bool watched) {
+            TavrinGetSkinComponent* dialog = self.Get();
+            if (!dialog) return;
+            dialog->isWatching_ = false;
+            if (!watched) {
+                eng::Log::Info("SkinReward: video not watched, nothing given");
+                return;
+            }
+            dialog->Award();
+        });
 }
 
 void TavrinGetSkinComponent::Award() {
     const std::optional<SkinConfig> cfg = AwaitedSkin();
     PlayerMan* player = PlayerMan::Instance();
     GameMan* rules = GameMan::Instance();
-    if (!cfg || !player || !rules) {
+    if (!cfg) {
         eng::Log::Warning("SkinReward: the awaited skin is gone, nothing to give");
         Close();
         return;

@@ -2,27 +2,19 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SetActive.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/core/constants/Constant.h"
+#include "game/data/config/SkinCatalog.h"
 #include "game/data/player/PlayerMan.h"
 
 namespace game {
 
 const char* TavrinSkinItemComponent::EventName() const {
-    return itemType == ItemType::EGG_SKIN ? Tavrin::Constant::UpdateEggSkin : Tavrin::Constant::UpdateSkin;
+    return SkinCatalog::Of(itemType).changedEvent;
 }
 
 void TavrinSkinItemComponent::Start() {
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->AddEventListener(EventName(), TTListenerSelector(this, &TavrinSkinItemComponent::OnSkinChanged));
-        bus_.Reset(bus);
-    }
-}
-
-void TavrinSkinItemComponent::OnDestroy() {
-    if (TTEventDispatcher* bus = bus_.Get())
-        bus->RemoveEventListener(EventName(),
-                                 TTListenerSelector(this, &TavrinSkinItemComponent::OnSkinChanged));
+    skinChanged_ = EventSubscription(EventName(), this, &TavrinSkinItemComponent::OnSkinChanged);
 }
 
 void TavrinSkinItemComponent::OnSkinChanged(const TTEvent& /*e*/) {
@@ -30,12 +22,11 @@ void TavrinSkinItemComponent::OnSkinChanged(const TTEvent& /*e*/) {
 }
 
 bool TavrinSkinItemComponent::IsOwned() const {
-    const PlayerMan* player = PlayerMan::Instance();
-    return skinConfig && player && player->HasSkin(skinConfig->id, itemType);
+    return skinConfig && PlayerMan::Instance()->HasSkin(skinConfig->id, itemType);
 }
 
 void TavrinSkinItemComponent::ShowSelect(bool shown) {
-    if (eng::SceneObject* frame = spSelect.Get()) frame->SetActive(shown);
+    eng::SetActive(spSelect, shown);
 }
 
 void TavrinSkinItemComponent::Refresh() {
@@ -44,17 +35,16 @@ void TavrinSkinItemComponent::Refresh() {
     eng::UiImage* picture = spSkin.Get();
     if (picture) picture->sprite = eng::Resources::Load<eng::Sprite>(skinConfig->GetSprite());
     const bool owned = IsOwned();
-    if (picture) picture->GetSceneObject().SetActive(owned);
-    if (eng::SceneObject* lock = spLock.Get()) lock->SetActive(!owned);
-    const PlayerMan* player = PlayerMan::Instance();
-    if (owned && player && player->GetCurrentSkinId(itemType) == skinConfig->id) ShowSelect(true);
+    eng::SetActive(spSkin, owned);
+    eng::SetActive(spLock, !owned);
+    if (owned && PlayerMan::Instance()->GetCurrentSkinId(itemType) == skinConfig->id) ShowSelect(true);
     if (picture) picture->SetNativeSize();
 }
 
 void TavrinSkinItemComponent::SkinClicked() {
-    if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("button");
+    AudioPlayer::Instance()->PlayEffectByKey("button");
     if (!IsOwned()) return;
-    if (PlayerMan* player = PlayerMan::Instance()) player->SetCurrentSkinId(skinConfig->id, itemType, true);
+    PlayerMan::Instance()->SetCurrentSkinId(skinConfig->id, itemType, true);
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/constants/ItemType.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
 #include "game/data/config/SkinConfig.h"
 
 namespace game {
@@ -27,7 +27,6 @@ class TavrinSkinItemComponent : public eng::Component {
     }
 
     void Start() override;
-    void OnDestroy() override;
 
     // Shows the cell's skin as the player record has it now.
     void Refresh();
@@ -48,7 +47,7 @@ class TavrinSkinItemComponent : public eng::Component {
     void OnSkinChanged(const TTEvent& e);
     const char* EventName() const;
 
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription skinChanged_;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ void TavrinSkinPageComponent::InitWith(const std::vector<SkinConfig>& configs, I
         for (int32_t c = 0; c < COL_COUNT; ++c) {
             const int32_t k = r * COL_COUNT + c;
             if (k >= static_cast<int32_t>(configs.size())) return;
-            eng::SceneObject* cell = eng::Instantiate(AppConstant::GamePrefix + itemPrefab, container);
+            eng::SceneObject* cell = eng::Instantiate(AppConstant::GamePrefix() + itemPrefab, container);
             TavrinSkinItemComponent* item = cell ? cell->GetComponent<TavrinSkinItemComponent>() : nullptr;
             if (!item) {
                 eng::Log::Error("TavrinSkinPageComponent: " + itemPrefab + " makes no skin cell");
@@ -68,7 +68,7 @@ void TavrinSkinPageComponent::ShowRandomSkinAnim(const SkinConfig& config, EndAc
 void TavrinSkinPageComponent::ShowCellAnim() {
     totalAnimTime += currentDelayTime;
     if (totalAnimTime <= FlashRunSeconds && !cells.empty()) {
-        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->PlayEffectByKey("scatter_1");
+        AudioPlayer::Instance()->PlayEffectByKey("scatter_1");
         litCell_ = cells[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(cells.size())))];
         if (TavrinSkinItemComponent* item = litCell_.Get()) item->ShowSelect(true);
         return;

@@ -1,15 +1,13 @@
 #include "game/screens/store/TavrinStoreComponent.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Instantiate.h"
+#include "engine/scene/SetActive.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SetText.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/core/constants/AppConstant.h"
 #include "game/core/constants/Constant.h"
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
@@ -18,19 +16,6 @@
 #include "game/rules/store/StoreMan.h"
 
 namespace game {
-namespace {
-
-void SetInteractable(eng::SceneObject* object, bool interactable) {
-    if (!object) return;
-    if (auto* button = object->GetComponent<eng::Button>()) button->SetInteractable(interactable);
-}
-
-void ShowDots(const std::vector<eng::Ref<eng::SceneObject>>& dots, int32_t current) {
-    for (size_t i = 0; i < dots.size(); ++i)
-        if (eng::SceneObject* dot = dots[i].Get()) dot->SetActive(static_cast<int32_t>(i) == current);
-}
-
-}  // namespace
 
 TavrinStoreComponent* TavrinStoreComponent::CreateAndPop(ItemType type) {
     TavrinStoreComponent* store = InstantiateView<TavrinStoreComponent>(ViewPath);
@@ -41,100 +26,58 @@ TavrinStoreComponent* TavrinStoreComponent::CreateAndPop(ItemType type) {
     return store;
 }
 
-const std::vector<SkinConfig>& TavrinStoreComponent::TableOf(ItemType type) const {
-    static const std::vector<SkinConfig> none;
-    const ConfigMan* config = ConfigMan::Instance();
-    if (!config) return none;
-    return type == ItemType::EGG_SKIN ? config->decorateSkinConfigs : config->skinConfigs;
+namespace {
+
+// The store's tabs, one for each skin catalogue, in the order they are built.
+constexpr StoreTab TavrinStoreComponent::*StoreTabs[] = {&TavrinStoreComponent::skinTab,
+                                                         &TavrinStoreComponent::eggTab};
+
+}  // namespace
+
+std::vector<StoreTab*> TavrinStoreComponent::Tabs() {
+    std::vector<StoreTab*> tabs;
+    for (StoreTab TavrinStoreComponent::*tab : StoreTabs) tabs.push_back(&(this->*tab));
+    return tabs;
 }
 
-std::vector<eng::Ref<eng::SceneObject>> TavrinStoreComponent::BuildPages(const std::vector<SkinConfig>& skins,
-                                                                         int32_t pageCount, ItemType type,
-                                                                         eng::SceneObject* content,
-                                                                         int32_t perPage) {
-    std::vector<eng::Ref<eng::SceneObject>> pages;
-    if (!content) return pages;
-    const auto n = static_cast<int32_t>(skins.size());
-    for (int32_t i = 0; i < pageCount; ++i) {
-        eng::SceneObject* page = eng::Instantiate(AppConstant::GamePrefix + PageViewPath, content);
-        TavrinSkinPageComponent* pageComp = page ? page->GetComponent<TavrinSkinPageComponent>() : nullptr;
-        if (!pageComp) {
-            eng::Log::Error(std::string("TavrinStoreComponent: ") + PageViewPath + " makes no skin page");
-            break;
-        }
-        const int32_t first = i * perPage;
-        const int32_t count = std::min(perPage, n - first);
-        pageComp->InitWith(std::vector<SkinConfig>(skins.begin() + first, skins.begin() + first + count),
-                           type);
-        if (auto* rect = page->GetComponent<eng::RectTransform>())
-            rect->SetAnchoredPosition(
-                {(static_cast<float>(i) - static_cast<float>(pageCount - 1) / 2.0f) * PageWidth, 0});
-        page->GetTransform().SetLocalScale({1, 1, 1});
-        pages.emplace_back(page);
+const StoreTab& TavrinStoreComponent::TabOf(ItemType type) const {
+    for (StoreTab TavrinStoreComponent::*tab : StoreTabs) {
+        if ((this->*tab).catalog.kind == type) return this->*tab;
     }
-    return pages;
+    return this->*StoreTabs[0];
+}
+
+const std::vector<SkinConfig>& TavrinStoreComponent::TableOf(const StoreTab& tab) {
+    return ConfigMan::Instance()->Skins(tab.catalog);
 }
 
 void TavrinStoreComponent::InitWith(ItemType type) {
-    const std::vector<SkinConfig>& skins = TableOf(ItemType::SKIN);
-    const auto n = static_cast<int32_t>(skins.size());
-    const int32_t skinPages = (n + PageSkinCount - 1) / PageSkinCount;
-    skinPageViews = BuildPages(skins, skinPages, ItemType::SKIN, skinPageContent.Get(), PageSkinCount);
-    currentPageIndex = 0;
-    currentSkinPageView = skinPageViews.empty() ? eng::Ref<eng::SceneObject>() : skinPageViews.front();
-    UpdateIndicator();
-
-    // The decoration tab shows whole pages only.
-    const std::vector<SkinConfig>& eggSkins = TableOf(ItemType::EGG_SKIN);
-    const int32_t eggPages = static_cast<int32_t>(eggSkins.size()) / PageSkinCount;
-    eggSkinPageViews =
-        BuildPages(eggSkins, eggPages, ItemType::EGG_SKIN, eggSkinPageContent.Get(), PageSkinCount);
-    currentEggPageIndex = 0;
-    currentEggSkinPageView =
-        eggSkinPageViews.empty() ? eng::Ref<eng::SceneObject>() : eggSkinPageViews.front();
-    UpdateEggIndicator();
-
+    for (StoreTab* tab : Tabs()) tab->BuildPages(TableOf(*tab), PageViewPath, PageSkinCount, PageWidth);
     SetCurrentTab(type);
 }
 
 void TavrinStoreComponent::Start() {
     const eng::Ref<TavrinStoreComponent> self(this);
-    if (PageView* pager = pageView.Get()) {
+    for (StoreTab TavrinStoreComponent::*tab : StoreTabs) {
+        PageView* pager = (this->*tab).pageView.Get();
+        if (!pager) continue;
         pager->pageTo(0);
-        pager->OnPageChanged = [self](int32_t index) {
-            if (TavrinStoreComponent* store = self.Get()) store->OnPageChanged(index);
+        pager->OnPageChanged = [self, tab](int32_t index) {
+            if (TavrinStoreComponent* store = self.Get()) store->OnPageChanged(store->*tab, index);
         };
     }
-    if (PageView* pager = eggPageView.Get()) {
-        pager->pageTo(0);
-        pager->OnPageChanged = [self](int32_t index) {
-            if (TavrinStoreComponent* store = self.Get()) store->OnEggPageChanged(index);
-        };
-    }
-    if (TTEventDispatcher* bus = TTEventDispatcher::Instance()) {
-        bus->AddEventListener(Tavrin::Constant::UpdateDiamonds,
-                              TTListenerSelector(this, &TavrinStoreComponent::OnUpdateDiamonds));
-        bus->AddEventListener(Tavrin::Constant::UpdateSkin,
-                              TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
-        bus->AddEventListener(Tavrin::Constant::UpdateEggSkin,
-                              TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
-        bus_.Reset(bus);
-    }
+    updateDiamonds_ =
+        EventSubscription(Tavrin::Constant::UpdateDiamonds, this, &TavrinStoreComponent::OnUpdateDiamonds);
+    updateSkin_.clear();
+    for (const SkinCatalog* catalog : SkinCatalog::All())
+        updateSkin_.emplace_back(catalog->changedEvent, this, &TavrinStoreComponent::OnUpdateSkin);
 }
 
 void TavrinStoreComponent::OnDestroy() {
     StopPulse(freeDiamondSequence);
     StopPulse(randomSequence);
-    if (PageView* pager = pageView.Get()) pager->OnPageChanged = nullptr;
-    if (PageView* pager = eggPageView.Get()) pager->OnPageChanged = nullptr;
-    if (TTEventDispatcher* bus = bus_.Get()) {
-        bus->RemoveEventListener(Tavrin::Constant::UpdateDiamonds,
-                                 TTListenerSelector(this, &TavrinStoreComponent::OnUpdateDiamonds));
-        bus->RemoveEventListener(Tavrin::Constant::UpdateSkin,
-                                 TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
-        bus->RemoveEventListener(Tavrin::Constant::UpdateEggSkin,
-                                 TTListenerSelector(this, &TavrinStoreComponent::OnUpdateSkin));
-    }
+    for (StoreTab* tab : Tabs())
+        if (PageView* pager = tab->pageView.Get()) pager->OnPageChanged = nullptr;
 }
 
 void TavrinStoreComponent::OnUpdateDiamonds(const TTEvent& /*e*/) {
@@ -144,47 +87,24 @@ void TavrinStoreComponent::OnUpdateDiamonds(const TTEvent& /*e*/) {
 // The cells redraw themselves; the store has nothing of its own to change.
 void TavrinStoreComponent::OnUpdateSkin(const TTEvent& /*e*/) {}
 
-void TavrinStoreComponent::OnPageChanged(int32_t index) {
-    currentPageIndex = index;
-    if (index >= 0 && index < static_cast<int32_t>(skinPageViews.size()))
-        currentSkinPageView = skinPageViews[static_cast<size_t>(index)];
-    UpdateIndicator();
+void TavrinStoreComponent::OnPageChanged(StoreTab& tab, int32_t index) {
+    tab.OnPageChanged(index);
     OnUpdateBottomButton();
-}
-
-void TavrinStoreComponent::OnEggPageChanged(int32_t index) {
-    currentEggPageIndex = index;
-    if (index >= 0 && index < static_cast<int32_t>(eggSkinPageViews.size()))
-        currentEggSkinPageView = eggSkinPageViews[static_cast<size_t>(index)];
-    UpdateEggIndicator();
-    OnUpdateBottomButton();
-}
-
-void TavrinStoreComponent::UpdateIndicator() {
-    ShowDots(indicators, currentPageIndex);
-}
-void TavrinStoreComponent::UpdateEggIndicator() {
-    ShowDots(eggIndicators, currentEggPageIndex);
 }
 
 TavrinSkinPageComponent* TavrinStoreComponent::CurrentPage() const {
-    const eng::Ref<eng::SceneObject>& page =
-        currentType == ItemType::SKIN ? currentSkinPageView : currentEggSkinPageView;
-    return page ? page->GetComponent<TavrinSkinPageComponent>() : nullptr;
+    return CurrentTab().CurrentPage();
 }
 
 PageView* TavrinStoreComponent::CurrentPager() const {
-    return currentType == ItemType::SKIN ? pageView.Get() : eggPageView.Get();
+    return CurrentTab().pageView.Get();
 }
 
 void TavrinStoreComponent::SetCurrentTab(ItemType type) {
     if (type == currentType) return;
     currentType = type;
-    for (eng::SceneObject* node : {btnBirdOn.Get(), btnEggOn.Get(), eggView.Get(), birdView.Get()})
-        if (node) node->SetActive(false);
-    const bool egg = type == ItemType::EGG_SKIN;
-    if (eng::SceneObject* on = egg ? btnEggOn.Get() : btnBirdOn.Get()) on->SetActive(true);
-    if (eng::SceneObject* view = egg ? eggView.Get() : birdView.Get()) view->SetActive(true);
+    for (StoreTab* tab : Tabs()) tab->SetSelected(false);
+    TabOf(type).SetSelected(true);
     OnUpdateBottomButton();
 }
 
@@ -208,7 +128,6 @@ void TavrinStoreComponent::OnUpdateBottomButton() {
     const GameMan* rules = GameMan::Instance();
     const PlayerMan* player = PlayerMan::Instance();
     const StoreMan* store = StoreMan::Instance();
-    if (!rules || !player || !store) return;
     TavrinSkinPageComponent* page = CurrentPage();
     const bool pageDone = !page || rules->IsSkinAllUnlocked(page->skinConfigs, currentType);
     const bool poor = player->GetDiamonds() < store->GetRandomCostDiamonds();
@@ -218,9 +137,9 @@ void TavrinStoreComponent::OnUpdateBottomButton() {
         if (eng::SceneObject* node = ndFreeDiamonds.Get()) freeDiamondSequence = StartPulse(*node);
         StopPulse(randomSequence);
         if (eng::SceneObject* node = ndRandomUnlock.Get()) node->GetTransform().SetLocalScale({1, 1, 1});
-        const bool tabDone = rules->IsSkinAllUnlocked(TableOf(currentType), currentType);
-        if (eng::SceneObject* face = ndRandomUnlockNormal.Get()) face->SetActive(!tabDone);
-        if (eng::SceneObject* face = ndRandomUnlockAllUnlocked.Get()) face->SetActive(tabDone);
+        const bool tabDone = rules->IsSkinAllUnlocked(TableOf(CurrentTab()), currentType);
+        eng::SetActive(ndRandomUnlockNormal, !tabDone);
+        eng::SetActive(ndRandomUnlockAllUnlocked, tabDone);
     } else {
         if (eng::Button* button = btnRandomUnlock.Get()) button->SetInteractable(true);
         StopPulse(randomSequence);
@@ -230,21 +149,18 @@ void TavrinStoreComponent::OnUpdateBottomButton() {
             node->GetTransform().SetLocalScale({1, 1, 1});
             node->SetActive(true);
         }
-        if (eng::SceneObject* face = ndRandomUnlockNormal.Get()) face->SetActive(true);
-        if (eng::SceneObject* face = ndRandomUnlockAllUnlocked.Get()) face->SetActive(false);
+        eng::SetActive(ndRandomUnlockNormal, true);
+        eng::SetActive(ndRandomUnlockAllUnlocked, false);
     }
-    if (eng::Label* label = lbGetSkinDiamonds.Get())
-        label->text = std::to_string(store->GetRandomCostDiamonds());
-    if (eng::Label* label = lbFreeDiamonds.Get())
-        label->text = "+" + std::to_string(store->GetWatchAdsDiamonds());
+    eng::SetText(lbGetSkinDiamonds, std::to_string(store->GetRandomCostDiamonds()));
+    eng::SetText(lbFreeDiamonds, std::to_string(store->GetWatchAdsDiamonds()));
 }
 
 void TavrinStoreComponent::SetButtonsInteractable(bool interactable) {
     if (eng::Button* button = btnRandomUnlock.Get()) button->SetInteractable(interactable);
     if (eng::Button* button = btnWatchAds.Get()) button->SetInteractable(interactable);
     if (eng::Button* button = btnBack.Get()) button->SetInteractable(interactable);
-    for (eng::SceneObject* face : {btnBirdOn.Get(), btnBirdOff.Get(), btnEggOn.Get(), btnEggOff.Get()})
-        SetInteractable(face, interactable);
+    for (StoreTab* tab : Tabs()) tab->SetButtonsInteractable(interactable);
 }
 
 void TavrinStoreComponent::DiamondGetSkinClicked() {
@@ -254,8 +170,7 @@ void TavrinStoreComponent::DiamondGetSkinClicked() {
     GameMan* rules = GameMan::Instance();
     TavrinSkinPageComponent* page = CurrentPage();
     // The button is only pressable when both hold; a press that slips through changes nothing.
-    if (!player || !store || !rules || !page || player->GetDiamonds() < store->GetRandomCostDiamonds())
-        return;
+    if (!page || player->GetDiamonds() < store->GetRandomCostDiamonds()) return;
     const std::optional<SkinConfig> prize = rules->GetRandomSkinCfg(page->skinConfigs, currentType);
     if (!prize) return;
     eng::Log::Info("TavrinStoreComponent random unlock on page, prize:" + std::to_string(prize->id));
@@ -272,7 +187,7 @@ void TavrinStoreComponent::DiamondGetSkinClicked() {
 void TavrinStoreComponent::OnGetSkinCallback(const SkinConfig& skinCfg) {
     if (PageView* pager = CurrentPager(); pager && pager->rect) pager->rect->horizontal = true;
     SetButtonsInteractable(true);
-    if (GameMan* rules = GameMan::Instance()) rules->OnRandomSkinOwned(skinCfg, currentType);
+    GameMan::Instance()->OnRandomSkinOwned(skinCfg, currentType);
     OnUpdateBottomButton();
     const std::string sprite = skinCfg.GetSprite();
     eng::Tweens::Sequence(*this).AppendInterval(RewardDialogDelay).AppendCallback([sprite] {
@@ -282,17 +197,17 @@ void TavrinStoreComponent::OnGetSkinCallback(const SkinConfig& skinCfg) {
 
 void TavrinStoreComponent::WatchAdsGetDiamondsClicked() {
     PlayButtonSound();
-    if (StoreMan* store = StoreMan::Instance()) store->CheckAndShowRewardVideo(WatchAdsRewardName, nullptr);
+    StoreMan::Instance()->CheckAndShowRewardVideo(WatchAdsRewardName, nullptr);
 }
 
 void TavrinStoreComponent::BirdTabClicked() {
     PlayButtonSound();
-    SetCurrentTab(ItemType::SKIN);
+    SetCurrentTab(skinTab.catalog.kind);
 }
 
 void TavrinStoreComponent::EggTabClicked() {
     PlayButtonSound();
-    SetCurrentTab(ItemType::EGG_SKIN);
+    SetCurrentTab(eggTab.catalog.kind);
 }
 
 void TavrinStoreComponent::CloseClicked() {

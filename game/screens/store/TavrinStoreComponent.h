@@ -8,11 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/constants/ItemType.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEvent.h"
-#include "game/core/events/TTEventDispatcher.h"
+#include "game/data/config/SkinCatalog.h"
 #include "game/data/config/SkinConfig.h"
 #include "game/dialog/DialogComponent.h"
 #include "game/effects/PageView.h"
+#include "game/screens/store/StoreTab.h"
 #include "game/screens/store/TavrinSkinPageComponent.h"
 
 namespace game {
@@ -35,6 +37,11 @@ class TavrinStoreComponent : public DialogComponent {
     static constexpr float PulseUp = 1.05f;
     static constexpr float PulseDown = 0.95f;
     static constexpr float PulseStepSeconds = 0.2f;
+    // Where the template's fields put each tab's parts. The decoration tab shows whole pages only.
+    static constexpr StoreTab::Bindings SkinTabBindings{
+        "indicators", "skinPageContent", "pageView", "btnBirdOn", "btnBirdOff", "birdView", false};
+    static constexpr StoreTab::Bindings EggTabBindings{
+        "eggIndicators", "eggSkinPageContent", "eggPageView", "btnEggOn", "btnEggOff", "eggView", true};
 
     static void Reflect(auto& t) {
         t.Field("lbGetSkinDiamonds", &TavrinStoreComponent::lbGetSkinDiamonds);
@@ -45,19 +52,9 @@ class TavrinStoreComponent : public DialogComponent {
         t.Field("ndFreeDiamonds", &TavrinStoreComponent::ndFreeDiamonds);
         t.Field("ndRandomUnlockNormal", &TavrinStoreComponent::ndRandomUnlockNormal);
         t.Field("ndRandomUnlockAllUnlocked", &TavrinStoreComponent::ndRandomUnlockAllUnlocked);
-        t.Field("indicators", &TavrinStoreComponent::indicators);
-        t.Field("skinPageContent", &TavrinStoreComponent::skinPageContent);
-        t.Field("pageView", &TavrinStoreComponent::pageView);
-        t.Field("eggIndicators", &TavrinStoreComponent::eggIndicators);
-        t.Field("eggSkinPageContent", &TavrinStoreComponent::eggSkinPageContent);
-        t.Field("eggPageView", &TavrinStoreComponent::eggPageView);
-        t.Field("btnBirdOn", &TavrinStoreComponent::btnBirdOn);
-        t.Field("btnBirdOff", &TavrinStoreComponent::btnBirdOff);
-        t.Field("btnEggOn", &TavrinStoreComponent::btnEggOn);
-        t.Field("btnEggOff", &TavrinStoreComponent::btnEggOff);
+        StoreTab::Reflect(t, &TavrinStoreComponent::skinTab, SkinTabBindings);
+        StoreTab::Reflect(t, &TavrinStoreComponent::eggTab, EggTabBindings);
         t.Field("btnBack", &TavrinStoreComponent::btnBack);
-        t.Field("birdView", &TavrinStoreComponent::birdView);
-        t.Field("eggView", &TavrinStoreComponent::eggView);
         t.Method("DiamondGetSkinClicked", &TavrinStoreComponent::DiamondGetSkinClicked);
         t.Method("WatchAdsGetDiamondsClicked", &TavrinStoreComponent::WatchAdsGetDiamondsClicked);
         t.Method("BirdTabClicked", &TavrinStoreComponent::BirdTabClicked);
@@ -80,9 +77,12 @@ class TavrinStoreComponent : public DialogComponent {
 
     void SetCurrentTab(ItemType type);
     void OnUpdateBottomButton();
-    void UpdateIndicator();
-    void UpdateEggIndicator();
 
+    // Both tabs, in the order they are built; the tab of a kind (the tool skins' for a kind
+    // without a tab of its own); the tab shown.
+    std::vector<StoreTab*> Tabs();
+    const StoreTab& TabOf(ItemType type) const;
+    const StoreTab& CurrentTab() const { return TabOf(currentType); }
     // The page and pager of the tab shown.
     TavrinSkinPageComponent* CurrentPage() const;
     PageView* CurrentPager() const;
@@ -97,48 +97,27 @@ class TavrinStoreComponent : public DialogComponent {
     eng::Ref<eng::SceneObject> ndRandomUnlockNormal;
     eng::Ref<eng::SceneObject> ndRandomUnlockAllUnlocked;
 
-    eng::Ref<eng::SceneObject> currentSkinPageView;
-    std::vector<eng::Ref<eng::SceneObject>> indicators;
-    std::vector<eng::Ref<eng::SceneObject>> skinPageViews;
-    eng::Ref<eng::SceneObject> skinPageContent;
-    int32_t currentPageIndex = 0;
-    eng::Ref<PageView> pageView;
-
-    eng::Ref<eng::SceneObject> currentEggSkinPageView;
-    std::vector<eng::Ref<eng::SceneObject>> eggIndicators;
-    std::vector<eng::Ref<eng::SceneObject>> eggSkinPageViews;
-    eng::Ref<eng::SceneObject> eggSkinPageContent;
-    int32_t currentEggPageIndex = 0;
-    eng::Ref<PageView> eggPageView;
-
-    eng::Ref<eng::SceneObject> btnBirdOn;
-    eng::Ref<eng::SceneObject> btnBirdOff;
-    eng::Ref<eng::SceneObject> btnEggOn;
-    eng::Ref<eng::SceneObject> btnEggOff;
+    StoreTab skinTab{SkinCatalog::Tools(), SkinTabBindings};
+    StoreTab eggTab{SkinCatalog::Decorations(), EggTabBindings};
     eng::Ref<eng::Button> btnBack;
-    eng::Ref<eng::SceneObject> birdView;
-    eng::Ref<eng::SceneObject> eggView;
     ItemType currentType = ItemType::NONE;
 
     eng::Ref<eng::Tween> freeDiamondSequence;
     eng::Ref<eng::Tween> randomSequence;
 
   private:
-    // Builds one tab's pages of nine; pageCount pages of skins, from the table's start.
-    static std::vector<eng::Ref<eng::SceneObject>> BuildPages(const std::vector<SkinConfig>& skins,
-                                                              int32_t pageCount, ItemType type,
-                                                              eng::SceneObject* content, int32_t perPage);
-    void OnPageChanged(int32_t index);
-    void OnEggPageChanged(int32_t index);
+    void OnPageChanged(StoreTab& tab, int32_t index);
     void OnGetSkinCallback(const SkinConfig& skinCfg);
     void SetButtonsInteractable(bool interactable);
     void OnUpdateDiamonds(const TTEvent& e);
     void OnUpdateSkin(const TTEvent& e);
     static eng::Ref<eng::Tween> StartPulse(eng::SceneObject& node);
     static void StopPulse(eng::Ref<eng::Tween>& pulse);
-    const std::vector<SkinConfig>& TableOf(ItemType type) const;
+    static const std::vector<SkinConfig>& TableOf(const StoreTab& tab);
 
-    eng::Ref<TTEventDispatcher> bus_;
+    EventSubscription updateDiamonds_;
+    // One for each catalogue's "changed" event.
+    std::vector<EventSubscription> updateSkin_;
 };
 
 }  // namespace game

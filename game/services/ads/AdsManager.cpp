@@ -4,10 +4,10 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/InterstitialReturnInfo.h"
 #include "game/services/ads/VideoReturnInfo.h"
 #include "game/services/analytics/AnalyseManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 
@@ -19,20 +19,19 @@ void AdsManager::Note(const char* entryPoint, const std::string& arg) {
     received_.push_back({entryPoint, arg});
 }
 
+int64_t AdsManager::ToMillis(int32_t seconds) {
+    return static_cast<int64_t>(seconds) * 1000;
+}
+
 void AdsManager::Init(int32_t defaultAdInteval) {
     const int64_t now = Now();
     for (AdsPlace place : {AdsPlace::Pass, AdsPlace::Home, AdsPlace::BackGround, AdsPlace::Refresh}) {
-        adPlaceMap[place] = AdPlaceInfo{defaultAdInteval * 1000, now};
+        adPlaceMap[place] = AdPlaceInfo{ToMillis(defaultAdInteval), now};
     }
 }
 
 void AdsManager::SetAdInterval(int32_t interval) {
-    for (auto& [place, info] : adPlaceMap) info.interval = interval * 1000;
-}
-
-void AdsManager::ClearAdListener() {
-    adListenerLife_.Reset();
-    adListener = nullptr;
+    for (auto& [place, info] : adPlaceMap) info.interval = ToMillis(interval);
 }
 
 bool AdsManager::ShowInterstitial(AdsPlace place, std::function<void()> endCallback) {
@@ -74,13 +73,12 @@ bool AdsManager::ShowInterstitial(AdsPlace place, std::function<void()> endCallb
     TrackPlace("WatchISSourceStart", place, true);
     enabledInterstitialAd = false;
     interstitialFinishAction = std::move(endCallback);
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->ShowInterstitialAd(InterstitialPlacement);
+    AndroidUtils::Instance()->ShowInterstitialAd(InterstitialPlacement);
     return true;
 }
 
 bool AdsManager::IsInterstitialAdReady(const std::string& placement) {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsInterstitialAdReady(placement);
+    return AndroidUtils::Instance()->IsInterstitialAdReady(placement);
 }
 
 bool AdsManager::IsInterstitialDisabled() const {
@@ -88,7 +86,7 @@ bool AdsManager::IsInterstitialDisabled() const {
 }
 
 void AdsManager::DisableInterstitialWithTime(int32_t seconds) {
-    disableInterstitialTime = Now() + static_cast<int64_t>(seconds) * 1000;
+    disableInterstitialTime = Now() + ToMillis(seconds);
 }
 
 void AdsManager::SetInterstitialShowed(AdsPlace place) {
@@ -97,17 +95,37 @@ void AdsManager::SetInterstitialShowed(AdsPlace place) {
 
 void AdsManager::ShowBannerAd(const std::string& placement) {
     AndroidUtils* sdk = AndroidUtils::Instance();
-    if (!sdk || sdk->IsShowBannerAd(placement)) return;
+    if (sdk->IsShowBannerAd(placement)) return;
     sdk->ShowBannerAd(placement);
 }
 
 void AdsManager::RemoveBannerAd(const std::string& placement) {
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->RemoveBannerAd(placement);
+    AndroidUtils::Instance()->RemoveBannerAd(placement);
 }
 
 bool AdsManager::IsShowBannerAds(const std::string& placement) {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsShowBannerAd(placement);
+    return AndroidUtils::Instance()->IsShowBannerAd(placement);
+}
+
+void AdsManager::KeepBannerForScreen(const std::string& placement, eng::Component& screen) {
+    bannerHolds_.HoldForScreen(placement, screen);
+    ShowBannerAd(placement);
+}
+
+void AdsManager::ReleaseBannerForScreen(const std::string& placement, const eng::Component& screen) {
+    bannerHolds_.ReleaseScreen(placement, screen);
+}
+
+void AdsManager::ShowBannerForDialog(const std::string& placement, eng::Component& dialog) {
+    bannerHolds_.HoldForDialog(placement, dialog);
+    ShowBannerAd(placement);
+}
+
+void AdsManager::RemoveBannerForDialog(const std::string& placement, const eng::Component& dialog) {
+    RemoveBannerAd(placement);
+    if (!bannerHolds_.ReleaseDialog(placement, dialog)) return;
+    eng::Log::Info("AdsManager banner " + placement + " back for the screen under the dialogs");
+    ShowBannerAd(placement);
 }
 
 void AdsManager::ShowNativeAd(const std::string& placement, float /*x*/, float /*y*/) {
@@ -119,51 +137,51 @@ void AdsManager::RemoveNativeAd(const std::string& placement) {
 }
 
 bool AdsManager::IsShowNativeAd(const std::string& placement) {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsShowNativeAd(placement);
+    return AndroidUtils::Instance()->IsShowNativeAd(placement);
 }
 
 bool AdsManager::IsRewardVideoReady() {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsRewardVideoReady();
+    return AndroidUtils::Instance()->IsRewardVideoReady();
 }
 
 void AdsManager::ShowRewardVideoAd(const std::string& placement) {
     if (!IsRewardVideoReady()) return;
     enabledInterstitialAd = false;
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->ShowRewardVideoAd(placement);
+    AndroidUtils::Instance()->ShowRewardVideoAd(placement);
 }
 
 void AdsManager::TrackPlace(const std::string& eventName, AdsPlace place, bool withGame) {
     TrackParams params{{"name", GetAdsPlaceName(place)}};
-    if (withGame) params["game"] = AppConstant::CurrentGameName;
-    if (AnalyseManager* analytics = AnalyseManager::Instance()) analytics->TrackEventBoth(eventName, params);
+    if (withGame) params["game"] = AppConstant::CurrentGameName();
+    AnalyseManager::Instance()->TrackEventBoth(eventName, params);
 }
 
 void AdsManager::SilenceAudio() {
     canResume = false;
     if (!AudioPlayer::IsEffectOn()) return;
     canResume = true;
-    if (AudioPlayer* audio = AudioPlayer::Instance()) {
-        audio->StopAllEffects();
-        audio->PauseMusics();
-    }
+    AudioPlayer* audio = AudioPlayer::Instance();
+    audio->StopAllEffects();
+    audio->PauseMusics();
 }
 
 void AdsManager::ResumeAudio() {
     if (canResume) {
-        if (AudioPlayer* audio = AudioPlayer::Instance()) audio->ResumeMusics();
+        AudioPlayer::Instance()->ResumeMusics();
     }
     canResume = false;
 }
 
 void AdsManager::OnAdStart() {
     Note("OnAdStart");
+    fullscreenShowing_ = true;
     SilenceAudio();
 }
 
 void AdsManager::OnAdFinished(const std::string& str) {
     Note("OnAdFinished", str);
+    // The ad has gone, even when its report cannot be read.
+    fullscreenShowing_ = false;
     std::optional<InterstitialReturnInfo> info = InterstitialReturnInfo::Parse(str);
     if (!info) return;
     eng::Log::Info("channel :" + info->channelName + " show interstitial ads finished");
@@ -182,6 +200,7 @@ void AdsManager::OnAdFinished(const std::string& str) {
 
 void AdsManager::OnShowVideoAdBegin() {
     Note("OnShowVideoAdBegin");
+    fullscreenShowing_ = true;
     eng::Log::Info("AdsManager OnShowVideoAdBegin");
     if (IAdListener* listener = Listener()) {
         eng::Log::Info("AdsManager OnShowVideoAdBegin 2");
@@ -200,6 +219,7 @@ void AdsManager::OnVideoAdFinished(const std::string& str) {
 
 void AdsManager::OnShowVideoAdEnd() {
     Note("OnShowVideoAdEnd");
+    fullscreenShowing_ = false;
     eng::Log::Info("AdsManager OnShowVideoAdEnd");
     if (IAdListener* listener = Listener()) listener->OnShowVideoAdEnd();
     enabledInterstitialAd = true;

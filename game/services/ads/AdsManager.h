@@ -10,6 +10,7 @@
 #include "game/core/singleton/SceneSingleton.h"
 #include "game/services/ads/AdPlaceInfo.h"
 #include "game/services/ads/AdsPlace.h"
+#include "game/services/ads/BannerHolds.h"
 #include "game/services/ads/IAdListener.h"
 
 namespace game {
@@ -47,7 +48,6 @@ class AdsManager : public SceneSingleton<AdsManager> {
         adListenerLife_.Reset(listener);
         adListener = listener;
     }
-    void ClearAdListener();
 
     // True when an interstitial was started; endCallback (may be none) then runs once, when it
     // finishes, and never when this answers false.
@@ -55,12 +55,19 @@ class AdsManager : public SceneSingleton<AdsManager> {
     bool IsInterstitialAdReady(const std::string& placement);
     bool IsInterstitialDisabled() const;
     void DisableInterstitialWithTime(int32_t seconds);
-    void EnabledInterstitial(bool e) { enabledInterstitialAd = e; }
     void SetInterstitialShowed(AdsPlace place);
 
     void ShowBannerAd(const std::string& placement);
     void RemoveBannerAd(const std::string& placement);
     bool IsShowBannerAds(const std::string& placement);
+    // A screen that shows the banner for as long as it wants it: a dialog closing over it takes
+    // the banner away, and the screen gets it back once no dialog that showed it is open.
+    void KeepBannerForScreen(const std::string& placement, eng::Component& screen);
+    // The screen no longer wants the banner; it is not removed (the screen does that if it must).
+    void ReleaseBannerForScreen(const std::string& placement, const eng::Component& screen);
+    // A dialog that shows the banner while it is open, and removes it when it is torn down.
+    void ShowBannerForDialog(const std::string& placement, eng::Component& dialog);
+    void RemoveBannerForDialog(const std::string& placement, const eng::Component& dialog);
     // Native ads are not shown by this game; only the SDK is asked.
     void ShowNativeAd(const std::string& placement, float x, float y);
     void RemoveNativeAd(const std::string& placement);
@@ -81,12 +88,23 @@ class AdsManager : public SceneSingleton<AdsManager> {
 
     const std::map<AdsPlace, AdPlaceInfo>& AdPlaceMap() const { return adPlaceMap; }
     bool IsInterstitialEnabled() const { return enabledInterstitialAd; }
+    // An interstitial or a rewarded video covers the game: from the SDK's start report to its
+    // end report.
+    bool IsFullscreenAdShowing() const { return fullscreenShowing_; }
     // Every SDK report in the order it arrived, kept for diagnosis.
     const std::vector<Received>& ReceivedReports() const { return received_; }
 
+    // ---- Nothing calls this today; it stays part of the ad policy's interface. It sets by hand
+    // the switch that ShowInterstitial checks, which the policy turns off while an ad plays and
+    // on again when it ends.
+    void EnabledInterstitial(bool e) { enabledInterstitialAd = e; }
+
+    // The one listener the ad reports go to; none until one is set, or once it is destroyed.
+    IAdListener* Listener() const { return adListenerLife_ ? adListener : nullptr; }
+
   private:
     static int64_t Now();
-    IAdListener* Listener() const { return adListenerLife_ ? adListener : nullptr; }
+    static int64_t ToMillis(int32_t seconds);
     void Note(const char* entryPoint, const std::string& arg = "");
     void TrackPlace(const std::string& eventName, AdsPlace place, bool withGame);
     void SilenceAudio();
@@ -104,6 +122,8 @@ class AdsManager : public SceneSingleton<AdsManager> {
 
     eng::Ref<eng::Component> adListenerLife_;
     std::vector<Received> received_;
+    BannerHolds bannerHolds_;
+    bool fullscreenShowing_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/services/analytics/AnalyseManager.h"
 
 #include "game/core/constants/AppConstant.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 
@@ -13,10 +13,10 @@ std::string AnalyseManager::ToJson(const TrackParams& obj) {
 }
 
 void AnalyseManager::TrackEvent(const std::string& name, const TrackParams& obj, bool ignorePrefix) {
-    const std::string eventName = ignorePrefix ? name : AppConstant::ScenePrefix + name;
+    const std::string eventName = ignorePrefix ? name : AppConstant::ScenePrefix() + name;
     const std::string json = ToJson(obj);
     eng::Log::Info("trackEvent:" + eventName + ",param:" + json);
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->TrackEvent(eventName, json);
+    AndroidUtils::Instance()->TrackEvent(eventName, json);
 }
 
 void AnalyseManager::TrackEvent(const std::string& name, bool ignorePrefix) {
@@ -29,7 +29,7 @@ void AnalyseManager::TrackEventBoth(const std::string& name, const TrackParams& 
 }
 
 void AnalyseManager::TrackLoginEvent() {
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->TrackLogin();
+    AndroidUtils::Instance()->TrackLogin();
 }
 
 }  // namespace game

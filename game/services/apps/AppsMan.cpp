@@ -11,6 +11,7 @@
 #include "engine/time/Random.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/data/apps/AppPlayerMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/services/ads/AdsManager.h"
@@ -45,15 +46,6 @@ std::string Shortened(const std::string& text) {
 
 }  // namespace
 
-AppsMan::RewardVideoRequest& AppsMan::RewardVideo() {
-    static RewardVideoRequest request;
-    return request;
-}
-
-void AppsMan::SetRewardVideoRequest(RewardVideoRequest request) {
-    RewardVideo() = std::move(request);
-}
-
 std::string AppsMan::GetAppPrefix(AppName appName) {
     const auto value = static_cast<int32_t>(appName);
     if (value < 0 || value > static_cast<int32_t>(AppName::Tavrin)) return "";
@@ -65,9 +57,9 @@ void AppsMan::Init() {
     inited_ = true;
     eng::Log::Info("AppsMan Init");
     UpdateAdsInterval();
-    if (AdsManager* ads = AdsManager::Instance()) ads->Init(AppConstant::DefaultAdsInterval);
+    AdsManager::Instance()->Init(AppConstant::DefaultAdsInterval());
     FillPromCfgs();
-    if (AnalyseManager* analytics = AnalyseManager::Instance()) analytics->TrackLoginEvent();
+    AnalyseManager::Instance()->TrackLoginEvent();
     RequestServerCfg();
 }
 
@@ -83,9 +75,9 @@ void AppsMan::UpdateAdsInterval() {
     adsIntervalMap.clear();
     for (const SiblingRow& row : SiblingRows) {
         adsIntervalMap[GetAppPrefix(row.name)] =
-            row.longInterval ? AppConstant::LongAdsInterval : AppConstant::DefaultAdsInterval;
+            row.longInterval ? AppConstant::LongAdsInterval() : AppConstant::DefaultAdsInterval();
     }
-    adsIntervalMap[GetAppPrefix(AppName::Tavrin)] = AppConstant::DefaultAdsInterval;
+    adsIntervalMap[GetAppPrefix(AppName::Tavrin)] = AppConstant::DefaultAdsInterval();
 }
 
 void AppsMan::SelectApp(AppName appName) {
@@ -93,40 +85,44 @@ void AppsMan::SelectApp(AppName appName) {
     OnAppExited(currentAppName);
     currentAppName = appName;
     OnAppEntered(appName);
-    AdsManager* ads = AdsManager::Instance();
+    AppRunValues* values = AppConstant::Change();
     if (appName == AppName::None) {
-        AppConstant::GamePrefix = "";
-        AppConstant::ScenePrefix = "";
-        AppConstant::CurrentGameName = "None";
-        if (ads) ads->SetAdInterval(GetAdsInterval(NoneIntervalRow));
+        if (values) {
+            values->gamePrefix = "";
+            values->scenePrefix = "";
+            values->currentGameName = "None";
+        }
+        AdsManager::Instance()->SetAdInterval(GetAdsInterval(NoneIntervalRow));
         return;
     }
     ++playedCountMap[appName];
     const std::string prefix = GetAppPrefix(appName);
-    AppConstant::GamePrefix = prefix + "/";
-    AppConstant::ScenePrefix = prefix + "_";
-    AppConstant::CurrentGameName = prefix;
-    if (ads) ads->SetAdInterval(GetAdsInterval(appName));
+    if (values) {
+        values->gamePrefix = prefix + "/";
+        values->scenePrefix = prefix + "_";
+        values->currentGameName = prefix;
+    }
+    AdsManager::Instance()->SetAdInterval(GetAdsInterval(appName));
     ++currentPlayCount;
     LogAppAction("Common_EnterGame", appName);
 }
 
 void AppsMan::OnAppExited(AppName /*appName*/) {
     AudioPlayer* audio = AudioPlayer::Instance();
-    if (audio && audio->IsMusicPlaying()) audio->StopMusics();
+    if (audio->IsMusicPlaying()) audio->StopMusics();
 }
 
 void AppsMan::OnAppEntered(AppName appName) {
-    if (AppPlayerMan* record = AppPlayerMan::Instance()) record->SetPlayed(appName);
+    AppPlayerMan::Instance()->SetPlayed(appName);
 }
 
 int32_t AppsMan::GetAdsInterval(AppName appName) const {
     auto found = adsIntervalMap.find(GetAppPrefix(appName));
-    return found != adsIntervalMap.end() ? found->second : AppConstant::DefaultAdsInterval;
+    return found != adsIntervalMap.end() ? found->second : AppConstant::DefaultAdsInterval();
 }
 
 int32_t AppsMan::GetAdsDefaultInterval() const {
-    return AppConstant::DefaultAdsInterval;
+    return AppConstant::DefaultAdsInterval();
 }
 
 int32_t AppsMan::GetPlayedCount(AppName name) const {
@@ -157,21 +153,19 @@ std::optional<PromCfg> AppsMan::GetRandomPromCfg(AppName excludeAppName) const {
 }
 
 void AppsMan::LogAppAction(const std::string& actionName, AppName appName) {
-    if (AnalyseManager* analytics = AnalyseManager::Instance())
-        analytics->TrackEvent(actionName, {{"name", GetAppPrefix(appName)}}, true);
+    AnalyseManager::Instance()->TrackEvent(actionName, {{"name", GetAppPrefix(appName)}}, true);
 }
 
 void AppsMan::FlushTrackLog() {
     if (currentPlayCount == 0) return;
-    if (AnalyseManager* analytics = AnalyseManager::Instance())
-        analytics->TrackEvent("Common_PlayCount", {{"count", std::to_string(currentPlayCount)}}, true);
+    AnalyseManager::Instance()->TrackEvent("Common_PlayCount", {{"count", std::to_string(currentPlayCount)}},
+                                           true);
     currentPlayCount = 0;
 }
 
 int32_t AppsMan::GetDiamonds() const {
     if (currentAppName != AppName::Tavrin) return 0;
-    PlayerMan* player = PlayerMan::Instance();
-    return player ? player->GetDiamonds() : 0;
+    return PlayerMan::Instance()->GetDiamonds();
 }
 
 int32_t AppsMan::GetWatchAdsDiamonds() const {
@@ -180,11 +174,12 @@ int32_t AppsMan::GetWatchAdsDiamonds() const {
 
 void AppsMan::CheckAndShowRewardVideo(const std::string& rewardName, RewardAction resultAction) {
     if (currentAppName != AppName::Tavrin) return;
-    if (!RewardVideo()) {
+    const auto& rewardVideo = GameHooks::Current().rewardVideo;
+    if (!rewardVideo) {
         eng::Log::Error("AppsMan: no rewarded-video handler bound; \"" + rewardName + "\" not shown");
         return;
     }
-    RewardVideo()(rewardName, std::move(resultAction));
+    rewardVideo(rewardName, std::move(resultAction));
 }
 
 bool AppsMan::IsChineseLanguageName(const std::string& name) {
@@ -208,7 +203,6 @@ bool AppsMan::IsChinese() {
 void AppsMan::RequestServerCfg() {
     eng::Log::Info("RequestServerCfg");
     HttpManager* http = HttpManager::Instance();
-    if (!http) return;
     eng::Ref<AppsMan> self(this);
     http->DoGet(AppConstant::UnionAdsUrl(), [self](bool success, const std::string& text) {
         if (AppsMan* apps = self.Get()) apps->OnServerResponse(success, text);
@@ -228,17 +222,19 @@ bool AppsMan::OnServerResponse(bool success, const std::string& text) {
         eng::Log::Warning("AppsMan: server configuration unchanged: " + why);
         return false;
     }
-    if (cfg->longInterval > 0) AppConstant::LongAdsInterval = cfg->longInterval;
-    if (cfg->shortInterval > 0) AppConstant::DefaultAdsInterval = cfg->shortInterval;
+    AppRunValues* values = AppConstant::Change();
+    if (!values) return false;
+    if (cfg->longInterval > 0) values->longAdsInterval = cfg->longInterval;
+    if (cfg->shortInterval > 0) values->defaultAdsInterval = cfg->shortInterval;
     if (cfg->union3) {
-        AppConstant::IsUnion = true;
+        values->isUnion = true;
         eng::Prefs::SetInt(IsUnionKey, 1);
     }
-    AppConstant::NoUnion = cfg->noUnion3;
+    values->noUnion = cfg->noUnion3;
     UpdateAdsInterval();
     eng::Log::Info("AppsMan: server configuration applied: interstitials every " +
-                   std::to_string(AppConstant::DefaultAdsInterval) + " s (long " +
-                   std::to_string(AppConstant::LongAdsInterval) + " s) from the next selection");
+                   std::to_string(AppConstant::DefaultAdsInterval()) + " s (long " +
+                   std::to_string(AppConstant::LongAdsInterval()) + " s) from the next selection");
     return true;
 }
 

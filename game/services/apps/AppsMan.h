@@ -20,8 +20,6 @@ class AppsMan : public SceneSingleton<AppsMan> {
     ENG_COMPONENT("AppsMan")
   public:
     using RewardAction = std::function<void(bool)>;
-    // The skin rules' rewarded-video request, bound at start-up by whoever owns it.
-    using RewardVideoRequest = std::function<void(const std::string&, RewardAction)>;
 
     static void Reflect(auto& /*t*/) {}
 
@@ -44,15 +42,13 @@ class AppsMan : public SceneSingleton<AppsMan> {
     const std::vector<PromCfg>& GetAppConfigs() const { return promCfgs; }
     int32_t GetPlayedCount(AppName name) const;
     void LogAppAction(const std::string& actionName, AppName appName);
-    std::string GetCurrentAppPrefix() const { return GetAppPrefix(currentAppName); }
-    std::string GetCurrentName() const { return GetAppPrefix(currentAppName); }
     // Reports the entries since the last report, when there were any.
     void FlushTrackLog();
     int32_t GetDiamonds() const;
     int32_t GetWatchAdsDiamonds() const;
     // Only this game pays rewarded videos; for another app nothing happens and nobody answers.
+    // The skin rules show them, above this library: the request goes through the run's hooks.
     void CheckAndShowRewardVideo(const std::string& rewardName, RewardAction resultAction);
-    static void SetRewardVideoRequest(RewardVideoRequest request);
     bool IsUnion() const { return false; }
     bool IsCrossOpened() const { return crossOpened; }
     static bool IsChinese();
@@ -64,6 +60,11 @@ class AppsMan : public SceneSingleton<AppsMan> {
     void RequestServerCfg();
     // Applies one answer of the server; false (logged once) when it changes nothing.
     bool OnServerResponse(bool success, const std::string& text);
+
+    // ---- Nothing calls these today; they stay part of the cross-app interface. Both answer the
+    // selected app's name (GetAppPrefix of currentAppName).
+    std::string GetCurrentAppPrefix() const { return GetAppPrefix(currentAppName); }
+    std::string GetCurrentName() const { return GetAppPrefix(currentAppName); }
 
     AppName currentAppName = AppName::Marble;
     int32_t currentPlayCount = 0;
@@ -78,7 +79,6 @@ class AppsMan : public SceneSingleton<AppsMan> {
     void OnAppExited(AppName appName);
     void OnAppEntered(AppName appName);
     void FillPromCfgs();
-    static RewardVideoRequest& RewardVideo();
 
     bool inited_ = false;
 };

@@ -1,9 +1,9 @@
 #include "game/services/callback/NativeCallBack.h"
 
 #include "engine/core/Log.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/remote/RemoteConfigManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 
 namespace game {
 
@@ -20,9 +20,7 @@ std::span<const NativeCallBack::Route> NativeCallBack::Routes() {
 }
 
 void NativeCallBack::Update() {
-    AndroidUtils* bridge = AndroidUtils::Instance();
-    if (!bridge) return;
-    bridge->DeliverCallbacks(
+    AndroidUtils::Instance()->DeliverCallbacks(
         [this](const std::string& method, const std::string& arg) { Receive(method, arg); });
 }
 

@@ -33,9 +33,9 @@ eng::Routine HttpManager::Send(bool post) {
     std::shared_ptr<eng::HttpRequest> request;
     if (post) {
         eng::HttpClient::Form form(ps.begin(), ps.end());
-        request = client->Post(httpGetUrl, form, timeoutSeconds);
+        request = client->Post(httpGetUrl, form, timeoutSeconds, maxBodyBytes);
     } else {
-        request = client->Get(httpGetUrl, timeoutSeconds);
+        request = client->Get(httpGetUrl, timeoutSeconds, maxBodyBytes);
     }
     co_await request;
     Answer(*request);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,10 @@ class HttpManager : public SceneSingleton<HttpManager> {
     static void Reflect(auto& /*t*/) {}
 
     static constexpr double DefaultTimeoutSeconds = 10.0;
+    // The game's answers are a few members of JSON (the server configuration is under a hundred
+    // bytes); a longer one is refused while it arrives rather than read whole and parsed in one
+    // frame.
+    static constexpr std::size_t DefaultMaxBodyBytes = 64u * 1024u;
 
     // Sends a GET; the stored action hears (false, error) on a network or HTTP error, else
     // (true, body). Without an action nothing is called.
@@ -38,6 +43,8 @@ class HttpManager : public SceneSingleton<HttpManager> {
     std::map<std::string, std::string> ps;
     // How long a request may take before it counts as failed with "timeout".
     double timeoutSeconds = DefaultTimeoutSeconds;
+    // A longer answer fails with "response too large".
+    std::size_t maxBodyBytes = DefaultMaxBodyBytes;
 
   private:
     eng::Routine Send(bool post);

@@ -2,19 +2,17 @@
 
 #include "engine/text/Loc.h"
 #include "game/core/constants/Constant.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 
 void NotificationManager::ScheduleNotification(int32_t timeFromNow, const std::string& alertText,
                                                const std::string& alertAction, int32_t badgeNumber) {
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) {
-        sdk->ScheduleNotification(timeFromNow, alertText, alertAction, badgeNumber);
-    }
+    AndroidUtils::Instance()->ScheduleNotification(timeFromNow, alertText, alertAction, badgeNumber);
 }
 
 void NotificationManager::UnscheduleNotification() {
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->UnscheduleNotification();
+    AndroidUtils::Instance()->UnscheduleNotification();
 }
 
 int32_t NotificationManager::ReminderDelay(size_t index) {

@@ -1,11 +1,11 @@
 #include "game/services/rating/RateManager.h"
 
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 
 bool RateManager::LaunchAppReview() {
-    if (AndroidUtils* sdk = AndroidUtils::Instance()) sdk->LaunchAppReview();
+    AndroidUtils::Instance()->LaunchAppReview();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "game/services/remote/RemoteConfigManager.h"
 
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 
 namespace game {
 
@@ -15,13 +15,11 @@ void RemoteConfigManager::OnRemoteConfigReceived() {
 }
 
 bool RemoteConfigManager::IsRemoteConfigReady() {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk && sdk->IsRemoteConfigReady();
+    return AndroidUtils::Instance()->IsRemoteConfigReady();
 }
 
 std::string RemoteConfigManager::GetRemoteConfig(const std::string& key) {
-    AndroidUtils* sdk = AndroidUtils::Instance();
-    return sdk ? sdk->GetRemoteConfig(key) : std::string();
+    return AndroidUtils::Instance()->GetRemoteConfig(key);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ class RemoteConfigManager : public SceneSingleton<RemoteConfigManager> {
     static constexpr const char* BoxGroupKey = "box_group";
     static constexpr const char* AudioGroupKey = "audio_group";
     static constexpr const char* SpeedGroupKey = "speed_group";
+    // "b" makes a won level pay out on the result view instead of the plain level-complete dialog.
+    static constexpr const char* PayoutGroupKey = "payout_group";
 
     // Replaces any earlier callback; none clears it.
     void SetRemoteConfigReceivedCallback(std::function<void()> callback);

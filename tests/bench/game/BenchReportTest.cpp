@@ -11,7 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr size_t Budgets = 12;
+constexpr size_t Budgets = 13;
 
 TEST(PercentilesTest, NearestRankOnUnsortedSamples) {
     std::vector<double> samples;
@@ -94,10 +94,21 @@ json Results(double own, double slow, int drawCalls, double worstLoad, double st
                 {"instructions", meterInstructions},
                 {"cpu_ms", {{"median", 0.06}, {"p99", 0.12}}},
                 {"wall_ms", {{"median", 0.1}, {"p99", 0.2}}}}}}},
-            {"saves", {{"ok", true}, {"save", {{"median", save}, {"max", save * 3}}}}},
+            {"saves",
+             {{"ok", true},
+              {"save", {{"median", save}, {"max", save * 3}}},
+              {"bigRecord",
+               {{"10000", {{"median", 0.3}, {"max", 0.6}}}, {"100000", {{"median", 3.0}, {"max", 7.0}}}}}}},
             {"loads", {{"ok", true}, {"load", {{"median", worstLoad / 2}, {"max", worstLoad}}}}},
             {"startup", {{"ok", true}, {"start", {{"median", start}, {"max", start * 1.2}}}}},
             {"botrun", BotRun(peak, memory)}};
+}
+
+// Results whose save of the record with 100,000 map entries took `ms`.
+json BigSave(double ms) {
+    json results = Results(0.5, 1.5, 16, 30, 300, 0.2, 90);
+    results["saves"]["bigRecord"]["100000"] = {{"median", ms}, {"max", ms * 1.2}};
+    return results;
 }
 
 std::vector<bool> Verdicts(const BenchReport& report) {
@@ -113,10 +124,15 @@ TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
     const BenchReport good(Results(0.5, 1.5, 16, 30, 300, 0.2, 90));
     EXPECT_TRUE(good.AllMet()) << good.Table();
     EXPECT_EQ(Verdicts(good), std::vector<bool>(Budgets, true));
+    // The grown record's saves by size, each with its cost per entry.
+    EXPECT_NE(good.Table().find(
+                  "player record save, 10000 map entries            0.300 ms   0.600 ms  (0.03 us an entry)"),
+              std::string::npos)
+        << good.Table();
 
     // Order: own median, own p99, draw calls, meter reading, level load, cold start, save, peak
     // memory, graphics memory, our heap, then the growth of our heap and of the graphics memory
-    // on level 5 played again after the last.
+    // on level 5 played again after the last, then the save of a record with 100,000 map entries.
     struct Case {
         json results;
         size_t missed;
@@ -134,6 +150,7 @@ TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
         {Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 71'000, {26, 0.2, 25, 0.5}), 9},
         {Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 71'000, {26, 0.2, 10, 0.5, 2.5, 0}), 10},  // 70 KB a level
         {Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 71'000, {26, 0.2, 10, 0.5, 0.3, 2.1}), 11},
+        {BigSave(6800), 12},  // a save that grows with the square of the map
     };
     for (const Case& c : cases) {
         const BenchReport report(c.results);

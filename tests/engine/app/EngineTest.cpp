@@ -1,16 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "app/CommandLine.h"
 #include "engine/core/DriverTime.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/core/Wiring.h"
+#include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/RenderTargetRegistry.h"
+#include "engine/gfx/ScreenColumn.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/TestWorld.h"
+
+namespace {
+// A service of a layer above the engine, as a game declares one.
+struct RunNote {
+    std::string text;
+    bool* gone = nullptr;
+    ~RunNote() {
+        if (gone) *gone = true;
+    }
+};
+}  // namespace
+
+namespace eng {
+template <>
+inline constexpr bool IsRunService<RunNote> = true;
+}  // namespace eng
 
 namespace {
 
@@ -90,12 +114,17 @@ TEST(EngineTest, DataFolderHoldsTheLogAndThePreferences) {
     EXPECT_EQ(eng::Prefs::GetInt("level"), 7);
 }
 
-// Two runs in one process: each has its own preferences store and named render targets, and
-// between them there are none to reach.
-TEST(EngineTest, EachRunOwnsItsPreferencesStoreAndNamedTargets) {
+// Two runs in one process: each has its own preferences store, named render targets and state
+// (asset roots and cache, the work waiting for the present, the canvas's screen, the portrait
+// column), and between them there are none to reach.
+TEST(EngineTest, EachRunOwnsItsServicesAndStateAndTheNextStartsFresh) {
     const eng::Preferences* firstStore = nullptr;
+    test::TempDir firstAssets;
+    std::ofstream(firstAssets.File("note.txt")) << "first";
+    int marker = 0;
+    bool firstRunsWorkRan = false;
     {
-        test::TestWorld world;
+        test::TestWorld world({.portraitColumn = true});
         firstStore = eng::Services::Get<eng::Preferences>();
         ASSERT_NE(firstStore, nullptr);
         EXPECT_EQ(firstStore->FilePath(),
@@ -106,17 +135,30 @@ TEST(EngineTest, EachRunOwnsItsPreferencesStoreAndNamedTargets) {
         ASSERT_TRUE(targets->GetOrCreate("GlassMask", 128, 128, false));
         EXPECT_NE(eng::RenderTarget::GetNamed("GlassMask"), nullptr);
         ASSERT_TRUE(eng::Prefs::SetInt("level", 7));
+
+        eng::Resources::SetRoots({firstAssets.Path()});
+        EXPECT_EQ(eng::Resources::ReadText("note", {".txt"}), "first");
+        eng::Resources::Add<int>("Tests/first", std::make_shared<int>(1));
+        EXPECT_EQ(eng::Canvas::ScreenSize(), glm::vec2(720, 1280));
+        EXPECT_TRUE(eng::ScreenColumn::Enabled());
+        // Queued for a present this run never reaches.
+        eng::PresentQueue::Add(&marker, [&] { firstRunsWorkRan = true; });
+        EXPECT_EQ(eng::PresentQueue::Count(), 1u);
     }
     EXPECT_EQ(eng::Services::Get<eng::Preferences>(), nullptr);
     EXPECT_EQ(eng::Services::Get<eng::RenderTargetRegistry>(), nullptr);
+    EXPECT_EQ(eng::Services::Get<eng::RunState>(), nullptr);
     EXPECT_EQ(eng::RenderTarget::GetNamed("GlassMask"), nullptr);
+    EXPECT_TRUE(eng::Resources::Roots().empty());
+    EXPECT_FALSE(eng::ScreenColumn::Enabled());
     {
         eng::Wiring::Expect expect;
         EXPECT_EQ(eng::Prefs::GetInt("level", -1), -1) << "no run, no store";
-        EXPECT_EQ(expect.Count(), 1);
+        EXPECT_EQ(eng::Resources::Load<eng::Template>("Scenes/Boot"), nullptr) << "no run, no assets";
+        EXPECT_EQ(expect.Count(), 2);
     }
 
-    test::TestWorld second;
+    test::TestWorld second({.width = 360, .height = 640});
     ASSERT_NE(eng::Services::Get<eng::Preferences>(), nullptr);
     EXPECT_EQ(eng::Services::Get<eng::Preferences>()->FilePath(),
               (std::filesystem::path(second.DataDir()) / eng::Prefs::FileName).string());
@@ -125,6 +167,43 @@ TEST(EngineTest, EachRunOwnsItsPreferencesStoreAndNamedTargets) {
     ASSERT_NE(targets, nullptr);
     EXPECT_EQ(targets->MaxSize(), 0);
     EXPECT_TRUE(targets->Names().empty());
+
+    EXPECT_EQ(std::count(eng::Resources::Roots().begin(), eng::Resources::Roots().end(), firstAssets.Path()),
+              0);
+    EXPECT_EQ(eng::Resources::ReadText("note", {".txt"}), std::nullopt);
+    EXPECT_FALSE(eng::Resources::IsCached<int>("Tests/first"));
+    EXPECT_EQ(eng::Canvas::ScreenSize(), glm::vec2(360, 640)) << "this run's screen, before any frame";
+    EXPECT_FALSE(eng::ScreenColumn::Enabled());
+    EXPECT_EQ(eng::PresentQueue::Count(), 0u);
+    second.Step();
+    EXPECT_FALSE(firstRunsWorkRan);
+}
+
+// The scene's last calls, from OnDestroy at shutdown, still find what the run kept.
+struct RunNoteReader : eng::Component {
+    void OnDestroy() override {
+        const RunNote* note = eng::Services::Get<RunNote>();
+        Heard().push_back(note ? note->text : "none");
+    }
+};
+
+TEST(EngineTest, WhatARunKeepsForTheGameStaysUntilItsSceneIsGone) {
+    Heard().clear();
+    bool gone = false;
+    {
+        test::TestWorld world;
+        auto note = std::make_unique<RunNote>();
+        note->text = "kept";
+        note->gone = &gone;
+        RunNote& kept = world.Engine().Keep(std::move(note));
+        EXPECT_EQ(eng::Services::Get<RunNote>(), &kept);
+        world.Scene().CreateObject("Reader")->AddComponent<RunNoteReader>();
+        world.Step();
+        EXPECT_FALSE(gone);
+    }
+    EXPECT_EQ(Heard(), std::vector<std::string>{"kept"});
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(eng::Services::Get<RunNote>(), nullptr) << "a second run starts without it";
 }
 
 TEST(CommandLineTest, FlagsAndTheirErrors) {

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +87,8 @@ class AudioTest : public ::testing::Test {
 
     bool openDevice = true;
     TempDir dir;
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     InstalledService<eng::AudioDevice> device;

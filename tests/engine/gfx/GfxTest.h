@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shader.h"
@@ -58,6 +59,9 @@ class GfxTest : public ::testing::Test {
     static SDL_Window* window_;
     static SDL_GLContext context_;
     std::vector<std::string> lines_;
+    // What an engine run would keep (the work waiting for the present, ...), one per test.
+    RunState run_;
+    ServiceScope<RunState> runService_{run_};
 };
 
 // Exact up to `tolerance` per channel; prints the pixel on failure.

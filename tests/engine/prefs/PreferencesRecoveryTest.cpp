@@ -133,7 +133,8 @@ TEST_P(DamagedStore, IsMovedAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(ReadBytes(moved[0]) == original);
     if (!originalLog.empty()) {
         EXPECT_TRUE(ReadBytes(moved[0] + "-wal") == originalLog);
-        EXPECT_FALSE(fs::exists(path + "-wal"));
+        // The fresh store's own log, if reading it made one, is not the stale one.
+        EXPECT_FALSE(fs::exists(path + "-wal") && ReadBytes(path + "-wal") == originalLog);
     }
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].find('\n'), std::string::npos) << log.Lines()[0];
@@ -166,6 +167,33 @@ TEST(PreferencesRecovery, AnEmptyFileIsAFreshStore) {
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
         EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos);
     }
+}
+
+// A store of ours whose table lost its key constraint still holds the player's values: they are
+// played on and kept, the last one written of each key, and nothing is moved aside.
+TEST(PreferencesRecovery, ATableWithoutItsKeyIsRebuiltKeepingTheLastValueOfEachKey) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    WriteDatabase(path,
+                  "PRAGMA application_id = 1415673458; PRAGMA user_version = 1; CREATE TABLE prefs (key "
+                  "TEXT NOT NULL, value); INSERT INTO prefs VALUES ('player', '{\"level\":5}'), ('music_on', "
+                  "0), ('player', '{\"level\":12}')");
+    LogCapture log;
+    {
+        eng::Preferences prefs;
+        ASSERT_TRUE(prefs.Open(path));
+        EXPECT_EQ(prefs.GetString("player"), R"({"level":12})");
+        EXPECT_EQ(prefs.GetInt("music_on", 1), 0);
+        EXPECT_TRUE(prefs.SetString("player", R"({"level":13})"));
+    }
+    EXPECT_EQ(log.Count("rebuilt"), 1);
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+
+    eng::Preferences reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    EXPECT_EQ(reopened.GetString("player"), R"({"level":13})");
+    EXPECT_EQ(reopened.KeysStartingWith("player").size(), 1u);
 }
 
 TEST(PreferencesRecovery, ASecondDamagedFileDoesNotReplaceTheFirstCopy) {

@@ -1,28 +1,26 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "engine/prefs/Prefs.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/InstalledService.h"
+#include "tests/support/LockingProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test::FullDisk;
 
 // File permissions as a phone's user sees them: the test runs as root on the build machine, and
 // root would write through any mode bits. Drops the overriding capabilities of this thread while
@@ -47,28 +45,6 @@ class WithoutFileOverride {
     __user_cap_header_struct header_{};
     __user_cap_data_struct saved_[2]{};
     bool active_ = false;
-};
-
-// Writes past this size fail as on a full disk, while it lives.
-class FullDisk {
-  public:
-    explicit FullDisk(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
 };
 
 std::string Bytes(const std::string& path) {
@@ -159,25 +135,38 @@ TEST_F(PrefsUnwritableStoreTest, StoreThatCannotBeOpenedForPermissionsIsNeverMov
     EXPECT_EQ(eng::Prefs::GetString("player"), Record);
 }
 
-TEST_F(PrefsUnwritableStoreTest, StoreLockedBeyondTheBusyTimeoutIsWaitedFor) {
-    // Another process holds the file exclusively for three seconds, longer than one busy wait.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    std::thread release([other] {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(other);
-    });
-    const bool opened = eng::Prefs::Open(dir.Path());
-    release.join();
-    EXPECT_TRUE(opened);
-    EXPECT_TRUE(eng::Prefs::IsPersistent());
-    EXPECT_EQ(eng::Prefs::GetString("player"), Record);
+TEST_F(PrefsUnwritableStoreTest, StoreHeldExclusivelyAtStartIsNotWaitedFor) {
+    // Another process holds the file so that not even a read gets through, for longer than a
+    // start may take.
+    test::LockingProcess other(store, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    ASSERT_TRUE(other.Holding());
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_FALSE(eng::Prefs::Open(dir.Path()));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
+    EXPECT_FALSE(eng::Prefs::IsPersistent());
     EXPECT_TRUE(log.Contains("is held by another process"));
+    EXPECT_TRUE(eng::Prefs::SetString("player", R"({"level":1})"));
+    eng::Prefs::Close();
+    other.Release();
+    EXPECT_EQ(Bytes(store), before);
     EXPECT_FALSE(AnythingMovedAside(dir.Path()));
+}
+
+TEST_F(PrefsUnwritableStoreTest, ChangesRefusedByAFullDiskInPlayLandWhenThereIsRoomAgain) {
+    ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
+    {
+        FullDisk full(0);
+        EXPECT_FALSE(eng::Prefs::SetString("player", R"({"level":13})"));
+        EXPECT_FALSE(eng::Prefs::SetString("player", R"({"level":14})"));
+        EXPECT_FALSE(prefs->RetryPendingWrites());
+    }
+    EXPECT_EQ(log.Count("refused a write"), 1);
+    EXPECT_EQ(eng::Prefs::GetString("player"), R"({"level":14})") << "the session reads what it kept";
+    EXPECT_EQ(prefs->PendingWriteCount(), 1u);
+    EXPECT_TRUE(prefs->RetryPendingWrites());
+    eng::Prefs::Close();
+    ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
+    EXPECT_EQ(eng::Prefs::GetString("player"), R"({"level":14})");
 }
 
 TEST(PrefsFullDisk, FirstWriteOnAFullDiskSaysSo) {

@@ -1,6 +1,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/scene/SetActive.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 using namespace test;
@@ -74,6 +75,27 @@ TEST_F(SceneTest, SiblingOrderActiveFlagsAndFinding) {
     EXPECT_EQ(a->Parent(), root);
 }
 
+// A template's reference may be unset or outlive its object: setting through it passes over both.
+TEST_F(SceneTest, SetActiveThroughAReferenceReachesLiveObjectsOnly) {
+    SceneObject* panel = scene.CreateObject("Panel");
+    auto* recorder = scene.CreateObject("Badge", panel)->AddComponent<Recorder>();
+    const eng::Ref<SceneObject> panelRef(panel);
+    const eng::Ref<Recorder> badgeRef(recorder);
+
+    eng::SetActive(panelRef, false);
+    EXPECT_FALSE(panel->ActiveSelf());
+    eng::SetActive(badgeRef, false);
+    EXPECT_FALSE(recorder->GetSceneObject().ActiveSelf()) << "a component's reference hides its object";
+
+    eng::SetActive(eng::Ref<SceneObject>(), true);
+    eng::SetActive(eng::Ref<Recorder>(), true);
+    scene.DestroyImmediate(panel);
+    ASSERT_FALSE(panelRef);
+    ASSERT_FALSE(badgeRef);
+    eng::SetActive(panelRef, true);
+    eng::SetActive(badgeRef, true);
+}
+
 TEST(InputTest, EachFingerShowsOnePhaseChangePerFrameAndClaimsHideItFromTheWorld) {
     eng::Input in;
     // A tap that goes down and up between two frames is still seen as Began, then Ended.
@@ -110,4 +132,33 @@ TEST(InputTest, EachFingerShowsOnePhaseChangePerFrameAndClaimsHideItFromTheWorld
     in.EarlyUpdate();
     EXPECT_EQ(in.TouchCount(), 1);
     EXPECT_EQ(in.GetTouch(0).fingerId, 0);
+}
+
+// A slow frame loses none of a stroke: a finger that goes down and moves on before the frame
+// begins where it went down and moves the next frame, and the way it went just before lifting
+// is a move before the lift.
+TEST(InputTest, ATouchBeginsWhereTheFingerWentDownAndKeepsItsWayToTheLift) {
+    eng::Input in;
+    in.FingerDown(0, {10, 10});
+    in.FingerMove(0, {40, 10});
+    in.FingerMove(0, {90, 10});
+    in.EarlyUpdate();
+    ASSERT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Began);
+    EXPECT_EQ(in.GetTouch(0).position, glm::vec2(10, 10));
+    in.EarlyUpdate();
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Moved);
+    EXPECT_EQ(in.GetTouch(0).position, glm::vec2(90, 10));
+    EXPECT_EQ(in.GetTouch(0).deltaPosition, glm::vec2(80, 0));
+
+    in.FingerMove(0, {120, 10});
+    in.FingerUp(0, {130, 10});
+    in.EarlyUpdate();
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Moved);
+    EXPECT_EQ(in.GetTouch(0).position, glm::vec2(120, 10));
+    in.EarlyUpdate();
+    EXPECT_EQ(in.GetTouch(0).phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(in.GetTouch(0).position, glm::vec2(130, 10));
+    in.EarlyUpdate();
+    EXPECT_EQ(in.TouchCount(), 0);
 }

@@ -217,3 +217,71 @@ TEST_F(SceneTest, MethodsBoundByName) {
     EXPECT_FALSE(eng::TypeRegistry::Instance().Invoke(*rec, "Nope"));
     EXPECT_TRUE(log.Contains("Recorder has no method \"Nope\""));
 }
+
+namespace {
+
+struct First : eng::Component {
+    ENG_COMPONENT("RegisteredFirst")
+  public:
+    static void Reflect(auto& /*t*/) {}
+};
+struct Second : eng::Component {
+    ENG_COMPONENT("RegisteredSecond")
+  public:
+    static void Reflect(auto& /*t*/) {}
+};
+struct Third : eng::Component {
+    ENG_COMPONENT("RegisteredThird")
+  public:
+    static void Reflect(auto& /*t*/) {}
+};
+
+}  // namespace
+
+TEST_F(SceneTest, SeveralTypesRegisterInOneCall) {
+    eng::TypeRegistry::Instance().Register<First, Second, Third>();
+    for (const char* name : {"RegisteredFirst", "RegisteredSecond", "RegisteredThird"}) {
+        EXPECT_NE(eng::TypeRegistry::Instance().Create(name), nullptr) << name;
+    }
+}
+
+namespace {
+
+// Two alike parts held by value, each filled under names of its own.
+struct Side {
+    std::string label;
+    eng::Ref<Recorder> target;
+};
+class TwoSides : public eng::Component {
+    ENG_COMPONENT("TwoSides")
+  public:
+    static void Reflect(auto& t) {
+        t.Field("leftLabel", &TwoSides::left, &Side::label);
+        t.Field("leftTarget", &TwoSides::left, &Side::target);
+        t.Field("rightLabel", &TwoSides::right, &Side::label);
+        t.Field("rightTarget", &TwoSides::right, &Side::target);
+    }
+    Side left;
+    Side right;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, FieldsOfAPartAreFilledUnderTheComponentsOwnNames) {
+    eng::TypeRegistry::Instance().Register<TwoSides>();
+    WriteAsset("Prefabs/Sides.json", R"({
+      "name": "Root",
+      "components": [{"type": "TwoSides", "leftLabel": "west", "leftTarget": "A#Recorder",
+                      "rightLabel": "east", "rightTarget": "B#Recorder"}],
+      "children": [{"name": "A", "components": [{"type": "Recorder"}]},
+                   {"name": "B", "components": [{"type": "Recorder"}]}]
+    })");
+    SceneObject* root = eng::Instantiate("Prefabs/Sides");
+    ASSERT_NE(root, nullptr);
+    auto* sides = root->GetComponent<TwoSides>();
+    ASSERT_NE(sides, nullptr);
+    EXPECT_EQ(sides->left.label, "west");
+    EXPECT_EQ(sides->right.label, "east");
+    EXPECT_EQ(sides->left.target.Get(), root->FindChild("A")->GetComponent<Recorder>());
+    EXPECT_EQ(sides->right.target.Get(), root->FindChild("B")->GetComponent<Recorder>());
+}

@@ -29,8 +29,12 @@ const std::vector<std::string> GameTerms{
     "skin_reward_message", "skin_reward_unlock",
     // the result view's payout and fail faces
     "result_success_title", "skin_progress_title", "skip_title",
+    // the item reward dialogs' title, and the notice of a video button with no video to show
+    "reward_title", "no_video_info",
     // the level screen's tap-to-start prompt
-    "tap_to_start"};
+    "tap_to_start",
+    // the home screen's question before the game is left
+    "leave_game_title", "leave_game_info", "leave_game_yes"};
 
 class ShippedTablesTest : public testing::Test {
   protected:

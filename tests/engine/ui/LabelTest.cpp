@@ -6,6 +6,7 @@
 #include "engine/gfx/GfxDevice.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/SetText.h"
 #include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -47,6 +48,20 @@ INSTANTIATE_TEST_SUITE_P(Scripts, LabelDrawTest,
                          ::testing::Values(TextCase{"Latin", "Level 12", 'L'},
                                            TextCase{"Chinese", "第十二关", 0x5173}),
                          CaseName());
+
+// Screens write the labels their templates refer to; one a template left out, or one already
+// destroyed, is passed over.
+TEST_F(UiTest, SetTextWritesALiveLabelAndPassesOverAGoneOne) {
+    auto* label = MakeRect(canvas, "Count", {0, 0}, {200, 60})->AddComponent<eng::Label>();
+    const eng::Ref<eng::Label> ref(label);
+    eng::SetText(ref, "+500");
+    EXPECT_EQ(label->text, "+500");
+
+    eng::SetText(eng::Ref<eng::Label>(), "+1");
+    world->Scene().DestroyImmediate(&label->GetSceneObject());
+    ASSERT_FALSE(ref);
+    eng::SetText(ref, "+1");
+}
 
 // Text is drawn at the size it covers on screen: half the screen width, half the pixels.
 // The CJK collection costs megabytes each time it is opened, so every size shares one opening.

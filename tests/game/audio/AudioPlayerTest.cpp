@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -12,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/AudioData.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/GameSoundsRig.h"
 #include "tests/support/InstalledService.h"
@@ -51,6 +52,8 @@ class AudioPlayerTest : public ::testing::Test {
     }
     eng::AudioSource& Effect(size_t i) const { return *audio->Effects().at(i).Get(); }
 
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     test::InstalledService<eng::Preferences> prefs;

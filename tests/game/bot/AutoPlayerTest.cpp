@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "game/boot/GameComponents.h"
 #include "game/boot/GamePrepare.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/bot/Monkey.h"
 #include "game/bot/StrokePlanner.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
 #include "game/cleaning/meter/Progress.h"
@@ -15,8 +17,14 @@
 #include "game/core/Utils.h"
 #include "game/core/constants/GameStep.h"
 #include "game/data/player/PlayerMan.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/dialog/confirm/TavrinConfirmComponent.h"
+#include "game/rules/GameMan.h"
+#include "game/screens/home/LeaveGamePrompt.h"
+#include "game/sdk/AndroidUtils.h"
+#include "platform/desktop/AdLayouts.h"
+#include "platform/desktop/MakeDesktopSdk.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "platform/sdk/SdkSettings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
@@ -55,18 +63,18 @@ class AutoPlayerTest : public ::testing::Test {
     void SetUp() override {
         game::Utils::SetClockForTests(StartMillis);
         sdk = std::make_shared<plat::ScriptedSdk>();
-        game::AndroidUtils::SetSdk(sdk);
         test::TestWorldOptions options;
         options.width = 360;
         options.height = 640;
         options.frameTime = Frame;
         options.screenEvery = test::FlowScreenEvery;
         world = std::make_unique<test::TestWorld>(options);
+        game::AndroidUtils::SetSdk(sdk);
         game::RegisterGameComponents();
     }
     void TearDown() override {
-        world.reset();
         game::AndroidUtils::SetSdk(nullptr);
+        world.reset();
         game::Utils::SetClockForTests(std::nullopt);
     }
 
@@ -162,6 +170,90 @@ TEST_F(AutoPlayerTest, PlaysLevelsOfEachStartStageToTheWinAndIntoTheNextLevel) {
         }
         // The bot outlives the scene's reload.
         EXPECT_EQ(world->Scene().FindObjectOfType<game::AutoPlayer>(), bot);
+    }
+}
+
+// A monkey's random tap on "leave" in the home screen's question would end a long run early: while
+// it runs the game starts again instead, as a player reopening it would.
+TEST_F(AutoPlayerTest, AMonkeyRunOutlivesALeaveFromTheHomeScreen) {
+    ASSERT_TRUE(world->Scene().LoadSceneNow("Boot"));
+    eng::SceneObject* holder = world->Scene().CreateObject(game::Monkey::ObjectName);
+    world->Scene().DontDestroyOnLoad(holder);
+    holder->AddComponent<game::Monkey>()->Configure(3600, 1);
+    // Configured but held still: its own touches would land anywhere.
+    holder->SetActive(false);
+    ASSERT_TRUE(world->Scene().LoadSceneNow("Tavrin_MenuScene"));
+    world->Step();
+    auto* prompt = world->Scene().FindObjectOfType<game::LeaveGamePrompt>();
+    ASSERT_TRUE(prompt);
+    prompt->Ask();
+    world->Step();
+    auto* question = world->Scene().FindObjectOfType<game::TavrinConfirmComponent>();
+    ASSERT_TRUE(question);
+    question->ConfirmClicked();
+    world->Step(2);
+    EXPECT_FALSE(world->Engine().QuitRequested());
+    EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene");
+}
+
+// With the payout switch on, the bot wins through the payout face: it claims, takes the full
+// progress's skin by its video (or closes the offer when no video comes), opens the chest room's
+// chests while its keys last, leaves the room, and plays on into the next level. On the desktop
+// SDK the video's close button shows from its start: the bot waits for the reward before it
+// closes the video.
+TEST_F(AutoPlayerTest, WinsThroughThePayoutFaceTheSkinRewardAndTheChestRoom) {
+    enum class Video { Scripted, None, Desktop };
+    for (const Video video : {Video::Scripted, Video::None, Video::Desktop}) {
+        const bool watched = video != Video::None;
+        SCOPED_TRACE(video == Video::Scripted ? "a scripted video"
+                     : video == Video::None   ? "no video"
+                                              : "the desktop's video");
+        TearDown();
+        SetUp();
+        if (video == Video::Desktop) {
+            std::ofstream(world->DataDir() + "/" + plat::SdkSettings::FileName)
+                << R"({"interstitialReady": false, "adSeconds": 1})";
+            game::AndroidUtils::SetSdk(plat::MakeDesktopSdk(world->Engine()));
+        }
+        test::LogCapture log;
+        game::AutoPlayer* bot = BootWithBot(5);
+        ASSERT_TRUE(bot);
+        // As the app sets the bot up for the desktop's stand-in ads.
+        bot->closeButtons = {plat::AdLayouts::CloseButtonName};
+        bot->videoLabel = plat::AdLayouts::CountdownName;
+        bot->videoEndedText = plat::AdLayouts::RewardEarnedText;
+        game::PlayerMan* player = game::PlayerMan::Instance();
+        // As the remote value "b" of "payout_group" leaves it.
+        player->SetGroup(game::ABTestType::Payout, game::GameMan::PayoutGroup);
+        player->SetSkinPercent(0.9f);
+        sdk->SetIntResult("isRewardVideoReady", video == Video::Scripted ? 1 : 0);
+        size_t videosPlayed = 0;
+        const bool next = world->StepUntil(
+            [&] {
+                // The scripted SDK plays each video asked for to its reward.
+                if (sdk->CallsTo("showRewardVideoAd").size() > videosPlayed) {
+                    ++videosPlayed;
+                    sdk->Fire("onShowVideoAdBegin");
+                    sdk->Fire("onVideoAdFinished", R"({"isSkipped":false})");
+                    sdk->Fire("onShowVideoAdEnd");
+                }
+                game::TavrinGameView* view = game::TavrinGameView::instance.Get();
+                return view && view->levelId == 6 && view->gameStep == game::GameStep::Start;
+            },
+            LevelSeconds);
+        ASSERT_TRUE(next) << "never reached level 6";
+        EXPECT_EQ(bot->LevelsWon(), 1);
+        EXPECT_TRUE(log.Contains("AutoPlayer: presses ResultView/Claim"));
+        EXPECT_TRUE(log.Contains("AutoPlayer: presses SkinUnlock/WatchAds"));
+        EXPECT_EQ(log.Contains("AutoPlayer: presses GetItemView/Ok"), watched) << "the skin's +1";
+        EXPECT_EQ(log.Contains("AutoPlayer: presses SkinUnlock/Close"), !watched);
+        int owned = 0;
+        for (int32_t id = 1; id <= 18; ++id) owned += player->HasSkin(id, game::ItemType::SKIN) ? 1 : 0;
+        // Skin 1 comes with the game; the first three chests never hold the top reward.
+        EXPECT_EQ(owned, watched ? 2 : 1);
+        EXPECT_EQ(log.Count("AutoPlayer: presses ChestRoom/Chest"), 3) << "a chest a key";
+        EXPECT_TRUE(log.Contains("AutoPlayer: presses ChestRoom/Close"));
+        EXPECT_GE(player->GetDiamonds(), 100 + 3 * 10) << "level 5's X2 payout and three chests";
     }
 }
 

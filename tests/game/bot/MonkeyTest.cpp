@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "game/bot/Monkey.h"
-#include "game/core/debug/ScreenOpeners.h"
+#include "game/bot/ScreenOpeners.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -48,18 +48,19 @@ struct MonkeyRun {
 MonkeyRun RunMonkey(uint64_t seed, int frames) {
     test::TestWorld world({.screenEvery = test::FlowScreenEvery});
     MonkeyRun run;
-    game::ScreenOpeners::ClearForTests();
-    game::ScreenOpeners::Register("Counted", [&run] { ++run.opened; });
+    game::ScreenOpeners openers;
+    openers.Register("Counted", [&run] { ++run.opened; });
     eng::SceneObject* object = world.Scene().CreateObject("Witness");
     auto* witness = object->AddComponent<InputWitness>();
-    object->AddComponent<game::Monkey>()->Configure(3600, seed);
+    auto* monkey = object->AddComponent<game::Monkey>();
+    monkey->SetOpeners(std::move(openers));
+    monkey->Configure(3600, seed);
     world.Step(frames);
     run.counts = object->GetComponent<game::Monkey>()->Counts();
     run.fingers = witness->fingers;
     run.mostAtOnce = witness->mostAtOnce;
     run.pauses = witness->pauses;
     run.resumes = witness->resumes;
-    game::ScreenOpeners::ClearForTests();
     return run;
 }
 

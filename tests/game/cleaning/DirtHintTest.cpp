@@ -98,10 +98,10 @@ TEST(DirtHint, StaysOffBelowEightyPerCentAndWhenSwitchedOff) {
     EXPECT_TRUE(hint->Spots().empty());
 
     Upload(*w.glassMask, CleanBut(*w.glassMask, {0, 0}, 0.2f));
-    game::Tavrin::Constant::ShowDirtHint = false;
+    game::Tavrin::Constant::ChangeTuning()->showDirtHint = false;
     w.world.StepSeconds(4.0f);
     EXPECT_TRUE(hint->Spots().empty());
-    game::Tavrin::Constant::ShowDirtHint = true;
+    game::Tavrin::Constant::ChangeTuning()->showDirtHint = true;
     w.world.StepSeconds(0.5f);
     EXPECT_EQ(hint->Spots().size(), 1u);
 }

@@ -81,6 +81,9 @@ TEST(LevelStart, LayersTheStagesInDepthAndSkipsMissingNodes) {
             EXPECT_FLOAT_EQ(level->ndStep1->GetTransform().Position().z, -0.08f);
         }
         EXPECT_EQ(w.view->cleanStep, withStep1 ? game::CleanStep::Step1 : game::CleanStep::Step2);
+        // The level waits for the player's first touch before its moving parts run.
+        EXPECT_FALSE(w.view->IsRunning());
+        w.FirstTouch();
         EXPECT_TRUE(w.view->IsRunning());
     }
 }

@@ -33,7 +33,8 @@ TEST(ScrapeStage, ADragKnocksThePiecesOffTowardsTheViewerAndTheLastOneIsPerfect)
     w.SlideIn();
     EXPECT_FALSE(stage->stopped);
     glm::vec3 rest = w.scraper->GetTransform().Position();
-    EXPECT_NEAR(rest.x, -2.8f, 1e-4f);
+    EXPECT_NEAR(rest.x, StageWorld::ScraperRest.x, 1e-4f);
+    EXPECT_NEAR(rest.y, StageWorld::ScraperRest.y, 1e-4f);
 
     // A tap only brings the scraper down to its working depth, where it stays.
     w.world.Tap(w.Pixel({1, 1, 0}));
@@ -49,8 +50,12 @@ TEST(ScrapeStage, ADragKnocksThePiecesOffTowardsTheViewerAndTheLastOneIsPerfect)
     float pieceZ = first->GetTransform().Position().z;
     EXPECT_FLOAT_EQ(pieceZ, -0.08f);  // the level's dirt layer
 
-    // One sweep along the row, 0.1 world units a frame, takes every piece.
-    w.DragWorld({-2.5f, 0}, {2.5f, 0}, 50);
+    // Up to the row's left end, which takes the two pieces the blade passes on the way, then one
+    // sweep along the row, 0.1 world units a frame, takes every other piece.
+    w.DragWorld({0, StageWorld::ScraperRest.y}, {0, 0}, 25);
+    w.world.Step();
+    EXPECT_EQ(stage->completedObstacleCount, 2);
+    w.DragWorld({-2.5f, 0}, {2.0f, 0}, 45);
     w.world.Step(2);
     EXPECT_EQ(stage->completedObstacleCount, 25);
     // 24 of 25 is exactly 0.96, not above it: no threshold report, straight to perfect.

@@ -67,10 +67,11 @@ TEST(SprayStage, AHeldFingerMakesABubbleEveryFifthOfASecondAndTheMeterRises) {
         EXPECT_FALSE(stamp->Enabled()) << "bubble " << i;
     }
 
-    // Relative steps, at most 2 units an event; lifting puts the sprayer back.
+    // Relative steps, as fast as the finger goes up to 2 units an event at a phone's event rate;
+    // lifting puts the sprayer back.
     w.world.TouchMove(w.Pixel({0, 3, 0}));
     w.world.Step();
-    EXPECT_NEAR(w.cleaner->GetTransform().Position().y, rest.y + 2, 1e-4f);
+    EXPECT_NEAR(w.cleaner->GetTransform().Position().y, rest.y + 3, 1e-4f);
     size_t made = BubbleCount(*stage);
     w.world.TouchUp(w.Pixel({0, 3, 0}));
     w.world.Step();

@@ -49,6 +49,7 @@ class StageWorld {
   public:
     static constexpr int LevelId = 901;
     static constexpr float Frame = 1.0f / 32;  // exact in binary: timings count whole frames
+    static constexpr glm::vec3 ScraperRest{-2.3f, -2.5f, 0};
 
     explicit StageWorld(const LevelSpec& layout) : world(Options()) {
         game::RegisterCleaningComponents();
@@ -59,6 +60,9 @@ class StageWorld {
 
     // Waits out the tool's 0.5 s slide-in.
     void SlideIn() { world.StepSeconds(0.5f + 2 * Frame); }
+    // The player's first touch of the level, which sets its moving parts going: a tap below the
+    // pane that moves no tool.
+    void FirstTouch() { world.Tap(Pixel({0, -3.5f, 0})); }
 
     glm::vec2 Pixel(glm::vec3 worldPoint) const {
         glm::vec3 p = mainCamera->WorldToScreenPoint(worldPoint);
@@ -206,7 +210,8 @@ class StageWorld {
         auto* blade = scraper->AddComponent<eng::BoxCollider>();
         blade->SetSize({1, 1, 2});
         blade->SetIsTrigger(true);
-        scraper->GetTransform().SetPosition({-2.8f, 0, 0});
+        // At rest below the pane's left end, in the strip the tools rest in.
+        scraper->GetTransform().SetPosition(ScraperRest);
 
         cleaner = scene.CreateObject("Cleaner");
         cleaner->GetTransform().SetPosition({0, -5, -1});

@@ -71,12 +71,18 @@ TEST(WipeStage, TheBrushStampsWhereItGoesTurnsAlongItsMotionAndTheMeterFollows) 
     w.world.StepSeconds(0.25f);
     EXPECT_NEAR(w.glassProgress->currentProgress, cpu, 1.0 / 255 + 1e-6);
 
-    // A fast swipe moves the brush by at most half a unit an event; moving up sets it upright.
+    // A swipe faster than the brush goes (half a unit an event at a phone's 60 events a second)
+    // leaves it behind for a few frames, not for good; moving up sets it upright.
+    const float perFrame =
+        game::GlassClean::ToolMaxStep * game::CleaningStage::PhoneEventRate * StageWorld::Frame;
     w.world.TouchDown(w.Pixel({-1.5f, -1.5f, 0}));
     w.world.Step();
     w.world.TouchMove(w.Pixel({-1.5f, 1.5f, 0}));
     w.world.Step();
-    EXPECT_NEAR(w.brush->GetTransform().Position().y, 0.5f, 1e-4f);
+    EXPECT_NEAR(w.brush->GetTransform().Position().y, perFrame, 1e-4f);
+    w.world.Step(3);
+    EXPECT_NEAR(w.brush->GetTransform().Position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(w.brush->GetTransform().Position().y, 3.0f, 1e-4f);
     EXPECT_NEAR(glm::distance(w.brush->GetTransform().Up(), glm::vec3(0, 1, 0)), 0.0f, 1e-4f);
     w.world.TouchUp(w.Pixel({-1.5f, 1.5f, 0}));
     w.world.Step();

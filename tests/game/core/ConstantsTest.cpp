@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/resources/Resources.h"
 #include "game/core/constants/ABTestType.h"
 #include "game/core/constants/AppConstant.h"
@@ -79,6 +80,8 @@ class AppSettingsTest : public ::testing::Test {
     void WriteSettings(const std::string& text) {
         std::ofstream(dir.Path() + "/Tavrin/Config/Settings.json") << text;
     }
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     test::TempDir dir;
 };
 

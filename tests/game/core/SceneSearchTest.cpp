@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -110,6 +111,8 @@ TEST(CompareRandom, AnswersBothSignsOnly) {
 }
 
 TEST(DoGC, EndsTweensOnlyWhenAskedAndDropsUnheldAssets) {
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     eng::TweenManager tweens;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/events/DiamondsUpdate.h"
+#include "game/core/events/EventSubscription.h"
 #include "game/core/events/TTEventDispatcher.h"
 #include "game/core/events/TTSimpleEventData.h"
 #include "tests/support/LogCapture.h"
 
+using game::EventSubscription;
 using game::TTEvent;
 using game::TTEventDispatcher;
 using game::TTListenerSelector;
@@ -232,6 +235,59 @@ TEST_F(TTEventDispatcherTest, RegistrationLeftByADestroyedListenerIsCountedButNo
     scene.Step(0);
     EXPECT_EQ(bus->DispatchEvent("Ping"), 2);
     EXPECT_EQ(journal, (Journal{"B"}));
+}
+
+// A listener that keeps its registration as a member, the way screens do.
+class Subscriber : public Listener {
+    ENG_COMPONENT("Subscriber")
+  public:
+    void Listen(const std::string& eventType) {
+        ping = EventSubscription(eventType, this, &Listener::OnPing);
+    }
+    EventSubscription ping;
+};
+
+TEST_F(TTEventDispatcherTest, ASubscriptionLeavesTheBusWithItsOwner) {
+    auto* subscriber = scene.CreateObject("S")->AddComponent<Subscriber>();
+    subscriber->label = "S";
+    subscriber->Listen("Ping");
+    AddPing({a});
+    EXPECT_TRUE(subscriber->ping.IsSubscribed());
+    EXPECT_EQ(bus->DispatchEvent("Ping"), 2);
+    EXPECT_EQ(journal, (Journal{"A", "S"}));
+
+    scene.Destroy(&subscriber->GetSceneObject());
+    scene.Step(0);
+    journal.clear();
+    EXPECT_EQ(bus->DispatchEvent("Ping"), 1) << "nothing of the subscriber is left on the bus";
+    EXPECT_EQ(journal, (Journal{"A"}));
+}
+
+TEST_F(TTEventDispatcherTest, ASubscriptionAssignedOverAnotherReplacesItAndAMovedOneIsGoneFromItsSource) {
+    auto* subscriber = scene.CreateObject("S")->AddComponent<Subscriber>();
+    subscriber->label = "S";
+    subscriber->Listen("Ping");
+    subscriber->Listen("Pong");
+    EXPECT_EQ(bus->DispatchEvent("Ping"), 0) << "the first subscription went when the second took its place";
+    EXPECT_EQ(bus->DispatchEvent("Pong"), 1);
+
+    {
+        EventSubscription moved = std::move(subscriber->ping);
+        EXPECT_FALSE(subscriber->ping.IsSubscribed());
+        EXPECT_TRUE(moved.IsSubscribed());
+        subscriber->ping.Remove();  // the source no longer holds it: nothing happens
+        EXPECT_EQ(bus->DispatchEvent("Pong"), 1);
+    }
+    EXPECT_EQ(bus->DispatchEvent("Pong"), 0) << "the moved subscription went with its new holder";
+}
+
+TEST_F(TTEventDispatcherTest, ASubscriptionThatOutlivesTheBusHasNothingToRemove) {
+    auto subscription = std::make_unique<EventSubscription>("Ping", a, &Listener::OnPing);
+    scene.DestroyImmediate(&bus->GetSceneObject());
+    EXPECT_FALSE(subscription->IsSubscribed());
+    subscription.reset();
+    // A new bus starts empty, untouched by the old registration.
+    EXPECT_EQ(TTEventDispatcher::Instance()->DispatchEvent("Ping"), 0);
 }
 
 }  // namespace

@@ -149,6 +149,16 @@ TEST_F(AppPlayerManTest, ADamagedRecordKeepsWhatCanBeRead) {
     }
 }
 
+// Counted on for years, the count stops at the top instead of wrapping round to a negative one.
+TEST_F(AppPlayerManTest, ThePlayCountStopsAtTheTop) {
+    eng::Prefs::SetString(game::AppPlayerMan::PLAYER_KEY,
+                          R"({"playCount":{"Tavrin":2147483646},"latestPlayApp":22})");
+    game::AppPlayerMan& man = NewRun();
+    man.SetPlayed(game::AppName::Tavrin);
+    man.SetPlayed(game::AppName::Tavrin);
+    EXPECT_EQ(Stored(), R"({"playCount":{"Tavrin":2147483647},"latestPlayApp":22})");
+}
+
 // Each damaged start keeps its own copy, the last few of them, so a later bad write never
 // replaces the first.
 TEST_F(AppPlayerManTest, BackupsOfEarlierDamageAreNotOverwritten) {
@@ -159,6 +169,8 @@ TEST_F(AppPlayerManTest, BackupsOfEarlierDamageAreNotOverwritten) {
     }
     const std::vector<std::string> copies = Backups();
     ASSERT_EQ(copies.size(), game::RecordBackup::KeptCopies);
+    // The key a tester looks under, as the README names it.
+    for (const std::string& copy : copies) EXPECT_EQ(copy.rfind("app_player_key_corrupt_", 0), 0u) << copy;
     EXPECT_EQ(eng::Prefs::GetString(copies.front(), ""), R"({"playCount":{"Tavrin":2,"Zeppelin":1}})");
     EXPECT_EQ(eng::Prefs::GetString(copies.back(), ""), R"({"playCount":{"Tavrin":6,"Zeppelin":1}})");
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -40,6 +41,8 @@ class ConfigManTest : public ::testing::Test {
     }
 
     test::TempDir scratch;
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     test::LogCapture log;
@@ -57,6 +60,11 @@ TEST_F(ConfigManTest, ShippedTablesLoadWellFormed) {
         EXPECT_EQ(man.skinConfigs[i].image, "skin_1_" + std::to_string(i + 1));
         EXPECT_EQ(man.decorateSkinConfigs[i].id, static_cast<int>(i + 1));
         EXPECT_EQ(man.decorateSkinConfigs[i].image, "skin_" + std::to_string(i + 1));
+    }
+    // Pictures drawn from a skin's id alone (chest rewards) must name the row's own picture.
+    for (const game::SkinCatalog* catalog : game::SkinCatalog::All()) {
+        for (const game::SkinConfig& row : man.Skins(*catalog))
+            EXPECT_EQ(row.image, catalog->pictureStem + std::to_string(row.id)) << catalog->tablePath;
     }
     ASSERT_FALSE(man.levelConfigs.empty());
     EXPECT_EQ(man.levelConfigs.front().id, 1);
@@ -116,6 +124,30 @@ TEST_F(ConfigManTest, AddedLevelRowsRaiseTheMaximum) {
     Shadow("LevelConfigs", R"([{"id":1},{"id":2}])");
     man.ReloadABTest();
     EXPECT_EQ(man.GetMaxLevel(), 2);
+}
+
+// What a level pays on the payout face: the row's own values, an ordinary level's where the row
+// leaves them out, and values no payout can use named and replaced by the ordinary level's.
+TEST_F(ConfigManTest, LevelRowsCarryTheirPayoutAndBadPayoutsAreNamed) {
+    Shadow("LevelConfigs", R"([{"id":1,"reward":50,"multi":2,"skinPercent":0.25},{"id":2},
+        {"id":3,"reward":-5,"multi":0,"skinPercent":1.5},{"id":4,"multi":"x"}])");
+    ConfigMan& man = Loaded();
+    struct Row {
+        int32_t reward;
+        float multi, skinPercent;
+    } const expected[] = {{50, 2, 0.25f}, {20, 1.5f, 0.5f}, {20, 1.5f, 0.5f}, {20, 1.5f, 0.5f}};
+    ASSERT_EQ(man.levelConfigs.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_EQ(man.levelConfigs[i].reward, expected[i].reward);
+        EXPECT_FLOAT_EQ(man.levelConfigs[i].multi, expected[i].multi);
+        EXPECT_FLOAT_EQ(man.levelConfigs[i].skinPercent, expected[i].skinPercent);
+    }
+    for (const char* member :
+         {"reward\" must not be negative", "multi\" must be above 0", "skinPercent\" must be from 0 to 1"})
+        EXPECT_TRUE(log.Contains(ShadowFile("LevelConfigs") + " row 3: member \"" + member)) << member;
+    EXPECT_TRUE(log.Contains(ShadowFile("LevelConfigs") + " row 4: member \"multi\""));
+    EXPECT_EQ(man.GetLevelConfig(9).reward, 20) << "a level the table lacks pays as an ordinary one";
 }
 
 TEST_F(ConfigManTest, BadTablesNameTheirFile) {

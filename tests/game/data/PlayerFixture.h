@@ -28,7 +28,7 @@ class PlayerFixture : public ::testing::Test {
 
     struct Tracked {
         std::string name;
-        game::PlayerHooks::EventParams parameters;
+        game::GameHooks::EventParams parameters;
         bool ignorePrefix;
     };
 
@@ -38,8 +38,8 @@ class PlayerFixture : public ::testing::Test {
         game::Utils::SetClockForTests(Now);
         prefs.Make();
         ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
-        game::PlayerHooks hooks;
-        hooks.trackEvent = [this](const std::string& name, const game::PlayerHooks::EventParams& parameters,
+        game::GameHooks& hooks = installedHooks.Make();
+        hooks.trackEvent = [this](const std::string& name, const game::GameHooks::EventParams& parameters,
                                   bool ignorePrefix) {
             tracked.push_back({name, parameters, ignorePrefix});
         };
@@ -48,7 +48,6 @@ class PlayerFixture : public ::testing::Test {
                               std::to_string(volume));
         };
         hooks.vibrateShort = [this] { ++vibrations; };
-        game::PlayerMan::SetHooks(hooks);
         for (const char* name : {"UpdateDiamonds", "UpdateSkin", "UpdateEggSkin", "UpdateItem"}) {
             const std::string eventName = name;
             bus()->AddEventListener(eventName,
@@ -62,7 +61,7 @@ class PlayerFixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        game::PlayerMan::SetHooks({});
+        installedHooks.reset();
         game::Utils::SetClockForTests(std::nullopt);
         eng::Prefs::Close();
         unsetenv("TZ");
@@ -91,6 +90,8 @@ class PlayerFixture : public ::testing::Test {
     TempDir dir;
     // The store an engine run would install, the test's own; closed before the folder goes.
     ::test::InstalledService<eng::Preferences> prefs;
+    // What the boot would bind the record's hooks to, recorded instead.
+    ::test::InstalledService<game::GameHooks> installedHooks;
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     LogCapture log;

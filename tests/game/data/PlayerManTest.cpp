@@ -71,7 +71,7 @@ TEST_F(PlayerManTest, OwnershipEventCountsEveryRecordedIdIncludingLostOnes) {
     ASSERT_EQ(tracked.size(), 3u);
     EXPECT_EQ(tracked[1].name, "OwnedSkinSKIN");
     EXPECT_FALSE(tracked[1].ignorePrefix);
-    EXPECT_EQ(tracked[1].parameters, (game::PlayerHooks::EventParams{{"count", "3"}}));
+    EXPECT_EQ(tracked[1].parameters, (game::GameHooks::EventParams{{"count", "3"}}));
     EXPECT_EQ(tracked[2].name, "OwnedSkinEGG_SKIN");
     EXPECT_EQ(tracked[2].parameters.at("count"), "2");
     EXPECT_FALSE(man().HasSkin(9, ItemType::WALL_SKIN));

@@ -72,16 +72,18 @@ TEST_F(PlayerRecordRecoveryTest, RecordStoredAsABlobOfTextLoadsAndOtherTypesAreK
         StoreRaw(bind);
         log.Clear();
         tracked.clear();
-        PlayerMan& fresh = Restart(clock += 1000);
-        EXPECT_EQ(fresh.player.level, 1);
+        PlayerMan& again = Restart(clock += 1000);
+        // Played on from the blob of text, the last record read in full.
+        EXPECT_EQ(again.player.level, 12);
         // Not a first run: no "Memory" event, and the value is kept aside, type and all.
         EXPECT_TRUE(tracked.empty());
         EXPECT_TRUE(log.Contains("the stored player record is not text"));
+        EXPECT_TRUE(log.Contains("played on from the last record read in full"));
         ASSERT_FALSE(Backups().empty());
         const eng::Preferences::StoredValue kept = eng::Prefs::GetStored(Backups().back());
         EXPECT_EQ(kept.kind, kind);
         EXPECT_EQ(kept.bytes, eng::Prefs::GetStored(PlayerMan::PLAYER_KEY).bytes);
-        fresh.SetRated();
+        again.SetRated();
         EXPECT_EQ(eng::Prefs::GetStored(Backups().back()).kind, kind);
     }
 }
@@ -115,7 +117,8 @@ TEST_F(PlayerRecordRecoveryTest, ValuesOfAnotherSpellingAreReadAndOnlyTheBadEntr
     }
     // The next save keeps what was read, and the original stays beside it.
     m.SetRated();
-    auto saved = game::PlayerInfoJson::FromText(Stored(), "saved");
+    std::string error;
+    auto saved = game::PlayerInfoJson::FromText(Stored(), error);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->dropped.Empty());
     EXPECT_EQ(saved->info.level, 12);
@@ -148,14 +151,35 @@ TEST_F(PlayerRecordRecoveryTest, EveryDamagedRecordIsKeptUpToTheLastFiveAndARepe
     }
 }
 
-TEST_F(PlayerRecordRecoveryTest, LevelThatCannotBePlayedStartsAtOne) {
-    for (const char* text : {R"({"level":0,"diamonds":9})", R"({"level":-5,"diamonds":9})"}) {
+// Values a record can hold but the game cannot play with: each is brought into range, and the
+// original is kept as for any other damage.
+TEST_F(PlayerRecordRecoveryTest, ValuesTheGameCannotPlayWithAreBroughtIntoRangeAndTheOriginalIsKept) {
+    struct Case {
+        const char* stored;
+        int32_t level;
+        float skinPercent;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"level":0,"diamonds":9})", 1, 0.0f,
+         "level: 0 cannot be played, so the player starts from level 1"},
+        {R"({"level":-5,"diamonds":9})", 1, 0.0f, "level: -5 cannot be played"},
+        // The result view shows the progress as it stands: not -480%, nor 300%.
+        {R"({"level":4,"diamonds":9,"skinPercent":-4.8})", 4, 0.0f,
+         "skinPercent: -4.8 is not between 0 and 1, so it reads as 0.0"},
+        {R"({"level":4,"diamonds":9,"skinPercent":3})", 4, 1.0f, "skinPercent: 3.0 is not between 0 and 1"},
+    };
+    int64_t clock = Now;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
         log.Clear();
-        Store(text);
-        PlayerMan& m = Restart(Now);
-        EXPECT_EQ(m.player.level, 1) << text;
-        EXPECT_EQ(m.player.diamonds, 9) << text;
-        EXPECT_TRUE(log.Contains("cannot be played; starting from level 1")) << text;
+        Store(c.stored);
+        PlayerMan& m = Restart(clock += 1000);
+        EXPECT_EQ(m.player.level, c.level);
+        EXPECT_EQ(m.player.skinPercent, c.skinPercent);
+        EXPECT_EQ(m.player.diamonds, 9);
+        EXPECT_EQ(log.Count(c.logged), 1);
+        EXPECT_EQ(NewestBackup(), c.stored);
     }
 }
 

@@ -93,13 +93,16 @@ TEST_F(PlayerRecordTest, UnreadableTextIsKeptAsideLoggedAndANewRecordStarts) {
         PlayerMan& m = Loaded(text);
         EXPECT_EQ(NewestBackup(), text);
         EXPECT_TRUE(log.Contains("kept it under \"kestrel_loom_player_key_corrupt_")) << text;
+        // No record was ever read in full to play on from.
+        EXPECT_TRUE(log.Contains("and started a new record")) << text;
         EXPECT_EQ(m.player.level, 1) << text;
         EXPECT_TRUE(m.HasSkin(1, ItemType::SKIN)) << text;
         EXPECT_TRUE(tracked.empty()) << text;
         // The damaged text stays in place until the new record is first saved.
         EXPECT_EQ(Stored(), text);
         m.SetRated();
-        EXPECT_TRUE(PlayerInfoJson::FromText(Stored(), "saved").has_value());
+        std::string error;
+        EXPECT_TRUE(PlayerInfoJson::FromText(Stored(), error).has_value()) << error;
         EXPECT_EQ(NewestBackup(), text);
     }
 }
@@ -156,7 +159,8 @@ TEST(PlayerInfoJson, EveryMemberSurvivesARoundTrip) {
     EXPECT_NE(text.find(R"("upgradeCountMap":{"RewardCount":3,"2":1})"), std::string::npos);
     EXPECT_NE(text.find(R"("itemMap":{"DIAMOND":2,"BOMB":1})"), std::string::npos);
 
-    auto back = PlayerInfoJson::FromText(text, "round trip");
+    std::string error;
+    auto back = PlayerInfoJson::FromText(text, error);
     ASSERT_TRUE(back.has_value());
     EXPECT_TRUE(back->currentSkinMapStored);
     const PlayerInfo& q = back->info;

@@ -14,7 +14,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/DialogStackComponents.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/TestWorld.h"
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "game/core/constants/Constant.h"
+#include "game/core/hooks/GameHooks.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/catalog/DialogCatalog.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
@@ -20,17 +22,12 @@ class DebugPanelTest : public CommonDialogsTest {
     void SetUp() override {
         CommonDialogsTest::SetUp();
         game::DialogCatalog::Clear();
-        saved = {Constant::MoveSensitivity, Constant::MoveMaxOffset, Constant::RecoverMulti};
-        savedSwitches = {Constant::OpenBox, Constant::LimitRadius, Constant::ShowDirtHint};
+        // The run's tuning as it starts; the run ends with the test, and its changes with it.
+        const game::Tavrin::Tuning& tuning = Constant::CurrentTuning();
+        saved = {tuning.moveSensitivity, tuning.moveMaxOffset, tuning.recoverMulti};
+        savedSwitches = {tuning.openBox, tuning.limitRadius, tuning.showDirtHint};
     }
     void TearDown() override {
-        Constant::MoveSensitivity = saved[0];
-        Constant::MoveMaxOffset = saved[1];
-        Constant::RecoverMulti = saved[2];
-        Constant::OpenBox = savedSwitches[0];
-        Constant::LimitRadius = savedSwitches[1];
-        Constant::ShowDirtHint = savedSwitches[2];
-        TavrinDebugComponent::loseLevel = nullptr;
         game::DialogCatalog::Clear();
         CommonDialogsTest::TearDown();
     }
@@ -97,12 +94,12 @@ TEST_F(DebugPanelTest, CloseAfterMovingEverythingChangesNothing) {
     Press(*view, "Window/Close");
     EXPECT_FALSE(view);
     EXPECT_EQ(game::PlayerMan::Instance()->GetLevel(), 3);
-    EXPECT_EQ(Constant::MoveSensitivity, saved[0]);
-    EXPECT_EQ(Constant::MoveMaxOffset, saved[1]);
-    EXPECT_EQ(Constant::RecoverMulti, saved[2]);
-    EXPECT_TRUE(Constant::OpenBox);
-    EXPECT_FALSE(Constant::LimitRadius);
-    EXPECT_TRUE(Constant::ShowDirtHint);
+    EXPECT_EQ(Constant::CurrentTuning().moveSensitivity, saved[0]);
+    EXPECT_EQ(Constant::CurrentTuning().moveMaxOffset, saved[1]);
+    EXPECT_EQ(Constant::CurrentTuning().recoverMulti, saved[2]);
+    EXPECT_TRUE(Constant::CurrentTuning().openBox);
+    EXPECT_FALSE(Constant::CurrentTuning().limitRadius);
+    EXPECT_TRUE(Constant::CurrentTuning().showDirtHint);
 }
 
 TEST_F(DebugPanelTest, ConfirmSavesTheLevelAndTheTunables) {
@@ -117,10 +114,10 @@ TEST_F(DebugPanelTest, ConfirmSavesTheLevelAndTheTunables) {
     Press(*view, "Window/Confirm");
     EXPECT_FALSE(view);
     EXPECT_EQ(game::PlayerMan::Instance()->GetLevel(), 7);
-    EXPECT_FLOAT_EQ(Constant::MoveSensitivity, 10.0f);
-    EXPECT_FLOAT_EQ(Constant::MoveMaxOffset, 3.0f);
-    EXPECT_TRUE(Constant::LimitRadius);
-    EXPECT_FALSE(Constant::ShowDirtHint);
+    EXPECT_FLOAT_EQ(Constant::CurrentTuning().moveSensitivity, 10.0f);
+    EXPECT_FLOAT_EQ(Constant::CurrentTuning().moveMaxOffset, 3.0f);
+    EXPECT_TRUE(Constant::CurrentTuning().limitRadius);
+    EXPECT_FALSE(Constant::CurrentTuning().showDirtHint);
 }
 
 TEST_F(DebugPanelTest, TheTesterListOpensEachCatalogueEntryButItsOwn) {
@@ -142,7 +139,9 @@ TEST_F(DebugPanelTest, TheTesterListOpensEachCatalogueEntryButItsOwn) {
 
 TEST_F(DebugPanelTest, LoseThisLevelClosesThePanelAndLosesTheLevel) {
     int losses = 0;
-    TavrinDebugComponent::loseLevel = [&losses] { return ++losses > 0; };
+    game::GameHooks hooks;
+    hooks.loseLevel = [&losses] { return ++losses > 0; };
+    const eng::ServiceScope<game::GameHooks> installed(hooks);
     ASSERT_NE(Open(), nullptr);
     Press(*view, "Window/Lose");
     EXPECT_FALSE(view);

@@ -36,11 +36,11 @@ class DialogComponentTest : public DialogTest {
     void SetUp() override {
         DialogTest::SetUp();
         eng::TypeRegistry::Instance().Register<ProbeDialog>();
-        eng::Resources::Add<eng::Template>(game::AppConstant::GamePrefix + "Prefabs/ProbeView",
+        eng::Resources::Add<eng::Template>(game::AppConstant::GamePrefix() + "Prefabs/ProbeView",
                                            eng::Template::FromText(R"({"name": "ProbeView",
             "components": [{"type": "RectTransform", "sizeDelta": [300, 200]}, {"type": "ProbeDialog"}]})",
                                                                    "ProbeView.json"));
-        eng::Resources::Add<eng::Template>(game::AppConstant::GamePrefix + "Prefabs/BareView",
+        eng::Resources::Add<eng::Template>(game::AppConstant::GamePrefix() + "Prefabs/BareView",
                                            eng::Template::FromText(R"({"name": "BareView",
             "components": [{"type": "RectTransform"}]})",
                                                                    "BareView.json"));

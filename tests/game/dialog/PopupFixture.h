@@ -11,7 +11,7 @@
 #include "game/dialog/bonus/TavrinBonusComponent.h"
 #include "game/dialog/luckyspin/LuckySpinComponent.h"
 #include "game/dialog/luckyspin/Wheel.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/game/dialog/DialogFixture.h"
 #include "tests/support/ScreenGrab.h"

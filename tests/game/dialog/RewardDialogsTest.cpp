@@ -7,8 +7,11 @@
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/PngWriter.h"
 #include "engine/scene/FrameHook.h"
+#include "engine/text/Loc.h"
 #include "engine/ui/Label.h"
+#include "game/boot/InstallGameHooks.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/dialog/DialogStackComponents.h"
 #include "game/dialog/RewardDialogs.h"
 #include "game/dialog/promo/ImportComponent.h"
 #include "game/dialog/reward/GetItem3DComponent.h"
@@ -16,10 +19,10 @@
 #include "game/dialog/reward/LackDiamondsComponent.h"
 #include "game/dialog/reward/NativeAdsComponent.h"
 #include "game/rules/store/StoreMan.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/apps/AppsMan.h"
 #include "game/services/callback/NativeCallBack.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/game/dialog/DialogFixture.h"
 #include "tests/support/ScreenGrab.h"
@@ -37,7 +40,8 @@ class RewardDialogsTest : public DialogTest {
     void SetUp() override {
         DialogTest::SetUp();
         game::AndroidUtils::SetSdk(sdk);
-        game::InstallRewardDialogs();
+        game::RegisterDialogStackComponents();
+        game::InstallGameHooks();
         game::PlayerMan::Instance()->InitData();
         world->Scene().CreateObject(game::NativeCallBack::ObjectName)->AddComponent<game::NativeCallBack>();
         game::AdsManager::Instance()->Init(30);
@@ -80,6 +84,28 @@ TEST_F(RewardDialogsTest, TheItemDialogShowsItsRewardAndReportsFalseOnOk) {
     EXPECT_FALSE(dialogs->HasDialog());
     ASSERT_EQ(sdk->CallsTo("removeBannerAd").size(), 1u);
     EXPECT_EQ(sdk->CallsTo("removeBannerAd")[0].args.at(0).Text(), "bottom");
+}
+
+// Both item dialogs head the reward with a proper title, in the player's language.
+TEST_F(RewardDialogsTest, TheItemDialogsTitleReadsInThePlayersLanguage) {
+    game::RegisterDialogStackComponents();
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        ASSERT_TRUE(eng::Loc::SetLanguage(language));
+        const std::string title = eng::Loc::Text("reward_title");
+        EXPECT_NE(title, "reward_title") << language;
+        for (GetItemComponent* dialog :
+             {GetItemComponent::CreateAndPop("Tavrin/UI/diamond_2", "+500", nullptr),
+              GetItemComponent::CreateAndPopWatchAds("Tavrin/UI/diamond_2", "+1", "x2", 1, "watch_get_skins",
+                                                     nullptr, "get_items")}) {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetSceneObject().FindChild("Ribbon/Title")->GetComponent<eng::Label>()->text,
+                      title)
+                << language << " " << dialog->GetSceneObject().Name();
+        }
+        dialogs->CloseAll();
+        world->Step();
+    }
+    ASSERT_TRUE(eng::Loc::SetLanguage("English"));
 }
 
 TEST_F(RewardDialogsTest, TheVideoVariantClosesReportingTrueOnlyAfterAWatchedVideo) {

@@ -69,7 +69,7 @@ struct Reports {
 class EffectManTest : public EffectsTest {
   protected:
     static std::shared_ptr<eng::Template> Diamond() {
-        return eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix +
+        return eng::Resources::Load<eng::Template>(game::AppConstant::GamePrefix() +
                                                    EffectMan::DiamondViewPath);
     }
     // Steps until every icon has gone and nothing is reported any more, scanning each frame.

@@ -4,7 +4,7 @@
 
 #include "game/boot/GamePrepare.h"
 #include "game/effects/EffectMan.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/TestWorld.h"
 

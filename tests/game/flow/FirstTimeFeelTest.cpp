@@ -38,7 +38,6 @@ class FirstTimeFeelTest : public GameFlowTest {
         world.reset();
         game::Utils::SetClockForTests(StartMillis);
         sdk = std::make_shared<plat::ScriptedSdk>();
-        game::AndroidUtils::SetSdk(sdk);
         TestWorldOptions options;
         options.width = ShotsDir() ? 720 : 360;
         options.height = ShotsDir() ? 1280 : 640;
@@ -46,6 +45,8 @@ class FirstTimeFeelTest : public GameFlowTest {
         options.dataDir = dataDir;
         options.screenEvery = FlowScreenEvery;
         world = std::make_unique<TestWorld>(options);
+        // The SDK is the run's: each new run is handed its own.
+        game::AndroidUtils::SetSdk(sdk);
         world->Scene().AddHook(&shots, 1 << 20);
         game::RegisterGameComponents();
     }

@@ -24,7 +24,7 @@
 #include "game/core/Utils.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/data/player/PlayerMan.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/TestWorld.h"
 
@@ -60,21 +60,25 @@ class GameFlowTest : public ::testing::Test {
         world.reset();
         game::Utils::SetClockForTests(StartMillis);
         sdk = std::make_shared<plat::ScriptedSdk>();
-        game::AndroidUtils::SetSdk(sdk);
         TestWorldOptions options;
         const glm::ivec2 size = WindowSize();
         options.width = size.x;
         options.height = size.y;
         options.portraitColumn = true;
-        options.frameTime = Frame;
+        options.frameTime = FrameTime();
         options.dataDir = dataDir;
-        options.screenEvery = FlowScreenEvery;
+        options.screenEvery = ScreenEvery();
         world = std::make_unique<TestWorld>(options);
+        // The SDK is the run's: each new run is handed its own.
+        game::AndroidUtils::SetSdk(sdk);
         // Nothing listens there: the server configuration is refused at once, off the network.
         game::AppConstant::SetUnionAdsUrl("http://127.0.0.1:9/union_ads.json");
         world->Scene().AddHook(&shots, 1 << 20);
         game::RegisterGameComponents();
     }
+    // The frame time of each new world, and how often it draws the screen.
+    virtual float FrameTime() const { return Frame; }
+    virtual int ScreenEvery() const { return FlowScreenEvery; }
     static const char* ShotsDir() { return std::getenv("TAVRIN_SHOTS_DIR"); }
     // The window of each new world: a small phone, or the reference one when saving pictures.
     virtual glm::ivec2 WindowSize() const {
@@ -87,8 +91,8 @@ class GameFlowTest : public ::testing::Test {
     }
     void TearDown() override {
         if (world) world->Scene().RemoveHook(&shots);
-        world.reset();
         game::AndroidUtils::SetSdk(nullptr);
+        world.reset();
         game::Utils::SetClockForTests(std::nullopt);
     }
 
@@ -109,6 +113,18 @@ class GameFlowTest : public ::testing::Test {
             1.0f);
         EXPECT_TRUE(started) << "no level started";
         return game::TavrinGameView::instance.Get();
+    }
+
+    // Plays the level next, as a level change does: the game scene again, with the player's
+    // level set to it.
+    game::TavrinGameView* OpenLevel(int32_t level) {
+        game::PlayerMan::Instance()->ForceSetLevel(level);
+        const eng::Ref<game::TavrinGameView> before(game::TavrinGameView::instance.Get());
+        world->Scene().LoadScene(game::AppConstant::ScenePrefix() + "GameScene");
+        EXPECT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
+        game::TavrinGameView* view = WaitForLevel();
+        EXPECT_TRUE(view && view->levelId == level) << "level " << level;
+        return view;
     }
 
     // Waits out a tool's slide-in.
@@ -146,6 +162,9 @@ class GameFlowTest : public ::testing::Test {
                 finger += glm::length(d) > step ? d * (step / glm::length(d)) : d;
                 world->TouchMove(Pixel(finger));
                 world->Step();
+                if (getenv("TRACE"))
+                    fprintf(stderr, "TRACE %s %.4f %.4f\n", tool.Name().c_str(),
+                            tool.GetTransform().Position().x, tool.GetTransform().Position().y);
                 if (done && done()) {
                     world->TouchUp(Pixel(finger));
                     world->Step();
@@ -205,6 +224,17 @@ class GameFlowTest : public ::testing::Test {
         }
         sqlite3_close(db);
         return record;
+    }
+
+    // The SDK's last word on the bottom banner: "showBannerAd" or "removeBannerAd".
+    std::string LastBannerCall() const {
+        std::string last;
+        for (const plat::SdkCall& call : sdk->Calls()) {
+            if ((call.method == "showBannerAd" || call.method == "removeBannerAd") && !call.args.empty() &&
+                call.args[0].Text() == "bottom")
+                last = call.method;
+        }
+        return last;
     }
 
     // The SDK calls of a method whose first argument is the text.

@@ -113,8 +113,13 @@ TEST_F(GameFlowTest, BootPlaysLevelOneThroughItsStagesWinsAndTheDialogStartsLeve
     StrokeTool(*view->brush, {0, 0}, Rows(PaneLow, PaneHigh, 0.9f), 0.45f,
                [&] { return wipe->GetProgressPercent() > 0.5f; });
     Snapshot("5-half-wiped");
-    StrokeTool(*view->brush, {0, 0}, Rows(PaneLow, PaneHigh, 0.9f), 0.45f, [&] { return wipe->ended; });
+    // The last row stops short of the pane's corner: past the threshold, short of perfect.
+    std::vector<glm::vec2> rows = Rows(PaneLow, PaneHigh, 0.9f);
+    rows.back().x = -1.0f;
+    StrokeTool(*view->brush, {0, 0}, rows, 0.45f, nullptr);
+    world->StepSeconds(0.25f);
     ASSERT_TRUE(wipe->ended) << wipe->GetProgressPercent();
+    ASSERT_LT(wipe->GetProgressPercent(), 1.0f);
     Snapshot("6-clean");
     world->StepSeconds(3.0f);
     ASSERT_TRUE(NextShown(*view));
@@ -273,6 +278,8 @@ TEST_F(GameFlowTest, PerfectStagesAdvanceOnceAndANextShownTooLateNeverAppears) {
     EXPECT_EQ(view->gameStep, GameStep::Start);
 
     // Losing stops the level while it is played, and only then.
+    EXPECT_FALSE(view->IsRunning()) << "the moving parts wait for the first touch";
+    world->Tap(Pixel({0, 0}));
     EXPECT_TRUE(view->IsRunning());
     view->SwitchLose();
     EXPECT_EQ(view->gameStep, GameStep::End);

@@ -1,15 +1,24 @@
 // The home screen, the app selection and the app-switch loader as a player meets them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/confirm/TavrinConfirmComponent.h"
 #include "game/dialog/rate/TavrinRateComponent.h"
+#include "game/dialog/reward/GetItemComponent.h"
+#include "game/rules/store/StoreMan.h"
 #include "game/screens/home/TavrinMainHome.h"
 #include "game/screens/loading/LoadingResourcesScene.h"
 #include "game/screens/store/TavrinStoreComponent.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/ads/IAdListener.h"
 #include "game/services/apps/AppsMan.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/support/LogCapture.h"
@@ -17,12 +26,18 @@
 namespace test {
 namespace {
 
+// Stands for another game of the family that took the ad reports for itself.
+class OtherGamesListener : public eng::Component, public game::IAdListener {
+    ENG_COMPONENT("OtherGamesListener")
+  public:
+    void OnRewardedVideoFinished(bool) override {}
+    void OnInterstitialAdEnd(const std::string&) override {}
+    void OnShowVideoAdBegin() override {}
+    void OnShowVideoAdEnd() override {}
+};
+
 class HomeFlowTest : public GameFlowTest {
   protected:
-    void TearDown() override {
-        game::TavrinMainHome::SetStoreOpener(nullptr);
-        GameFlowTest::TearDown();
-    }
     // The home screen after a normal start, as the level screen's way back opens it.
     void OpenHome() {
         ASSERT_TRUE(Boot());
@@ -71,6 +86,70 @@ TEST_F(HomeFlowTest, TheHomeScreenShowsTheRecordAndTheBannerAndStartOpensTheGame
     EXPECT_EQ(world->Scene().SceneName(), "Tavrin_GameScene");
     EXPECT_GT(CallsWith("removeBannerAd", "bottom"), removed);
     EXPECT_EQ(OpenDialogs(), 0u);
+}
+
+// The count follows the balance as the other counters do, up and down, whatever changes it.
+TEST_F(HomeFlowTest, TheDiamondCountCountsToEveryNewBalance) {
+    game::PlayerMan::Instance()->InitData();
+    game::PlayerMan::Instance()->AddDiamonds(1500, "pass", "", 0, false);
+    sdk->SetIntResult("isRewardVideoReady", 1);
+    OpenHome();
+    eng::Label* count = Home()->lblDiamonds.Get();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text, "1,500");
+
+    // Diamonds for a video in the store opened from here.
+    Tap("Canvas/Bottom/Skins");
+    world->StepSeconds(0.5f);
+    Tap("Canvas/SkinView/Bottom/WatchAds");
+    sdk->Fire("onShowVideoAdBegin");
+    sdk->Fire("onVideoAdFinished", R"({"isSkipped":false})");
+    sdk->Fire("onShowVideoAdEnd");
+    world->StepSeconds(0.6f);
+    game::DialogManager::Instance()->CloseAll();
+    // What the count reads over the next second and a quarter, each value once.
+    auto follow = [&] {
+        std::vector<int> shown;
+        for (int frame = 0; frame < 40; ++frame) {
+            world->Step();
+            std::string digits;
+            for (char c : count->text)
+                if (c != ',') digits += c;
+            const int value = std::stoi(digits);
+            if (shown.empty() || shown.back() != value) shown.push_back(value);
+        }
+        return shown;
+    };
+    std::vector<int> shown = follow();
+    EXPECT_EQ(count->text, "2,000");
+    EXPECT_GT(shown.size(), 3u) << "it counts up rather than jumping";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+
+    // A spend counts it down.
+    game::PlayerMan::Instance()->AddDiamonds(-1000, "random_skin", "skin", 1, true);
+    shown = follow();
+    EXPECT_EQ(count->text, "1,000");
+    EXPECT_GT(shown.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend()));
+}
+
+// A reward dialog closing over the home screen takes the banner with it, and the home screen,
+// which shows it while it lasts, gets it back.
+TEST_F(HomeFlowTest, TheBannerComesBackWhenTheLastRewardDialogOverTheHomeScreenCloses) {
+    OpenHome();
+    ASSERT_EQ(LastBannerCall(), "showBannerAd");
+    game::GetItemComponent::CreateAndPop("Tavrin/UI/diamond_2", "+500", nullptr);
+    game::GetItemComponent::CreateAndPop("Tavrin/UI/diamond_2", "+1", nullptr);
+    world->StepSeconds(0.4f);
+    sdk->ClearCalls();
+    Tap("Canvas/GetItemView/Ok");
+    world->Step();
+    EXPECT_EQ(OpenDialogs(), 1u);
+    EXPECT_EQ(LastBannerCall(), "removeBannerAd") << "a dialog still removes it when it closes";
+    Tap("Canvas/GetItemView/Ok");
+    world->Step();
+    EXPECT_EQ(OpenDialogs(), 0u);
+    EXPECT_EQ(LastBannerCall(), "showBannerAd") << "no dialog that hid it is open any more";
 }
 
 // A clear reported as done must not be undone by the record this run still holds.
@@ -136,6 +215,9 @@ TEST_F(HomeFlowTest, TheSelectionEntersThisGameThroughALoaderWhoseBarNeverMovesB
     EXPECT_EQ(others->ChildCount(), game::AppsMan::Instance()->GetAppConfigs().size());
     Snapshot("select");
     const int entered = game::AppsMan::Instance()->GetPlayedCount(game::AppName::Tavrin);
+    // As if another game of the family had taken the ad reports: this game's loader wins them back.
+    eng::SceneObject* otherGame = world->Scene().CreateObject("OtherGame");
+    game::AdsManager::Instance()->SetAdListener(otherGame->AddComponent<OtherGamesListener>());
     Tap("Canvas/List/Tavrin/Play");
     EXPECT_EQ(game::AppsMan::Instance()->GetPlayedCount(game::AppName::Tavrin), entered + 1);
     ASSERT_TRUE(world->StepUntil(
@@ -158,6 +240,9 @@ TEST_F(HomeFlowTest, TheSelectionEntersThisGameThroughALoaderWhoseBarNeverMovesB
     }
     EXPECT_FALSE(movedBack);
     ASSERT_TRUE(WaitForLevel());
+    EXPECT_EQ(game::AdsManager::Instance()->Listener(),
+              static_cast<game::IAdListener*>(game::StoreMan::Instance()))
+        << "the rewarded videos are this game's again";
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/text/Loc.h"
 #include "engine/ui/Label.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/scrape/DirtyClean.h"
 #include "game/core/constants/AppConstant.h"
 #include "game/dialog/DialogManager.h"
+#include "game/dialog/RewardDialogs.h"
 #include "game/dialog/debug/TavrinDebugComponent.h"
+#include "game/dialog/notice/NoticeComponent.h"
+#include "game/dialog/reward/GetItemComponent.h"
 #include "game/dialog/settings/SettingComponent.h"
 #include "game/screens/store/TavrinStoreComponent.h"
 #include "tests/game/flow/FlowFixture.h"
@@ -25,11 +29,6 @@ using game::GameStep;
 // game scene and templates.
 class LevelButtonsTest : public GameFlowTest {
   protected:
-    void TearDown() override {
-        game::AppConstant::DebugTools = false;
-        GameFlowTest::TearDown();
-    }
-
     // Taps the element and answers the button sounds the tap started.
     int TapCountingClicks(const eng::SceneObject& element) {
         const int before = game::AudioPlayer::Instance()->EffectStarts("button");
@@ -83,6 +82,12 @@ TEST_F(LevelButtonsTest, SkipOffersTheVideoAWatchedOneSkipsTheLevelARefusedOneRe
         ASSERT_TRUE(view->btnSkip && view->btnSkip->ActiveInHierarchy());
         EXPECT_EQ(TapCountingClicks(*view->btnSkip), 1);
         EXPECT_EQ(sdk->CallsTo("showRewardVideoAd").size(), c.ready ? 1u : 0u) << "the video is offered";
+        if (!c.ready) {
+            auto& stack = game::DialogManager::Instance()->dialogStack;
+            auto* notice = stack.empty() ? nullptr : stack.back()->GetComponent<game::NoticeComponent>();
+            ASSERT_NE(notice, nullptr) << "the player is told there is no video";
+            EXPECT_EQ(notice->lbInfo->text, eng::Loc::Text(game::NoVideoTerm));
+        }
         // Waiting for the video the view's own clock stands still; a lost level is not paused.
         EXPECT_EQ(view->stopped, c.ready && !c.lost);
         const float clock = view->elpasedTime;
@@ -219,7 +224,7 @@ TEST_F(LevelButtonsTest, TheClearButtonIsATestersToolThatErasesEverySavedValueAn
     for (const bool debug : {false, true}) {
         SCOPED_TRACE(debug ? "--debug" : "a player's game");
         NewWorld();
-        game::AppConstant::DebugTools = debug;
+        game::AppConstant::Change()->debugTools = debug;
         game::TavrinGameView* view = Boot();
         ASSERT_TRUE(view && view->btnClear);
         game::PlayerMan::Instance()->ForceSetLevel(7);
@@ -270,6 +275,33 @@ TEST_F(LevelButtonsTest, TheFirstStrokeOfTheLevelRemovesTheBannerAndStillCleans)
     // Later strokes leave the banner alone.
     StrokeTool(*view->scraper, {0, 0}, {{0, 0}, {1, 1}}, 0.5f, nullptr);
     EXPECT_EQ(CallsWith("removeBannerAd", "bottom"), 1u);
+}
+
+// The level screen shows the banner until its first stroke: a reward dialog closing before it
+// gives it back, one closing after it leaves it away.
+TEST_F(LevelButtonsTest, ARewardDialogClosingBeforeTheFirstStrokeGivesTheBannerBackButNotAfterIt) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    SlideIn();
+    auto closeReward = [&] {
+        game::GetItemComponent* dialog =
+            game::GetItemComponent::CreateAndPop("Tavrin/UI/diamond_2", "+1", nullptr);
+        ASSERT_NE(dialog, nullptr);
+        world->StepSeconds(0.4f);
+        TapElement(*dialog->GetSceneObject().FindChild("Ok"));
+        world->Step();
+        ASSERT_FALSE(game::DialogManager::Instance()->HasDialog());
+    };
+    closeReward();
+    EXPECT_EQ(LastBannerCall(), "showBannerAd");
+
+    game::DirtyClean* scrape = game::DirtyClean::Instance.Get();
+    ASSERT_TRUE(scrape);
+    StrokeTool(*view->scraper, {0, 0}, Columns({-3.1f, -4.2f}, {3.1f, 4.2f}, 0.9f), 0.5f,
+               [&] { return scrape->completedObstacleCount > 0; });
+    EXPECT_EQ(LastBannerCall(), "removeBannerAd");
+    closeReward();
+    EXPECT_EQ(LastBannerCall(), "removeBannerAd");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(GameFlowTest, ALevelChangeLeavesOnlyTheNewLevelsPicturesAlive) {
     for (const int32_t level : {2, 3, 2}) {
         game::PlayerMan::Instance()->ForceSetLevel(level);
         const eng::Ref<game::TavrinGameView> before(game::TavrinGameView::instance.Get());
-        world->Scene().LoadScene(game::AppConstant::ScenePrefix + "GameScene");
+        world->Scene().LoadScene(game::AppConstant::ScenePrefix() + "GameScene");
         ASSERT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
         game::TavrinGameView* view = WaitForLevel();
         ASSERT_TRUE(view);
@@ -76,7 +76,7 @@ TEST_F(GameFlowTest, ALevelChangeKeepsWhatEveryLevelUses) {
     ASSERT_GE(shared.size(), 10u) << "the first level uses most of them";
     game::PlayerMan::Instance()->ForceSetLevel(2);
     const eng::Ref<game::TavrinGameView> before(game::TavrinGameView::instance.Get());
-    world->Scene().LoadScene(game::AppConstant::ScenePrefix + "GameScene");
+    world->Scene().LoadScene(game::AppConstant::ScenePrefix() + "GameScene");
     ASSERT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
     ASSERT_TRUE(WaitForLevel());
     for (const auto& [path, asset] : shared) EXPECT_FALSE(asset.expired()) << path << " was made again";
@@ -99,7 +99,7 @@ TEST_F(GameFlowTest, OnlyTheWornToolSkinsPageIsAlive) {
         EXPECT_EQ(renderer->sprite->Name(), "scraper_" + std::to_string(skin));
         // The next level, dressed in the same skin.
         const eng::Ref<game::TavrinGameView> before(view);
-        world->Scene().LoadScene(game::AppConstant::ScenePrefix + "GameScene");
+        world->Scene().LoadScene(game::AppConstant::ScenePrefix() + "GameScene");
         ASSERT_TRUE(world->StepUntil([&] { return !before.Get(); }, 1.0f));
         view = WaitForLevel();
         ASSERT_TRUE(view);
@@ -112,7 +112,7 @@ TEST_F(GameFlowTest, OnlyTheWornToolSkinsPageIsAlive) {
 // scene: they are held by the cache alone until the scene is built from them.
 TEST_F(GameFlowTest, TheCleanUpBetweenScenesKeepsWhatABackgroundLoadPrepared) {
     ASSERT_TRUE(Boot());
-    const std::string next = game::AppConstant::ScenePrefix + "GameScene";
+    const std::string next = game::AppConstant::ScenePrefix() + "GameScene";
     const auto scene = eng::Resources::Load<eng::Template>("Scenes/" + next);
     ASSERT_TRUE(scene);
     ASSERT_FALSE(scene->NestedTemplates().empty());

@@ -1,8 +1,12 @@
 #include <SDL.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/core/Bounds.h"
 #include "engine/gfx/GfxDevice.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/cleaning/level/TavrinCameraFit.h"
 #include "game/cleaning/level/TavrinLevelComponent.h"
@@ -88,6 +92,62 @@ TEST_P(ScreenShapesTest, ThePaneShowsWholeBetweenTheHeaderAndTheBannerAndADragCl
     StrokeTool(*view->scraper, {0, 0}, Columns({-3.1f, -4.2f}, {3.1f, 4.2f}, 0.9f), 0.5f,
                [&] { return scrape->completedObstacleCount > 2; });
     EXPECT_GT(scrape->completedObstacleCount, 2) << "a drag over the visible pane knocked nothing off";
+}
+
+// Where the tool's picture shows, in the game screen's pixels: every part of it that is drawn.
+eng::Rect ToolOnScreen(const eng::SceneObject& tool) {
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (const eng::SpriteRenderer* picture : tool.GetComponentsInChildren<eng::SpriteRenderer>()) {
+        if (!picture->Enabled() || !picture->sprite) continue;
+        const eng::Bounds b = picture->Bounds();
+        for (const glm::vec3 corner : {b.min, b.max}) {
+            const glm::vec2 p(eng::Camera::Main()->WorldToScreenPoint(corner));
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// Every tool at rest shows whole on the screen and above the banner: on level 1 the scraper, then
+// the spray bottle and the brush as Next brings their stages; on levels 6 and 19, which open with
+// spraying and with wiping, their tool before the first tap takes the banner away.
+TEST_P(ScreenShapesTest, EveryToolAtRestShowsWholeOnTheScreenAboveTheBanner) {
+    game::TavrinGameView* view = Boot();
+    ASSERT_TRUE(view);
+    struct AtRest {
+        int32_t level;
+        CleanStep step;
+    };
+    const AtRest cases[] = {{1, CleanStep::Step1},
+                            {1, CleanStep::Step2},
+                            {1, CleanStep::Step3},
+                            {6, CleanStep::Step2},
+                            {19, CleanStep::Step3}};
+    for (const AtRest& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " stage " +
+                     std::to_string(static_cast<int>(c.step) + 1));
+        if (view->levelId != c.level) view = OpenLevel(c.level);
+        ASSERT_TRUE(view);
+        if (view->cleanStep != c.step) view->ClickNext();
+        ASSERT_EQ(view->cleanStep, c.step);
+        SlideIn();
+        const eng::SceneObject* tool = c.step == CleanStep::Step1   ? view->scraper.Get()
+                                       : c.step == CleanStep::Step2 ? view->cleaner.Get()
+                                                                    : view->brush.Get();
+        ASSERT_TRUE(tool);
+        const eng::Rect drawn = ToolOnScreen(*tool);
+        const glm::vec2 screen = eng::GfxDevice::ScreenSize();
+        const float bannerTop = game::TavrinCameraFit::BannerReserve * eng::Canvas::ScaleFactor();
+        EXPECT_GE(drawn.x, 0.0f);
+        EXPECT_LE(drawn.XMax(), screen.x);
+        EXPECT_LE(drawn.YMax(), screen.y);
+        EXPECT_GE(drawn.y, bannerTop) << "under the banner by " << bannerTop - drawn.y << " pixels";
+        Snapshot("rest-" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) +
+                 "-level" + std::to_string(c.level) + "-stage" +
+                 std::to_string(static_cast<int>(c.step) + 1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,

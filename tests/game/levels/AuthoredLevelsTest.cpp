@@ -26,10 +26,12 @@
 #include "game/cleaning/obstacles/TavrinMoveLeftRight.h"
 #include "game/cleaning/obstacles/TavrinPendulum.h"
 #include "game/cleaning/obstacles/TavrinRotateAroundComponent.h"
+#include "game/cleaning/obstacles/TavrinWheel.h"
 #include "game/cleaning/scrape/ObstacleGroup.h"
 #include "game/cleaning/scrape/Scraper.h"
 #include "game/cleaning/scrape/TavrinObstacle.h"
 #include "game/cleaning/view/TavrinGameView.h"
+#include "game/core/CoreComponents.h"
 #include "game/data/config/ConfigMan.h"
 #include "tests/support/TestWorld.h"
 
@@ -83,7 +85,10 @@ int GlassPixels(const eng::Image& mask) {
 class AuthoredLevels : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        world = std::make_unique<test::TestWorld>();
+        // Only the wheels' test steps frames, and it looks at none of them.
+        world = std::make_unique<test::TestWorld>(test::TestWorldOptions{.screenEvery = 1 << 20});
+        // The level items' wait marker is one of the core's types.
+        game::RegisterCoreComponents();
         game::RegisterCleaningComponents();
         eng::Scene& scene = world->Scene();
         eng::SceneObject* holder = scene.CreateObject("View");
@@ -248,6 +253,63 @@ TEST_F(AuthoredLevels, MovingPartsAreSpreadOverTheLevelsAndTheirKnockersReachThe
         const auto from = withMovers.lower_bound(quarter * 10 + 1);
         EXPECT_TRUE(from != withMovers.end() && *from <= quarter * 10 + 10) << "levels " << quarter * 10 + 1;
     }
+}
+
+// A wheel rolls down its plank, through any door standing on it, and comes to rest on the plank
+// against its end, over the glass: it never drops off the pane and out of the picture.
+TEST_F(AuthoredLevels, EveryWheelRollsThroughItsDoorsAndRestsOnItsPlankOverTheGlass) {
+    game::ConfigMan* tables = game::ConfigMan::Instance();
+    ASSERT_TRUE(tables);
+    tables->Reload();
+    int wheels = 0;
+    for (const game::LevelConfig& row : tables->levelConfigs) {
+        const std::string id = std::to_string(row.id);
+        SCOPED_TRACE("level " + id);
+        eng::SceneObject* level = eng::Instantiate("Tavrin/Prefabs/Levels/Level " + id);
+        ASSERT_TRUE(level);
+        const auto rolling = level->GetComponentsInChildren<game::TavrinWheel>(true);
+        if (rolling.empty()) {
+            world->Scene().DestroyImmediate(level);
+            continue;
+        }
+        ASSERT_EQ(rolling.size(), 1u) << "one wheel a level";
+        ++wheels;
+        const eng::Ref<game::TavrinWheel> wheel(rolling[0]);
+        eng::SceneObject* rig = wheel->GetSceneObject().Parent();
+        ASSERT_TRUE(rig);
+        eng::SceneObject* track = rig->FindChild("track");
+        ASSERT_TRUE(track);
+        const eng::Bounds plank = track->GetComponent<eng::BoxCollider>()->Bounds();
+
+        view->gameStep = game::GameStep::Start;
+        world->StepSeconds(12.0f);
+        view->gameStep = game::GameStep::TapToStart;
+        ASSERT_TRUE(wheel) << "still in play";
+        const glm::vec3 at = wheel->GetTransform().Position();
+        EXPECT_GT(at.x, plank.min.x);
+        EXPECT_LT(at.x, plank.max.x);
+        EXPECT_GT(at.y, plank.min.y) << "on the plank, not under it";
+        EXPECT_LT(glm::length(wheel->rb->Velocity()), 0.05f) << "at rest";
+        for (const game::TavrinDoor* door : level->GetComponentsInChildren<game::TavrinDoor>(true))
+            EXPECT_TRUE(door->entered) << door->GetSceneObject().Name() << " stands in the wheel's way";
+
+        // Over the glass: the mask, framed as the cameras frame it, is glass where the wheel is.
+        auto* component = level->GetComponent<game::TavrinLevelComponent>();
+        const eng::Bounds& pane = component->frame->GetComponent<eng::MeshRenderer>()->mesh->LocalBounds();
+        const auto mask =
+            eng::Image::LoadPng(*eng::Resources::Resolve("Tavrin/Textures/mask_" + id, {".png"}));
+        ASSERT_TRUE(mask);
+        const float half = std::max(pane.Size().x, pane.Size().y) * 0.5f;
+        const int px = static_cast<int>((at.x - (pane.Center().x - half)) / (2 * half) *
+                                        static_cast<float>(mask->Width()));
+        const int py = static_cast<int>((at.y - (pane.Center().y - half)) / (2 * half) *
+                                        static_cast<float>(mask->Height()));
+        ASSERT_TRUE(px >= 0 && py >= 0 && px < mask->Width() && py < mask->Height()) << px << "," << py;
+        EXPECT_GE(mask->Pixel(px, py).r, 128) << "over the glass";
+        world->Scene().DestroyImmediate(level);
+        world->Step();
+    }
+    EXPECT_GE(wheels, 2);
 }
 
 }  // namespace

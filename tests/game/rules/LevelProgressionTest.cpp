@@ -9,6 +9,7 @@
 
 #include "RulesFixture.h"
 #include "engine/resources/Resources.h"
+#include "game/rules/levels/LevelPayout.h"
 
 namespace {
 
@@ -192,6 +193,29 @@ TEST_F(LevelProgressionTest, ReviewIsAskedAtWinsTwoSixAndTenOfTheRun) {
     }
     EXPECT_EQ(asked, (std::vector<int>{2, 6, 10}));
     EXPECT_EQ(sdk->CallsTo("launchAppReview").size(), 3u);
+}
+
+// A level pays what its row says; one beyond the table pays as the authored level at the same place
+// among the last five, so every fifth level keeps its larger payout.
+TEST_F(LevelProgressionTest, ALevelBeyondTheTablePaysAsTheSamePlaceInItsLastFive) {
+    Authored(40);
+    for (game::LevelConfig& row : config().levelConfigs) row.reward = row.id;
+    struct Case {
+        int32_t level;
+        int32_t paysAs;
+    } cases[] = {{1, 1}, {5, 5}, {40, 40}, {41, 36}, {44, 39}, {45, 40}, {46, 36}, {50, 40}, {1003, 38}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        EXPECT_EQ(game::LevelPayout::For(c.level).reward, c.paysAs);
+    }
+    config().levelConfigs[39].multi = 2;
+    config().levelConfigs[39].skinPercent = 0.25f;
+    EXPECT_FLOAT_EQ(game::LevelPayout::For(45).multi, 2);
+    EXPECT_FLOAT_EQ(game::LevelPayout::For(45).skinPercent, 0.25f);
+
+    // Fewer than five rows have no round to repeat: beyond them a level pays as an ordinary one.
+    Authored(3);
+    EXPECT_EQ(game::LevelPayout::For(7).reward, game::LevelConfig{}.reward);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "RulesFixture.h"
 #include "game/core/constants/Constant.h"
 #include "game/core/events/TTEventDispatcher.h"
@@ -100,6 +102,33 @@ TEST_F(RewardRollsTest, PaidRandomUnlockGrantsChargesAndReports) {
     EXPECT_EQ(sdk->CallsTo("trackEvent"),
               (std::vector<SdkCall>{{"trackEvent", {"Tavrin_OwnedSkinSKIN", R"({"count":"3"})"}},
                                     {"trackEvent", {"Tavrin_WatchGetSkin", R"({"skinId":"3"})"}}}));
+}
+
+// A kill at any moment of the purchase keeps the skin and its price together or neither: the
+// record as stored is read at every event the purchase sends out.
+TEST_F(RewardRollsTest, ThePaidRandomUnlockSavesTheSkinAndItsPriceAsOneChange) {
+    player().AddDiamonds(1500, "pass", "", 0, false);
+    struct Stored {
+        bool owned;
+        int32_t diamonds;
+    };
+    std::vector<Stored> seen;
+    auto look = [&seen](const game::TTEvent&) {
+        const nlohmann::json record = nlohmann::json::parse(test::RulesFixture::Stored());
+        seen.push_back({record["allSkinMap"]["SKIN"].value("5", false), record["diamonds"].get<int32_t>()});
+    };
+    for (const char* name : {"UpdateSkin", "UpdateDiamonds"})
+        game::TTEventDispatcher::Instance()->AddEventListener(name,
+                                                              game::TTListenerSelector::FromCallable(look));
+    rules().OnRandomSkinOwned(config().skinConfigs[4], ItemType::SKIN);
+    look(game::TTEvent{});
+    ASSERT_EQ(seen.size(), 3u);
+    for (const Stored& at : seen) {
+        EXPECT_TRUE((!at.owned && at.diamonds == 1500) || (at.owned && at.diamonds == 500))
+            << "owned " << at.owned << " with " << at.diamonds << " diamonds";
+    }
+    EXPECT_TRUE(seen.back().owned);
+    EXPECT_EQ(seen.back().diamonds, 500);
 }
 
 TEST_F(RewardRollsTest, SkinReminderWaitsForTheRandomUnlockPriceOnceShown) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
@@ -13,8 +14,8 @@
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/rules/GameMan.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/analytics/AnalyseManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
@@ -50,12 +51,10 @@ class RulesFixture : public ::testing::Test {
         prefs.Make();
         ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
         game::AndroidUtils::SetSdk(sdk);
-        game::PlayerHooks hooks;
-        hooks.trackEvent = [](const std::string& name, const game::PlayerHooks::EventParams& parameters,
-                              bool ignorePrefix) {
+        hooks.Make().trackEvent = [](const std::string& name, const game::GameHooks::EventParams& parameters,
+                                     bool ignorePrefix) {
             game::AnalyseManager::Instance()->TrackEvent(name, parameters, ignorePrefix);
         };
-        game::PlayerMan::SetHooks(hooks);
         player().InitData();
         Authored(40);
         sdk->ClearCalls();
@@ -63,7 +62,7 @@ class RulesFixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        game::PlayerMan::SetHooks({});
+        hooks.reset();
         game::AndroidUtils::SetSdk(nullptr);
         eng::Prefs::Close();
         eng::Random::SeedFromClock();
@@ -94,7 +93,11 @@ class RulesFixture : public ::testing::Test {
 
     TempDir dir;
     // The store an engine run would install, the test's own; closed before the folder goes.
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     ::test::InstalledService<eng::Preferences> prefs;
+    // The record's analytics, bound as the boot binds it.
+    ::test::InstalledService<game::GameHooks> hooks;
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     LogCapture log;

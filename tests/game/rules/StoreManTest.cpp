@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/prefs/Prefs.h"
 #include "game/core/constants/Constant.h"
 #include "game/core/events/DiamondsUpdate.h"
 #include "game/core/events/TTEventDispatcher.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/rules/store/StoreMan.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyseManager.h"
 #include "game/services/apps/AppsMan.h"
 #include "game/services/callback/NativeCallBack.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
+#include "tests/support/InstalledService.h"
 #include "tests/support/TestWorld.h"
 
 using game::ItemType;
@@ -68,28 +70,29 @@ class StoreManTest : public ::testing::Test {
         world = std::make_unique<TestWorld>();
         game::AndroidUtils::SetSdk(sdk);
         sdk->SetIntResult("isRewardVideoReady", 1);
-        game::PlayerHooks hooks;
-        hooks.trackEvent = [](const std::string& name, const game::PlayerHooks::EventParams& parameters,
+        game::GameHooks& bound = hooks.Make();
+        bound.trackEvent = [](const std::string& name, const game::GameHooks::EventParams& parameters,
                               bool ignorePrefix) {
             game::AnalyseManager::Instance()->TrackEvent(name, parameters, ignorePrefix);
         };
-        game::PlayerMan::SetHooks(hooks);
+        bound.rewardPopup = [this](const std::string& sprite, const std::string& text,
+                                   StoreMan::ResultAction end) {
+            popups.push_back({sprite, text, end});
+        };
+        bound.rewardVideo = [](const std::string& rewardName, StoreMan::ResultAction resultAction) {
+            StoreMan::Instance()->CheckAndShowRewardVideo(rewardName, std::move(resultAction));
+        };
         player().InitData();
         eng::SceneObject* receiver = world->Scene().CreateObject(game::NativeCallBack::ObjectName);
         receiver->AddComponent<game::NativeCallBack>();
         game::AdsManager::Instance()->Init(30);
         game::AppsMan::Instance()->SelectApp(game::AppName::Tavrin);
         store().Init();
-        StoreMan::SetRewardPopup(
-            [this](const std::string& sprite, const std::string& text, StoreMan::ResultAction end) {
-                popups.push_back({sprite, text, end});
-            });
         sdk->ClearCalls();
     }
     void TearDown() override {
-        StoreMan::SetRewardPopup(nullptr);
-        game::PlayerMan::SetHooks({});
         world.reset();
+        hooks.reset();
         game::AndroidUtils::SetSdk(nullptr);
     }
 
@@ -122,9 +125,14 @@ class StoreManTest : public ::testing::Test {
     std::unique_ptr<TestWorld> world;
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
     std::vector<Popup> popups;
+    // The record's analytics and the cross-app videos as the boot binds them; the pop-up recorded.
+    InstalledService<game::GameHooks> hooks;
 };
 
-TEST_F(StoreManTest, AStoreVideoWithoutCallbackPaysFiveHundredThroughThePopupOnceItCloses) {
+// The pop-up only shows what was paid: an app killed while it is up has the diamonds saved.
+TEST_F(StoreManTest, AStoreVideoWithoutCallbackPaysFiveHundredWhenJudgedAndThePopupShowsIt) {
+    auto* probe = world->Scene().CreateObject("Probe")->AddComponent<EventProbe>();
+    probe->Listen();
     store().CheckAndShowRewardVideo("skin_store", nullptr);
     ASSERT_EQ(sdk->CallsTo("showRewardVideoAd").size(), 1u);
     EXPECT_EQ(sdk->CallsTo("showRewardVideoAd")[0].args.at(0).Text(), "StoreMan");
@@ -133,14 +141,16 @@ TEST_F(StoreManTest, AStoreVideoWithoutCallbackPaysFiveHundredThroughThePopupOnc
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].text, "+500");
     EXPECT_EQ(popups[0].sprite, "Tavrin/UI/diamond_2");
-    EXPECT_EQ(player().GetDiamonds(), 0) << "paid when the pop-up closes";
-
-    auto* probe = world->Scene().CreateObject("Probe")->AddComponent<EventProbe>();
-    probe->Listen();
-    popups[0].end(false);
     EXPECT_EQ(player().GetDiamonds(), 500);
     EXPECT_EQ(probe->delta, 500);
+    EXPECT_NE(eng::Prefs::GetString(game::PlayerMan::PLAYER_KEY).find(R"("diamonds":500)"), std::string::npos)
+        << "saved while the pop-up is still up";
     EXPECT_EQ(player().player.rewardedAdCount, 1);
+
+    probe->delta = 0;
+    if (popups[0].end) popups[0].end(false);
+    EXPECT_EQ(player().GetDiamonds(), 500) << "closing it pays nothing more";
+    EXPECT_EQ(probe->delta, 0);
 }
 
 TEST_F(StoreManTest, AWatchedVideoReportsWatchRVSourceTwiceCountsOnceAndAnswersTrueOnce) {
@@ -185,12 +195,16 @@ TEST_F(StoreManTest, ASkippedVideoOrOneClosedEarlyPaysNothingAndAnswersFalse) {
     EXPECT_EQ(player().GetDiamonds(), 0);
 }
 
-TEST_F(StoreManTest, NoVideoReadyAnswersFalseAtOnceAndDropsARequestWithoutCallback) {
+TEST_F(StoreManTest, NoVideoReadyTellsThePlayerAndAnswersFalseAtOnce) {
     sdk->SetIntResult("isRewardVideoReady", 0);
+    std::vector<std::string> told;
+    hooks->noVideoNotice = [&](const std::string& rewardName) { told.push_back(rewardName); };
     std::vector<bool> answers;
     store().CheckAndShowRewardVideo("skip", [&](bool watched) { answers.push_back(watched); });
     EXPECT_EQ(answers, std::vector<bool>{false});
     store().CheckAndShowRewardVideo("skin_store", nullptr);
+    hooks->noVideoNotice = nullptr;
+    EXPECT_EQ(told, (std::vector<std::string>{"skip", "skin_store"}));
     EXPECT_TRUE(sdk->CallsTo("showRewardVideoAd").empty());
     EXPECT_EQ(store().rewardVideoName, "skin_store") << "the name is taken even when no video follows";
     world->StepSeconds(1.0f);

@@ -134,7 +134,7 @@ TEST_F(ChestRoomTest, OpensOnNineClosedChestsInAGridThreeKeysAndTheTopRewardShow
     EXPECT_FLOAT_EQ(room->spTopReward->GetTransform().LocalScale().x, 0.5f);
 }
 
-TEST_F(ChestRoomTest, EverySkinOwnedMakesTheTopReward500DiamondsAtScaleTwo) {
+TEST_F(ChestRoomTest, EverySkinOwnedMakesTheTopReward500DiamondsAtScaleTwoWithItsAmount) {
     for (ItemType kind : {ItemType::SKIN, ItemType::EGG_SKIN})
         for (const game::SkinConfig& skin : game::ConfigMan::Instance()->GetSkinListByType(kind))
             Player().SetClaimedSkin(skin.id, kind);
@@ -146,6 +146,24 @@ TEST_F(ChestRoomTest, EverySkinOwnedMakesTheTopReward500DiamondsAtScaleTwo) {
     EXPECT_FLOAT_EQ(room->spTopReward->GetTransform().LocalScale().x, 2.0f);
     EXPECT_EQ(room->spTopReward->GetSceneObject().GetComponent<eng::RectTransform>()->SizeDelta(),
               room->spTopReward->NativeSize());
+    // The prize says how many diamonds it is, on the screen.
+    ASSERT_TRUE(room->lbTopCount);
+    EXPECT_TRUE(room->lbTopCount->GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(room->lbTopCount->text, "X500");
+    grab.wanted = true;
+    world->Step();
+    EXPECT_TRUE(eng::PngWriter::Write(grab.image, ::testing::TempDir() + "tavrin_chest_top_500.png"));
+    EXPECT_LE(room->lbTopCount->TextSize().x,
+              room->lbTopCount->GetSceneObject().GetComponent<eng::RectTransform>()->Size().x + 1);
+
+    // A skin prize shows no count.
+    game::DialogManager::Instance()->CloseAll();
+    world->Step();
+    Player().RemoveClaimedSkin(3, ItemType::SKIN);
+    Player().RemoveClaimedSkin(3, ItemType::EGG_SKIN);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(room->configs.front().type, ItemType::DIAMOND);
+    EXPECT_FALSE(room->lbTopCount->GetSceneObject().ActiveInHierarchy());
 }
 
 TEST_F(ChestRoomTest, TheTopRewardNeverComesOutOfTheFirstThreeChests) {

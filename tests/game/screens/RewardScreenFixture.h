@@ -8,6 +8,7 @@
 #include "game/data/config/ConfigMan.h"
 #include "game/data/player/PlayerMan.h"
 #include "game/dialog/DialogManager.h"
+#include "game/dialog/notice/NoticeComponent.h"
 #include "game/dialog/reward/GetItemComponent.h"
 #include "game/rules/store/StoreMan.h"
 #include "game/services/ads/AdsManager.h"
@@ -28,12 +29,6 @@ class RewardScreenTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         eng::Random::Seed(fixtureSeed);
-        game::PlayerHooks hooks;
-        hooks.trackEvent = [](const std::string& name, const game::PlayerHooks::EventParams& parameters,
-                              bool ignorePrefix) {
-            game::AnalyseManager::Instance()->TrackEvent(name, parameters, ignorePrefix);
-        };
-        game::PlayerMan::SetHooks(hooks);
         Player().InitData();
         game::ConfigMan::Instance()->Reload();
         world->Scene().CreateObject(game::NativeCallBack::ObjectName)->AddComponent<game::NativeCallBack>();
@@ -41,10 +36,6 @@ class RewardScreenTest : public ScreenTest {
         game::AppsMan::Instance()->SelectApp(game::AppName::Tavrin);
         game::StoreMan::Instance()->Init();
         sdk->SetIntResult("isRewardVideoReady", 1);
-    }
-    void TearDown() override {
-        game::PlayerMan::SetHooks({});
-        ScreenTest::TearDown();
     }
 
     static game::PlayerMan& Player() { return *game::PlayerMan::Instance(); }
@@ -74,6 +65,19 @@ class RewardScreenTest : public ScreenTest {
     static game::GetItemComponent* TopItemDialog() {
         eng::SceneObject* top = TopDialog();
         return top ? top->GetComponent<game::GetItemComponent>() : nullptr;
+    }
+    static game::NoticeComponent* TopNotice() {
+        eng::SceneObject* top = TopDialog();
+        return top ? top->GetComponent<game::NoticeComponent>() : nullptr;
+    }
+    // Presses the OK of the notice on top, as a player who read it; false when there is none.
+    bool DismissNotice() {
+        game::NoticeComponent* notice = TopNotice();
+        if (!notice) return false;
+        world->StepSeconds(0.3f);
+        world->Tap(CentreOf(*notice->GetSceneObject().FindChild("Window/Yes/Ok")));
+        world->Step();
+        return TopNotice() == nullptr;
     }
 
     // The centre on screen of an interface element.

@@ -13,17 +13,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "game/boot/InstallGameHooks.h"
 #include "game/dialog/DialogManager.h"
+#include "game/dialog/DialogStackComponents.h"
+#include "game/effects/EffectComponents.h"
 #include "game/screens/ScreenComponents.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
 
-// A headless world with the screens' components, the scripted SDK, and a level screen's
-// interface root: a "Canvas" with a sky-blue backdrop.
+// A headless world with the screens' components, the run's hooks bound as the boot binds them,
+// the scripted SDK, and a level screen's interface root: a "Canvas" with a sky-blue backdrop.
 class ScreenTest : public ::testing::Test {
   protected:
     static constexpr eng::Color Backdrop{0.45f, 0.75f, 0.95f, 1.0f};
@@ -31,7 +34,10 @@ class ScreenTest : public ::testing::Test {
     void SetUp() override {
         world = std::make_unique<TestWorld>(TestWorldOptions{.screenEvery = FlowScreenEvery});
         game::AndroidUtils::SetSdk(sdk);
+        game::RegisterEffectComponents();
+        game::RegisterDialogStackComponents();
         game::RegisterScreenComponents();
+        game::InstallGameHooks();
         eng::Canvas::RefreshScreen();
         world->Scene().AddHook(&grab, 100000);
         canvas = world->Scene().CreateObject(game::DialogManager::CanvasName);

@@ -76,6 +76,7 @@ TEST_F(SkinRewardTest, AVideoNotWatchedToItsEndChangesNothingAndTheDialogStays) 
         ASSERT_NE(Open(), nullptr);
         TapWatch();
         if (c.ready) FinishVideo(false);
+        EXPECT_EQ(DismissNotice(), !c.ready) << "told only when there is no video";
         world->StepSeconds(0.5f);
         EXPECT_TRUE(view.Get());
         EXPECT_EQ(TopDialog(), view.Get()) << "no +1 dialog";

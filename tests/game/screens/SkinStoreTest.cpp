@@ -47,7 +47,7 @@ class SkinStoreTest : public RewardScreenTest {
     }
     // The cell of the skin tab's page at the grid index.
     game::TavrinSkinItemComponent* Cell(int page, int index, bool egg = false) {
-        const auto& pages = egg ? store->eggSkinPageViews : store->skinPageViews;
+        const auto& pages = egg ? store->eggTab.pageViews : store->skinTab.pageViews;
         auto* comp = pages.at(static_cast<size_t>(page))->GetComponent<game::TavrinSkinPageComponent>();
         return comp->cells.at(static_cast<size_t>(index)).Get();
     }
@@ -63,16 +63,16 @@ class SkinStoreTest : public RewardScreenTest {
 
 TEST_F(SkinStoreTest, OpensTwoFullPagesOnEachTabWithTheChosenSkinFramed) {
     ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(store->skinPageViews.size(), 2u);
-    ASSERT_EQ(store->eggSkinPageViews.size(), 2u);
+    ASSERT_EQ(store->skinTab.pageViews.size(), 2u);
+    ASSERT_EQ(store->eggTab.pageViews.size(), 2u);
     const auto x = [](const eng::Ref<eng::SceneObject>& page) {
         return page->GetComponent<eng::RectTransform>()->AnchoredPosition().x;
     };
-    EXPECT_FLOAT_EQ(x(store->skinPageViews[0]), -350.0f);
-    EXPECT_FLOAT_EQ(x(store->skinPageViews[1]), 350.0f);
+    EXPECT_FLOAT_EQ(x(store->skinTab.pageViews[0]), -350.0f);
+    EXPECT_FLOAT_EQ(x(store->skinTab.pageViews[1]), 350.0f);
     for (int page = 0; page < 2; ++page) {
-        auto* comp =
-            store->skinPageViews[static_cast<size_t>(page)]->GetComponent<game::TavrinSkinPageComponent>();
+        auto* comp = store->skinTab.pageViews[static_cast<size_t>(page)]
+                         ->GetComponent<game::TavrinSkinPageComponent>();
         ASSERT_EQ(comp->cells.size(), 9u);
         EXPECT_EQ(comp->skinConfigs.front().id, page * 9 + 1);
     }
@@ -87,25 +87,43 @@ TEST_F(SkinStoreTest, OpensTwoFullPagesOnEachTabWithTheChosenSkinFramed) {
     EXPECT_FALSE(Cell(0, 0)->spLock->ActiveSelf());
     EXPECT_TRUE(Cell(0, 1)->spLock->ActiveSelf());
     EXPECT_FALSE(Cell(0, 1)->spSkin->GetSceneObject().ActiveSelf());
-    EXPECT_TRUE(store->birdView->ActiveSelf());
-    EXPECT_FALSE(store->eggView->ActiveSelf());
-    EXPECT_TRUE(store->indicators[0]->ActiveSelf());
-    EXPECT_FALSE(store->indicators[1]->ActiveSelf());
+    EXPECT_TRUE(store->skinTab.view->ActiveSelf());
+    EXPECT_FALSE(store->eggTab.view->ActiveSelf());
+    EXPECT_TRUE(store->skinTab.indicators[0]->ActiveSelf());
+    EXPECT_FALSE(store->skinTab.indicators[1]->ActiveSelf());
 }
 
 TEST_F(SkinStoreTest, ASwipeSnapsToTheNextPageAndMovesTheDots) {
     ASSERT_NE(Open(), nullptr);
-    eng::ScrollRect* scroll = store->pageView->rect.Get();
+    eng::ScrollRect* scroll = store->skinTab.pageView->rect.Get();
     Swipe(560, 200);
-    EXPECT_EQ(store->currentPageIndex, 1);
-    EXPECT_EQ(store->currentSkinPageView.Get(), store->skinPageViews[1].Get());
+    EXPECT_EQ(store->skinTab.currentPageIndex, 1);
+    EXPECT_EQ(store->skinTab.currentPageView.Get(), store->skinTab.pageViews[1].Get());
     EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 1.0f);
-    EXPECT_FALSE(store->indicators[0]->ActiveSelf());
-    EXPECT_TRUE(store->indicators[1]->ActiveSelf());
+    EXPECT_FALSE(store->skinTab.indicators[0]->ActiveSelf());
+    EXPECT_TRUE(store->skinTab.indicators[1]->ActiveSelf());
     // A short nudge back snaps back to where it was.
     Swipe(300, 360);
-    EXPECT_EQ(store->currentPageIndex, 1);
+    EXPECT_EQ(store->skinTab.currentPageIndex, 1);
     EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(SkinStoreTest, EachTabPagesOnItsOwn) {
+    ASSERT_NE(Open(), nullptr);
+    world->Tap(Centre(*view, "Tabs/EggTab/Off"));
+    Swipe(560, 200);
+    EXPECT_EQ(store->eggTab.currentPageIndex, 1);
+    EXPECT_EQ(store->eggTab.currentPageView.Get(), store->eggTab.pageViews[1].Get());
+    EXPECT_FALSE(store->eggTab.indicators[0]->ActiveSelf());
+    EXPECT_TRUE(store->eggTab.indicators[1]->ActiveSelf());
+    EXPECT_EQ(store->CurrentPage(),
+              store->eggTab.pageViews[1]->GetComponent<game::TavrinSkinPageComponent>());
+    // The tool tab is where it was.
+    EXPECT_EQ(store->skinTab.currentPageIndex, 0);
+    EXPECT_TRUE(store->skinTab.indicators[0]->ActiveSelf());
+    world->Tap(Centre(*view, "Tabs/BirdTab/Off"));
+    EXPECT_EQ(store->CurrentPage(),
+              store->skinTab.pageViews[0]->GetComponent<game::TavrinSkinPageComponent>());
 }
 
 TEST_F(SkinStoreTest, TappingAnOwnedSkinFramesItAndSavesItTappingALockedOneDoesNothing) {
@@ -130,12 +148,12 @@ TEST_F(SkinStoreTest, TheRandomUnlockDrawsALockedSkinOfThePageShownAfterThreeSec
     SetDiamonds(1000);
     ASSERT_NE(Open(), nullptr);
     Swipe(560, 200);
-    ASSERT_EQ(store->currentPageIndex, 1);
+    ASSERT_EQ(store->skinTab.currentPageIndex, 1);
     ASSERT_TRUE(store->btnRandomUnlock->Interactable());
     world->Tap(CentreOf(store->btnRandomUnlock->GetSceneObject()));
     EXPECT_FALSE(store->btnRandomUnlock->Interactable()) << "locked while the draw runs";
     EXPECT_FALSE(store->btnBack->Interactable());
-    EXPECT_FALSE(store->pageView->rect->horizontal);
+    EXPECT_FALSE(store->skinTab.pageView->rect->horizontal);
     EXPECT_EQ(Player().GetDiamonds(), 1000);
     world->StepSeconds(2.9f);
     EXPECT_EQ(Player().GetDiamonds(), 1000) << "still flashing";
@@ -157,7 +175,7 @@ TEST_F(SkinStoreTest, TheRandomUnlockDrawsALockedSkinOfThePageShownAfterThreeSec
     game::TavrinSkinItemComponent* won = Cell(1, prize - 10);
     EXPECT_TRUE(won->spSelect->ActiveSelf());
     EXPECT_TRUE(won->spSkin->GetSceneObject().ActiveSelf());
-    EXPECT_TRUE(store->pageView->rect->horizontal);
+    EXPECT_TRUE(store->skinTab.pageView->rect->horizontal);
     EXPECT_TRUE(store->btnBack->Interactable());
     EXPECT_FALSE(store->btnRandomUnlock->Interactable()) << "0 diamonds left";
 
@@ -174,7 +192,7 @@ TEST_F(SkinStoreTest, AFlashingRunOverOneLockedCellAlwaysLightsThatCell) {
     SetDiamonds(1000);
     ASSERT_NE(Open(), nullptr);
     world->Tap(CentreOf(store->btnRandomUnlock->GetSceneObject()));
-    auto* page = store->skinPageViews[0]->GetComponent<game::TavrinSkinPageComponent>();
+    auto* page = store->skinTab.pageViews[0]->GetComponent<game::TavrinSkinPageComponent>();
     ASSERT_EQ(page->cells.size(), 1u) << "only the locked cells flash";
     game::TavrinSkinItemComponent* last = page->cells[0].Get();
     int lit = 0;
@@ -192,6 +210,9 @@ TEST_F(SkinStoreTest, With999DiamondsTheUnlockDoesNotStartAndAVideoSwapsThePulse
     SetDiamonds(999);
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(store->btnRandomUnlock->Interactable());
+    // The buttons' prices, as numbers beside their diamond icons.
+    EXPECT_EQ(store->lbGetSkinDiamonds->text, "1000");
+    EXPECT_EQ(store->lbFreeDiamonds->text, "500");
     EXPECT_TRUE(store->freeDiamondSequence);
     EXPECT_FALSE(store->randomSequence);
     world->Tap(CentreOf(store->btnRandomUnlock->GetSceneObject()));
@@ -200,7 +221,7 @@ TEST_F(SkinStoreTest, With999DiamondsTheUnlockDoesNotStartAndAVideoSwapsThePulse
     EXPECT_TRUE(Tracked("RandomGetSkin").empty());
     EXPECT_EQ(TopItemDialog(), nullptr);
 
-    // The video button: the "+500" dialog, then 500 diamonds when it closes.
+    // The video button: 500 diamonds as soon as the video is judged, and the "+500" dialog shows them.
     world->Tap(CentreOf(store->btnWatchAds->GetSceneObject()));
     ASSERT_EQ(sdk->CallsTo("showRewardVideoAd").size(), 1u);
     sdk->Fire("onShowVideoAdBegin");
@@ -210,7 +231,10 @@ TEST_F(SkinStoreTest, With999DiamondsTheUnlockDoesNotStartAndAVideoSwapsThePulse
     game::GetItemComponent* reward = TopItemDialog();
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->itemCount->text, "+500");
-    EXPECT_EQ(Player().GetDiamonds(), 999);
+    EXPECT_EQ(Player().GetDiamonds(), 1499);
+    EXPECT_TRUE(store->btnRandomUnlock->Interactable()) << "the buttons swap as the diamonds arrive";
+    EXPECT_TRUE(store->randomSequence);
+    EXPECT_FALSE(store->freeDiamondSequence);
     world->StepSeconds(0.3f);
     grab.wanted = true;
     world->Step();
@@ -218,9 +242,6 @@ TEST_F(SkinStoreTest, With999DiamondsTheUnlockDoesNotStartAndAVideoSwapsThePulse
     world->Tap(Centre(reward->GetSceneObject(), "Ok"));
     EXPECT_EQ(TopItemDialog(), nullptr);
     EXPECT_EQ(Player().GetDiamonds(), 1499);
-    EXPECT_TRUE(store->btnRandomUnlock->Interactable());
-    EXPECT_TRUE(store->randomSequence);
-    EXPECT_FALSE(store->freeDiamondSequence);
     EXPECT_EQ(Tracked("reward_video_skin_store").size(), 0u) << "the reason is the record's, not an event";
     world->StepSeconds(1.0f);
     auto* counter = view->FindChild("Diamonds/Count")->GetComponent<eng::Label>();
@@ -233,8 +254,8 @@ TEST_F(SkinStoreTest, EveryDecorationOwnedShowsTheAllUnlockedFace) {
     ASSERT_NE(Open(), nullptr);
     world->Tap(Centre(*view, "Tabs/EggTab/Off"));
     EXPECT_EQ(store->currentType, ItemType::EGG_SKIN);
-    EXPECT_TRUE(store->eggView->ActiveSelf());
-    EXPECT_FALSE(store->birdView->ActiveSelf());
+    EXPECT_TRUE(store->eggTab.view->ActiveSelf());
+    EXPECT_FALSE(store->skinTab.view->ActiveSelf());
     EXPECT_FALSE(store->btnRandomUnlock->Interactable());
     EXPECT_TRUE(store->ndRandomUnlockAllUnlocked->ActiveSelf());
     EXPECT_FALSE(store->ndRandomUnlockNormal->ActiveSelf());

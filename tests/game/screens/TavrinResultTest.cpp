@@ -9,8 +9,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/data/player/PlayerMan.h"
+#include "game/effects/DiamondsComponent.h"
 #include "game/rules/GameMan.h"
 #include "game/rules/store/StoreMan.h"
 #include "game/screens/chest/TavrinBoxComponent.h"
@@ -227,11 +229,12 @@ TEST_F(TavrinResultTest, ADeclinedMultiplierVideoLeavesThePointerFrozenAndBothCl
     PutPointerAt(-120);  // x3
     Pointer().stopped = false;
 
-    // No video ready: the answer is no at once.
+    // No video ready: the answer is no at once, and the player is told.
     sdk->SetIntResult("isRewardVideoReady", 0);
     Tap("SuccessView/WatchAdsClaim");
     EXPECT_TRUE(Pointer().stopped);
     EXPECT_FALSE(result->isClaiming);
+    EXPECT_TRUE(DismissNotice());
     const float frozen = Pointer().indicator->GetTransform().LocalPosition().x;
     world->StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(Pointer().indicator->GetTransform().LocalPosition().x, frozen);
@@ -256,6 +259,7 @@ TEST_F(TavrinResultTest, AfterADeclinedVideoThePlainClaimStillPays) {
     const int32_t before = Player().GetDiamonds();
     sdk->SetIntResult("isRewardVideoReady", 0);
     Tap("SuccessView/WatchAdsClaim");
+    EXPECT_TRUE(DismissNotice());
     Tap("SuccessView/Claim");
     ASSERT_TRUE(world->StepUntil([&] { return !view; }, 5.0f));
     EXPECT_EQ(Player().GetDiamonds(), before + 100);
@@ -302,6 +306,30 @@ TEST_F(TavrinResultTest, ProgressCountsUpFromTheStoredShareAndIsHiddenWhenEveryS
     ASSERT_NE(Open({.percent = 1.0f}), nullptr);
     EXPECT_FALSE(result->ndSkin->ActiveSelf());
     EXPECT_FLOAT_EQ(Player().player.skinPercent, 0.0f) << "no progress is added";
+
+    // No hole where the panel was: the reward sits just above the multiplier bar, and the panel
+    // behind the face still holds the ribbon at its top and the claim button inside it.
+    struct Box {
+        float top, bottom;
+    };
+    auto box = [&](const char* path) {
+        auto* rect = view->FindChild(path)->GetComponent<eng::RectTransform>();
+        const float y = rect->AnchoredPosition().y;
+        const float h = rect->SizeDelta().y;
+        return Box{y + h / 2, y - h / 2};
+    };
+    EXPECT_LT(box("SuccessView/Reward").bottom - box("SuccessView/MultiBar").top, 120.0f);
+    const Box panel = box("SuccessView/Panel");
+    const float ribbon =
+        view->FindChild("SuccessView/Ribbon")->GetComponent<eng::RectTransform>()->AnchoredPosition().y;
+    EXPECT_NEAR(ribbon, panel.top, 10.0f);
+    EXPECT_GE(box("SuccessView/Claim").bottom, panel.bottom);
+    EXPECT_LE(box("SuccessView/Reward").top, panel.top);
+    world->StepSeconds(0.5f);
+    grab.wanted = true;
+    world->Step();
+    EXPECT_TRUE(
+        eng::PngWriter::Write(grab.image, ::testing::TempDir() + "tavrin_result_every_skin_owned.png"));
 }
 
 // The chest room follows the claim on every fifth level passed for the first time.
@@ -379,6 +407,25 @@ TEST_F(TavrinResultTest, TheFailFacesVideosDoNothingWhenNotWatched) {
     FinishVideo(true);
     EXPECT_EQ(Player().GetLevel(), level + 1);
     EXPECT_EQ(loaded, "Tavrin_GameScene");
+}
+
+// Over the result view the chest room's counter is the one diamond counter the player sees.
+TEST_F(TavrinResultTest, TheChestRoomOverTheResultViewShowsOneDiamondCounter) {
+    auto shownCounters = [this] {
+        int shown = 0;
+        for (auto* counter : canvas->GetComponentsInChildren<game::DiamondsComponent>())
+            shown += counter->GetSceneObject().ActiveInHierarchy() ? 1 : 0;
+        return shown;
+    };
+    ASSERT_NE(Open({.level = 5}), nullptr);
+    EXPECT_EQ(shownCounters(), 1) << "the result view's own";
+    Tap("SuccessView/Claim");
+    ASSERT_TRUE(world->StepUntil([&] { return game::TavrinBoxComponent::instance() != nullptr; }, 5.0f));
+    world->StepSeconds(0.6f);
+    EXPECT_EQ(shownCounters(), 1) << "the chest room's, in place of the result view's";
+    grab.wanted = true;
+    world->Step();
+    EXPECT_TRUE(eng::PngWriter::Write(grab.image, ::testing::TempDir() + "tavrin_chest_over_result.png"));
 }
 
 TEST_F(TavrinResultTest, ThePayoutFaceLooksItsPart) {

@@ -86,7 +86,7 @@ TEST_F(WipeResultTest, EachButtonPlaysItsSoundRunsItsOwnCallbackOnceAndCloses) {
 
 TEST_F(WipeResultTest, NextStartsTheNextLevelAndTheReviewStepStillRunsASecondAfterOpening) {
     // The level screen's own template is not part of this test; a stand-in with the name will do.
-    const std::string gameScene = game::AppConstant::ScenePrefix + "GameScene";
+    const std::string gameScene = game::AppConstant::ScenePrefix() + "GameScene";
     ASSERT_EQ(gameScene, "Tavrin_GameScene");
     eng::Resources::Add<eng::Template>(
         "Scenes/" + gameScene, eng::Template::FromText(R"({"objects": [{"name": "Level"}]})", "Game.json"));

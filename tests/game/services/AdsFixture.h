@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/Utils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/IAdListener.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/InstalledService.h"
 
@@ -68,6 +69,8 @@ class AdsTest : public ::testing::Test {
         return shown;
     }
 
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     InstalledService<eng::Preferences> prefs;

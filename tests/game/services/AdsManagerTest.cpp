@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,27 @@ TEST_F(AdsTest, IntervalComesFromSetAdIntervalAndCountsFromTheEndOfTheLastAd) {
     ads->OnAdFinished(R"({"channelName":"admob"})");
     EXPECT_FALSE(ShowAndFinish(129999));
     EXPECT_TRUE(ShowAndFinish(130000));
+}
+
+// The server may ask for any positive interval; a longer one must never let an interstitial
+// through sooner, however many milliseconds it makes.
+TEST_F(AdsTest, AnyPositiveIntervalPacesAtLeastAsLongAsAShorterOne) {
+    // Each interval starts where the last one's interstitial finished.
+    int64_t start = 0;
+    for (int32_t seconds : {30, 2147483, 2147484, 2592000, INT32_MAX}) {
+        SCOPED_TRACE(seconds);
+        SetClock(start);
+        ads->Init(30);
+        ads->SetAdInterval(seconds);
+        const int64_t millis = int64_t{seconds} * 1000;
+        EXPECT_EQ(ads->AdPlaceMap().at(AdsPlace::Pass).interval, millis);
+        if (seconds > 30) {
+            EXPECT_FALSE(ShowAndFinish(start + 30000));
+        }
+        EXPECT_FALSE(ShowAndFinish(start + millis - 1));
+        EXPECT_TRUE(ShowAndFinish(start + millis));
+        start += millis;
+    }
 }
 
 TEST_F(AdsTest, EveryRequestIsRefusedSilentlyWhileAnAdIsOnScreen) {

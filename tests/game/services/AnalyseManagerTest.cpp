@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/RunState.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,9 +10,9 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "game/core/constants/AppConstant.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/analytics/AnalyseManager.h"
 #include "game/services/remote/RemoteConfigManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/LogCapture.h"
 
@@ -23,11 +25,10 @@ namespace {
 class AnalyticsTest : public ::testing::Test {
   protected:
     void SetUp() override { game::AndroidUtils::SetSdk(sdk); }
-    void TearDown() override {
-        game::AndroidUtils::SetSdk(nullptr);
-        game::AppConstant::ScenePrefix = "Tavrin_";
-    }
+    void TearDown() override { game::AndroidUtils::SetSdk(nullptr); }
 
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();
@@ -90,7 +91,7 @@ TEST_F(AnalyticsTest, EachEventIsLoggedWithItsJson) {
 }
 
 TEST_F(AnalyticsTest, PrefixFollowsTheSelectedGame) {
-    game::AppConstant::ScenePrefix = "Other_";
+    game::AppConstant::Change()->scenePrefix = "Other_";
     AnalyseManager::Instance()->TrackEvent("LevelPass", {{"level", "1"}});
     ASSERT_EQ(sdk->Calls().size(), 1u);
     EXPECT_EQ(sdk->Calls()[0].args[0].Text(), "Other_LevelPass");

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Loc.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/rating/RateManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "game/services/sharing/ShareManager.h"
 #include "platform/sdk/ScriptedSdk.h"
 
@@ -33,6 +34,8 @@ class DevicePromptsTest : public ::testing::Test {
 
     eng::Localization loc;
     eng::ServiceScope<eng::Localization> locService{loc};
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     std::shared_ptr<plat::ScriptedSdk> sdk = std::make_shared<plat::ScriptedSdk>();

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ class SdkTestWorld {
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(File(name), std::ios::binary) << text;
     }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(File(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     std::vector<std::string> ReadLines(const std::string& name) const {
         std::vector<std::string> lines;
         std::ifstream in(File(name), std::ios::binary);
@@ -34,6 +39,7 @@ class SdkTestWorld {
     }
 
     bool Logged(std::string_view part) const { return log_.Contains(part); }
+    int LogCount(std::string_view part) const { return log_.Count(part); }
 
     // Delivers the SDK's queue into delivered().
     size_t Deliver(plat::NativeSdk& sdk) {

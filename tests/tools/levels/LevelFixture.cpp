@@ -16,7 +16,7 @@ void LevelFixture::SetUp() {
     // The game atlas: dirt frames.
     nlohmann::json game = {
         {"texture", "Game.png"}, {"width", 64}, {"height", 64}, {"frames", nlohmann::json::object()}};
-    for (const char* name : {"mud_1", "mud_2", "leaf_1", "wiper", "rope", "track", "rail"})
+    for (const char* name : {"mud_1", "mud_2", "leaf_1", "wiper", "rope", "track", "track_stop", "rail"})
         game["frames"][name] = {{"rect", {0, 0, 100, 80}}};
     // The wiper stands on its hub, near its foot.
     game["frames"]["wiper"]["pivot"] = {0.5, 0.05};

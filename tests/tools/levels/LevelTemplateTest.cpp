@@ -242,6 +242,20 @@ TEST_F(LevelTemplateTest, HammersDoorsAndWheelsComeFromTheirItemTemplatesInThePl
     const glm::vec2 up(-std::sin(radians), std::cos(radians));
     const float above = glm::dot(-glm::vec2(x, y), up) - levels::LevelTemplate::TrackThickness * 0.5f;
     EXPECT_NEAR(above, 0.48f * 0.8f, 0.03f);
+    // A solid block stands on the plank's lower end, leaning with it: the wheel stops there.
+    const json* stop = Child(*rig, "stop");
+    ASSERT_NE(stop, nullptr);
+    const json* block = Component(*stop, "BoxCollider");
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(block->value("isTrigger", false));
+    EXPECT_EQ((*stop)["layer"], 10);
+    EXPECT_FLOAT_EQ(stop->at("transform")["rotation"][2].get<float>(), -10.0f);
+    const glm::vec2 along(std::cos(radians), std::sin(radians));
+    const glm::vec2 fromPlank = glm::vec2(stop->at("transform")["position"][0].get<float>(),
+                                          stop->at("transform")["position"][1].get<float>()) -
+                                glm::vec2(x, y);
+    EXPECT_NEAR(glm::dot(fromPlank, along), 2.5f - 0.5f, 0.05f) << "at the lower end, inside it";
+    EXPECT_GT(glm::dot(fromPlank, up), 0.0f) << "on top";
 }
 
 TEST_F(LevelTemplateTest, SpinnersTurnOnTheSpotAndLiftsRunInTheirShafts) {

@@ -11,7 +11,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/cleaning/obstacles/TavrinDoor.h"
 #include "game/cleaning/obstacles/TavrinWheel.h"
-#include "game/services/sdk/AndroidUtils.h"
+#include "game/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/game/cleaning/obstacles/MoversFixture.h"
 #include "tests/support/LogCapture.h"

@@ -62,6 +62,7 @@ TEST(MoverKnock, AWiperSweepingThePaneKnocksOffThePiecesItTouchesAndTheReadingRi
     LogCapture log;
     StageWorld w(NineInARow());
     w.SlideIn();
+    w.FirstTouch();
     game::DirtyClean* stage = game::DirtyClean::Instance.Get();
     ASSERT_TRUE(stage && !stage->stopped);
     ASSERT_EQ(stage->GetProgressPercent(), 0.0f);
@@ -91,6 +92,7 @@ TEST(MoverKnock, AWiperSweepingThePaneKnocksOffThePiecesItTouchesAndTheReadingRi
     ASSERT_TRUE(knocked->GetComponent<game::TavrinObstacle>()->knockedFrom);
 
     // The scraper takes the rest, and the count runs on from the wiper's.
+    w.DragWorld({0, StageWorld::ScraperRest.y}, {0, 0}, 25);
     w.DragWorld({-2.5f, 0}, {2.5f, 0}, 50);
     w.world.Step(2);
     EXPECT_EQ(stage->completedObstacleCount, 9);
@@ -102,6 +104,7 @@ TEST(MoverKnock, AWiperSweepingThePaneKnocksOffThePiecesItTouchesAndTheReadingRi
 TEST(MoverKnock, AFrozenWiperKnocksNothingAndTheFingerReachesTheGlassThroughIt) {
     StageWorld w(NineInARow());
     w.SlideIn();
+    w.FirstTouch();
     game::DirtyClean* stage = game::DirtyClean::Instance.Get();
     ASSERT_TRUE(stage);
     w.view->gameStep = game::GameStep::Pause;
@@ -130,6 +133,7 @@ TEST(MoverKnock, AFrozenWiperKnocksNothingAndTheFingerReachesTheGlassThroughIt) 
 TEST(MoverKnock, APartThatKnocksOnlyOnceTurnedFarEnoughLeavesWhatItPassedBefore) {
     StageWorld w(NineInARow());
     w.SlideIn();
+    w.FirstTouch();
     game::DirtyClean* stage = game::DirtyClean::Instance.Get();
     ASSERT_TRUE(stage);
     game::TavrinFlipComponent* flip = Wiper(w);
@@ -147,6 +151,7 @@ TEST(MoverKnock, APartThatKnocksOnlyOnceTurnedFarEnoughLeavesWhatItPassedBefore)
 TEST(MoverKnock, AMovingPartKnocksNothingOnceTheScrapeStageHasStopped) {
     StageWorld w(NineInARow());
     w.SlideIn();
+    w.FirstTouch();
     game::DirtyClean* stage = game::DirtyClean::Instance.Get();
     ASSERT_TRUE(stage);
     stage->stopped = true;  // as while its scraper slides in, or after Next

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/cleaning/CleaningComponents.h"
 #include "game/cleaning/view/TavrinGameView.h"
+#include "game/core/CoreComponents.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -24,6 +25,8 @@ class MoversFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         world = std::make_unique<TestWorld>();
+        // The level items' wait marker is one of the core's types.
+        game::RegisterCoreComponents();
         game::RegisterCleaningComponents();
         view = world->Scene().CreateObject("View")->AddComponent<game::TavrinGameView>();
         view->SetEnabled(false);

@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cleaning/CleaningComponents.h"
 #include "game/cleaning/obstacles/TavrinFlipComponent.h"
 #include "game/cleaning/obstacles/TavrinMoveLeftRight.h"
@@ -15,6 +17,9 @@
 #include "game/cleaning/obstacles/TavrinRotateAroundComponent.h"
 #include "game/cleaning/view/TavrinGameView.h"
 #include "game/core/utils/WaitTime.h"
+#include "game/dialog/DialogManager.h"
+#include "game/dialog/DialogStackComponents.h"
+#include "game/dialog/notice/NoticeComponent.h"
 #include "tests/game/cleaning/obstacles/MoversFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
@@ -104,11 +109,18 @@ TEST_F(MoversTest, ASliderRunsBetweenItsHintsOnlyWhileTheLevelRuns) {
     EXPECT_EQ(slider->GetTransform().LocalPosition(), at) << "stopped for good";
 }
 
-TEST_F(MoversTest, ASliderWithoutAllItsHintsSaysSoAndStays) {
-    LogCapture log;
+TEST_F(MoversTest, ASliderWithoutAllItsHintsOpensTheLackHintNoticeAndStays) {
+    game::RegisterDialogStackComponents();
+    eng::SceneObject* canvas = world->Scene().CreateObject(game::DialogManager::CanvasName);
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     game::TavrinMoveLeftRight* slider = Slider(7.3f, 0.5f, false);
     world->StepSeconds(0.5f);
-    EXPECT_TRUE(log.Contains("lack hint"));
+    const auto& stack = game::DialogManager::Instance()->dialogStack;
+    ASSERT_EQ(stack.size(), 1u);
+    auto* notice = stack[0]->GetComponent<game::NoticeComponent>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->lbInfo->text, "lack hint");
     EXPECT_FALSE(slider->rail);
     EXPECT_EQ(slider->GetTransform().LocalPosition(), glm::vec3(0));
 }

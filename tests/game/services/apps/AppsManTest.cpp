@@ -20,8 +20,8 @@ TEST_F(AppsManTest, InitReportsTheLoginOnceAndSelectionCountsAndReportsTheEntry)
     EXPECT_EQ(PacedMillis(), 30000);
 
     apps().SelectApp(game::AppName::Tavrin);
-    EXPECT_EQ(game::AppConstant::GamePrefix, "Tavrin/");
-    EXPECT_EQ(game::AppConstant::ScenePrefix, "Tavrin_");
+    EXPECT_EQ(game::AppConstant::GamePrefix(), "Tavrin/");
+    EXPECT_EQ(game::AppConstant::ScenePrefix(), "Tavrin_");
     EXPECT_EQ(apps().GetPlayedCount(game::AppName::Tavrin), 1);
     EXPECT_EQ(game::AppPlayerMan::Instance()->player.playCount.at(game::AppName::Tavrin), 1);
     EXPECT_EQ(Tracked(), (std::vector<std::string>{R"(Common_EnterGame {"name":"Tavrin"})"}));
@@ -35,9 +35,9 @@ TEST_F(AppsManTest, InitReportsTheLoginOnceAndSelectionCountsAndReportsTheEntry)
 
 TEST_F(AppsManTest, SelectingNoAppEmptiesThePrefixes) {
     apps().SelectApp(game::AppName::None);
-    EXPECT_EQ(game::AppConstant::GamePrefix, "");
-    EXPECT_EQ(game::AppConstant::ScenePrefix, "");
-    EXPECT_EQ(game::AppConstant::CurrentGameName, "None");
+    EXPECT_EQ(game::AppConstant::GamePrefix(), "");
+    EXPECT_EQ(game::AppConstant::ScenePrefix(), "");
+    EXPECT_EQ(game::AppConstant::CurrentGameName(), "None");
     EXPECT_TRUE(Tracked().empty());
     EXPECT_EQ(apps().currentPlayCount, 0);
     EXPECT_EQ(game::AppsMan::GetAppPrefix(game::AppName::None), "");

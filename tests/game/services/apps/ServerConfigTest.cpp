@@ -42,6 +42,13 @@ class ConfigServer {
             body += "\"}";
             res.set_content(body, "application/json");
         });
+        server_.Get("/7mb", [](const httplib::Request&, httplib::Response& res) {
+            // Well-formed and applicable, were it not for its size.
+            std::string body = R"({"shortInterval":45,"pad":")";
+            body.append(7u * 1024u * 1024u, 'x');
+            body += "\"}";
+            res.set_content(body, "application/json");
+        });
         server_.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
             // Holds the answer back until the test is over (or long past any timeout).
             std::unique_lock lock(mutex_);
@@ -121,8 +128,8 @@ TEST_F(ServerConfigTest, AnAnswerPacesTheNextSelection) {
     EXPECT_EQ(apps().GetAdsInterval(game::AppName::Origami), 70)
         << "the calmer siblings take the long interval";
     EXPECT_EQ(apps().GetAdsInterval(game::AppName::Marble), 45);
-    EXPECT_TRUE(game::AppConstant::IsUnion);
-    EXPECT_TRUE(game::AppConstant::NoUnion);
+    EXPECT_TRUE(game::AppConstant::IsUnion());
+    EXPECT_TRUE(game::AppConstant::NoUnion());
     EXPECT_EQ(eng::Prefs::GetInt(game::AppsMan::IsUnionKey, 0), 1);
 }
 
@@ -147,6 +154,7 @@ TEST_F(ServerConfigTest, EveryBadAnswerChangesNothingAndIsLoggedOnce) {
         {"never answers", "/silent", "timeout"},
         {"not JSON", "/notjson", "not JSON"},
         {"JSON array", "/array", "array"},
+        {"7 MB body", "/7mb", "too large"},
         {"10 MB body", "/huge", "too large"},
     };
     for (const Case& c : cases) {
@@ -164,8 +172,8 @@ TEST_F(ServerConfigTest, EveryBadAnswerChangesNothingAndIsLoggedOnce) {
         EXPECT_FALSE(log.Contains("server configuration applied"));
         apps().SelectApp(game::AppName::Tavrin);
         EXPECT_EQ(PacedMillis(), 30000);
-        EXPECT_EQ(game::AppConstant::LongAdsInterval, 50);
-        EXPECT_FALSE(game::AppConstant::IsUnion);
+        EXPECT_EQ(game::AppConstant::LongAdsInterval(), 50);
+        EXPECT_FALSE(game::AppConstant::IsUnion());
         if (silent) {
             EXPECT_GT(frames, 10) << "frames kept coming while it waited";
         }

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Services.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "game/sdk/AndroidUtils.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/callback/NativeCallBack.h"
 #include "game/services/remote/RemoteConfigManager.h"
-#include "game/services/sdk/AndroidUtils.h"
 #include "platform/sdk/ScriptedSdk.h"
 #include "tests/support/InstalledService.h"
 #include "tests/support/LogCapture.h"
@@ -38,6 +39,8 @@ class NativeCallBackTest : public ::testing::Test {
         eng::Time::SetFixedFrameTime(0);
     }
 
+    eng::RunState run;
+    eng::ServiceScope<eng::RunState> runService{run};
     eng::Scene scene;
     eng::ServiceScope<eng::Scene> sceneService{scene};
     test::InstalledService<eng::Preferences> prefs;
