@@ -126,5 +126,40 @@ TEST_F(UiTest, ALabelFindsItsGlyphsAgainAfterTheirPageWasEmptied) {
     EXPECT_GT(LitPixels(60, 540, 660, 740), 1000);
 }
 
+// Labels on screen keep their pictures while another label shows one large glyph a size bigger
+// each frame (each a new glyph, and none fits a gap an earlier one left): the pages fill, every
+// page is opened, and the ones drawn from longest ago are emptied one after another, but never
+// the page the shown labels draw from, whether they draw before the ticker in the frame or after.
+TEST_F(UiTest, ShownLabelsKeepTheirGlyphsWhileTheAtlasFillsAndEmptiesAroundThem) {
+    auto makeLabel = [&](const char* name, float y, const char* text) {
+        auto* label = MakeRect(canvas, name, {0, y}, {600, 120})->AddComponent<eng::Label>();
+        label->text = text;
+        label->fontSize = 60;
+        label->outlineWidth = 3;
+        return label;
+    };
+    makeLabel("Before", 450, "Tavrin 擦玻璃 42");
+    auto* ticker = MakeRect(canvas, "Ticker", {0, -300}, {700, 600})->AddComponent<eng::Label>();
+    ticker->text = "国";
+    makeLabel("After", 250, "得分 1500");
+    // Rows count up from the bottom: the labels cover 1030..1150 and 830..950.
+    const eng::Image first = Frame();
+    ASSERT_GT(LitPixels(60, 1030, 660, 1150), 1000);
+    ASSERT_GT(LitPixels(60, 830, 660, 950), 1000);
+
+    const eng::GlyphAtlas& atlas = eng::Services::Get<eng::UiRenderer>()->Glyphs();
+    int frames = 0;
+    while (atlas.Epoch() < 2 * eng::GlyphAtlas::MaxPages) {
+        ticker->fontSize = static_cast<float>(400 + frames);
+        const eng::Image& now = Frame();
+        int differing = 0;
+        for (int y = 820; y < 1160; ++y)
+            for (int x = 60; x < 660; ++x) differing += now.Pixel(x, y) != first.Pixel(x, y);
+        ASSERT_EQ(differing, 0) << "frame " << frames << ", " << atlas.Epoch() << " pages emptied";
+        ASSERT_LT(++frames, 100);
+    }
+    EXPECT_EQ(atlas.PageCount(), eng::GlyphAtlas::MaxPages);
+}
+
 }  // namespace
 }  // namespace test
