@@ -8,6 +8,7 @@
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -151,13 +152,16 @@ class Meter {
     // are left out, and so is all but the meter's calls from callgrind's count.
     double Read(Way way) {
         double spent = 0;
+        lastWall_ = 0;
         auto timed = [&](auto&& call) {
             const ThreadTimes before = ThreadTimesNow();
             const double begin = ThreadSeconds();
+            const auto wallBegin = std::chrono::steady_clock::now();
             CALLGRIND_TOGGLE_COLLECT;
             call();
             CALLGRIND_TOGGLE_COLLECT;
             spent += ThreadSeconds() - begin;
+            lastWall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
             const ThreadTimes after = ThreadTimesNow();
             user_ += after.user - before.user;
             system_ += after.system - before.system;
@@ -189,6 +193,8 @@ class Meter {
         }
         return spent;
     }
+    // The wall time of the last reading's own calls, as Read answers their CPU time.
+    double LastWallSeconds() const { return lastWall_; }
     double UserSeconds() const { return user_; }
     double SystemSeconds() const { return system_; }
     int Frames() const { return frames_; }
@@ -219,6 +225,7 @@ class Meter {
     int last_ = 0;
     int frames_ = 0;
     double user_ = 0, system_ = 0;
+    double lastWall_ = 0;
 };
 
 // The main thread's share of one reading, taken five times a second: the frames in between
@@ -253,7 +260,8 @@ Spread SpreadOf(std::vector<double> values) {
 
 // `--count-readings N FILE`: N meter readings taken as the game takes them, after a warm-up;
 // writes to FILE (JSON) the main thread's CPU time of each reading (median, 99th percentile,
-// mean, and the mean user and kernel split), and beside it the median of N readings drawn at
+// mean, and the mean user and kernel split), the wall time of the same calls ("wall_ms"), and
+// beside it the median of N readings drawn at
 // once on an idle renderer ("idle_ms"). Under `valgrind --tool=callgrind --collect-atstart=no`
 // callgrind's count holds the game's readings alone (the idle ones and the warm-up are zeroed):
 // the instructions one reading costs the main thread, whatever the load.
@@ -269,22 +277,27 @@ int CountReadings(int readings, const char* outPath) {
     CALLGRIND_ZERO_STATS;
     const double user0 = meter.UserSeconds(), system0 = meter.SystemSeconds();
     const int frames0 = meter.Frames(), collected0 = meter.Collected();
-    std::vector<double> cpu;
-    for (int i = 0; i < readings; ++i) cpu.push_back(meter.Read(Meter::Way::AtFrameEnd) * 1e3);
+    std::vector<double> cpu, wall;
+    for (int i = 0; i < readings; ++i) {
+        cpu.push_back(meter.Read(Meter::Way::AtFrameEnd) * 1e3);
+        wall.push_back(meter.LastWallSeconds() * 1e3);
+    }
     const double user = meter.UserSeconds() - user0, system = meter.SystemSeconds() - system0;
     const int frames = meter.Frames() - frames0, collected = meter.Collected() - collected0;
     const float last = meter.Last();
-    const Spread game = SpreadOf(cpu), drawnAtOnce = SpreadOf(idle);
+    const Spread game = SpreadOf(cpu), gameWall = SpreadOf(wall), drawnAtOnce = SpreadOf(idle);
     FILE* out = std::fopen(outPath, "w");
     if (!out) return 1;
     // An idle renderer's kernel share is its threads woken for the draw, two calls a thread.
     std::fprintf(out,
                  "{\"ok\": %s, \"readings\": %d, \"reading\": %.6f, \"cpu_ms\": {\"median\": %.6f, "
-                 "\"p99\": %.6f, \"mean\": %.6f}, \"user_ms\": %.6f, \"system_ms\": %.6f, "
+                 "\"p99\": %.6f, \"mean\": %.6f}, \"wall_ms\": {\"median\": %.6f, \"p99\": %.6f}, "
+                 "\"user_ms\": %.6f, \"system_ms\": %.6f, "
                  "\"frames_per_reading\": %.2f, \"idle_ms\": {\"median\": %.6f, \"p99\": %.6f}}\n",
                  collected == readings ? "true" : "false", readings, static_cast<double>(last), game.median,
-                 game.p99, game.mean, user * 1e3 / readings, system * 1e3 / readings,
-                 static_cast<double>(frames) / readings, drawnAtOnce.median, drawnAtOnce.p99);
+                 game.p99, game.mean, gameWall.median, gameWall.p99, user * 1e3 / readings,
+                 system * 1e3 / readings, static_cast<double>(frames) / readings, drawnAtOnce.median,
+                 drawnAtOnce.p99);
     std::fclose(out);
     return 0;
 }

@@ -38,11 +38,12 @@ std::string FrameRow(const std::string& name, const json& f) {
     auto ms = [&](const char* part) {
         return Format("%5.2f %5.2f", Number(f, {part, "median"}), Number(f, {part, "p99"}));
     };
-    return Format("  %-40s %5d  %s   %s   %s   %s   %s   %3.0f %3.0f   %4.0f %4.0f\n", name.c_str(),
-                  static_cast<int>(Number(f, {"frames"})), ms("update").c_str(), ms("draw").c_str(),
-                  ms("own").c_str(), ms("driver").c_str(), ms("wall").c_str(),
+    return Format("  %-40s %5d  %s   %s   %s   %s   %s   %3.0f %3.0f   %4.0f %4.0f   %3.0f %4.0f\n",
+                  name.c_str(), static_cast<int>(Number(f, {"frames"})), ms("update").c_str(),
+                  ms("draw").c_str(), ms("own").c_str(), ms("driver").c_str(), ms("wall").c_str(),
                   Number(f, {"drawCalls", "median"}), Number(f, {"drawCalls", "max"}),
-                  Number(f, {"stateChanges", "median"}), Number(f, {"stateChanges", "max"}));
+                  Number(f, {"stateChanges", "median"}), Number(f, {"stateChanges", "max"}),
+                  Number(f, {"uploads", "median"}), Number(f, {"uploads", "max"}));
 }
 
 }  // namespace
@@ -108,9 +109,9 @@ std::string BenchReport::Table() const {
         "Frame cost in play: main-thread CPU ms (own = update + draw building; driver = inside GL and the\n";
     out +=
         "swap) and the frame's wall ms, each median and 99th percentile; draw calls and GL state changes\n";
-    out += "per frame, median and worst\n";
-    out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s\n", "", "frames",
-                  "update", "draw", "own", "driver", "wall", "draws", "states");
+    out += "and texture uploads per frame, median and worst\n";
+    out += Format("  %-40s %5s  %-11s   %-11s   %-11s   %-11s   %-11s   %-7s   %-9s   %-8s\n", "", "frames",
+                  "update", "draw", "own", "driver", "wall", "draws", "states", "uploads");
     for (const auto& [name, frames] : PlayRows()) out += FrameRow(name, *frames);
     // Over the level, not play: held to budgets of its own.
     for (const auto& [name, frames] : ChestRoomRows()) out += FrameRow(name, *frames);
@@ -212,6 +213,9 @@ std::string BenchReport::Table() const {
             if (meter.contains("idle_ms"))
                 out += Format("  %-46s %7.3f ms %7.3f ms\n", "  the same, drawn at once on an idle renderer",
                               Number(meter, {"idle_ms", "median"}), Number(meter, {"idle_ms", "p99"}));
+            if (meter.contains("wall_ms"))
+                out += Format("  %-46s %7.3f ms %7.3f ms\n", "  the same, wall time of the meter's calls",
+                              Number(meter, {"wall_ms", "median"}), Number(meter, {"wall_ms", "p99"}));
             if (meter.contains("instructions"))
                 out += Format("  %-46s %7.0f instructions (callgrind)\n", "  the same, main thread",
                               Number(meter, {"instructions"}));
@@ -268,8 +272,8 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
                        Format("%.0f (%s)", draws.first, draws.second.c_str()),
                        played && draws.first <= MaxDrawCalls});
 
-    // The chest room's payout flight, when it was measured: its nine reward counts are a label
-    // (and so a draw) each, over the level's own draws.
+    // The chest room's payout flight, when it was measured: over the level, so held to a frame
+    // budget of its own, and to the same draws as every other row.
     if (results_.contains("chestroom")) {
         const auto chest = ChestRoomRows();
         auto worst = [&](std::initializer_list<const char*> path) {
@@ -285,9 +289,9 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
         budgets.push_back({"chest room payout, update + draw building p99", Format("< %.0f ms", OwnP99Ms),
                            measured ? Format("%.2f ms", chestP99) : why, measured && chestP99 < OwnP99Ms});
         const double chestDraws = worst({"drawCalls", "max"});
-        budgets.push_back({"chest room payout, draw calls per frame", Format("<= %d", ChestRoomDrawCalls),
+        budgets.push_back({"chest room payout, draw calls per frame", Format("<= %d", MaxDrawCalls),
                            measured ? Format("%.0f", chestDraws) : why,
-                           measured && chestDraws <= ChestRoomDrawCalls});
+                           measured && chestDraws <= MaxDrawCalls});
     }
 
     auto single = [&](const char* what, const char* group, std::initializer_list<const char*> path,
@@ -298,10 +302,18 @@ std::vector<BenchReport::Budget> BenchReport::Budgets() const {
             {what, limitText, v < 0 ? Error(run) : Format("%.2f %s", v, unit), v >= 0 && v < limit});
     };
     {
+        // Judged on the instructions of our own work; its time, mostly this machine's hand-offs
+        // between cores, stands beside them.
         const json& meter = results_.value("coverage", json::object()).value("meter", json::object());
-        const double v = Ok(meter) ? Number(meter, {"cpu_ms", "median"}) : -1;
-        budgets.push_back({"meter reading, main-thread CPU, median", Format("< %.1f ms", MeterReadingMs),
-                           v < 0 ? Error(meter) : Format("%.3f ms", v), v >= 0 && v < MeterReadingMs});
+        const double v = Ok(meter) ? Number(meter, {"instructions"}) : -1;
+        std::string measured = !Ok(meter) ? Error(meter)
+                               : v < 0    ? "not counted: valgrind is not installed (scripts/setup --bench)"
+                                          : Format("%.0f", v);
+        if (Ok(meter))
+            measured += Format(" (main-thread CPU %.3f ms, wall %.3f ms: not judged)",
+                               Number(meter, {"cpu_ms", "median"}), Number(meter, {"wall_ms", "median"}));
+        budgets.push_back({"meter reading, main-thread instructions", Format("<= %.0f", MeterInstructions),
+                           measured, v >= 0 && v <= MeterInstructions});
     }
     for (const char* workload : {"scene", "cleaning"}) {
         if (!results_.contains("peers")) break;

@@ -36,8 +36,7 @@ class BenchReport {
     // Budgets of this game on this machine.
     static constexpr double OwnMedianMs = 1.0;  // update + draw building
     static constexpr double OwnP99Ms = 2.0;
-    static constexpr int MaxDrawCalls = 30;
-    static constexpr int ChestRoomDrawCalls = 40;  // the chest room over the level, while it pays out
+    static constexpr int MaxDrawCalls = 16;  // every row: play, the store, flights, the chest room
     static constexpr double LevelLoadMs = 50.0;
     static constexpr double ColdStartMs = 500.0;
     static constexpr double TwoCoreColdStartMs = 300.0;  // pinned to two cores, as on a small phone
@@ -47,11 +46,13 @@ class BenchReport {
     // proportion to the text, seconds when they grow with the square of a map.
     static constexpr int BigRecordEntries = 100000;
     static constexpr double BigSaveMedianMs = 50.0;
-    static constexpr double PeakMB = 150.0;        // reported only: mostly the software renderer's own
-    static constexpr double GraphicsMB = 32.0;     // textures, targets, meshes we allocate
-    static constexpr double HeapMB = 24.0;         // heap outside the GL driver
-    static constexpr double GrowthMB = 2.0;        // either, level 5 won again after level 40 vs first
-    static constexpr double MeterReadingMs = 0.1;  // one coverage reading, the main thread's share
+    static constexpr double PeakMB = 150.0;     // reported only: mostly the software renderer's own
+    static constexpr double GraphicsMB = 32.0;  // textures, targets, meshes we allocate
+    static constexpr double HeapMB = 24.0;      // heap outside the GL driver
+    static constexpr double GrowthMB = 2.0;     // either, level 5 won again after level 40 vs first
+    // One coverage reading, the main thread's instructions (callgrind): its time on this machine is
+    // mostly the software renderer's hand-offs between cores, so it is shown, not judged.
+    static constexpr double MeterInstructions = 80'000;
 
     static constexpr double WebFirstTouchMB = 15.0;  // downloaded before level 1 takes touches
     static constexpr double PeerRatioLimit = 1.0;    // main-thread CPU per frame, ours over the peer's

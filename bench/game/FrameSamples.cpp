@@ -10,6 +10,7 @@ void FrameSamples::Add(const eng::FrameTimes& times, const eng::GfxStats& gfx) {
     wall_.push_back(Percentiles::Milliseconds(times.wall));
     drawCalls_.push_back(gfx.drawCalls);
     stateChanges_.push_back(gfx.stateChanges);
+    uploads_.push_back(gfx.textureUploads);
 }
 
 nlohmann::json FrameSamples::Summary() const {
@@ -20,5 +21,6 @@ nlohmann::json FrameSamples::Summary() const {
             {"driver", Percentiles::Spread(driver_)},
             {"wall", Percentiles::Spread(wall_)},
             {"drawCalls", Percentiles::Spread(drawCalls_)},
-            {"stateChanges", Percentiles::Spread(stateChanges_)}};
+            {"stateChanges", Percentiles::Spread(stateChanges_)},
+            {"uploads", Percentiles::Spread(uploads_)}};
 }

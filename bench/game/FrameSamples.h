@@ -13,10 +13,10 @@ class FrameSamples {
     size_t Count() const { return update_.size(); }
 
     // {"frames", "update", "draw", "own", "driver" (CPU time), "wall" (each {"median","p99","max"} in ms),
-    //  "drawCalls", "stateChanges" (each {"median","p99","max"})}
+    //  "drawCalls", "stateChanges", "uploads" (texture uploads; each {"median","p99","max"})}
     nlohmann::json Summary() const;
 
   private:
     std::vector<double> update_, draw_, own_, driver_, wall_;
-    std::vector<double> drawCalls_, stateChanges_;
+    std::vector<double> drawCalls_, stateChanges_, uploads_;
 };

@@ -354,8 +354,9 @@ int RunAll(const Options& o) {
     const int startups = o.quick ? 2 : ColdStartRuns;
     const std::string spraySeconds = o.quick ? "5" : "60";
     const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {360, 640}};
-    // Coverage; three rows a size; stages on two cores, moving parts, spray, chest room, large
-    // scene; the peers' four; the web; loads and saves; the cold starts twice over; the bot run.
+    // Coverage; stages, flights and the store at each size; two cores, moving parts, spray, the chest
+    // room, the large scene; the four peer runs; the web build; loads and saves; the cold starts twice
+    // over (all cores and two); the bot run.
     Runner runner(self, work, 1 + 3 * static_cast<int>(sizes.size()) + 5 + 4 + 1 + 2 + 2 * startups + 1);
 
     json results;

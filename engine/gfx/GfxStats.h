@@ -17,6 +17,8 @@ struct GfxStats {
     int renderStateChanges = 0;  // blend, depth, cull, viewport
     int skippedChanges = 0;
     int uniformUploads = 0;  // material parameter sets (per-draw matrices not counted)
+    int textureUploads = 0;  // texel uploads (whole textures and regions of them)
+    int64_t uploadedBytes = 0;
 };
 
 }  // namespace eng

@@ -12,6 +12,10 @@ struct Rect {
 
     float XMax() const { return x + width; }
     float YMax() const { return y + height; }
+    // Whether the two share some area (touching edges do not count).
+    bool Overlaps(const Rect& other) const {
+        return x < other.XMax() && other.x < XMax() && y < other.YMax() && other.y < YMax();
+    }
     bool operator==(const Rect&) const = default;
 };
 

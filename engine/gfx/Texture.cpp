@@ -37,6 +37,13 @@ GLint MinFilter(const TextureOptions& options) {
     return options.filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
 }
 
+// Counts an upload of `bytes` texel bytes in this frame's graphics statistics.
+void CountUpload(int64_t bytes) {
+    GfxStats& stats = GlState::Stats();
+    ++stats.textureUploads;
+    stats.uploadedBytes += bytes;
+}
+
 GLint MaxTextureSize() {
     DriverTime::Scope driver;
     GLint size = 0;
@@ -118,7 +125,10 @@ std::shared_ptr<Texture> Texture::CreateStorage(int width, int height, GLenum in
     }
     texture->width_ = width;
     texture->height_ = height;
-    texture->SetStorageBytes(int64_t{width} * height * BytesPerTexel(internalFormat));
+    texture->format_ = format;
+    texture->type_ = type;
+    texture->bytesPerTexel_ = BytesPerTexel(internalFormat);
+    texture->SetStorageBytes(int64_t{width} * height * texture->bytesPerTexel_);
     texture->ApplySampling();
     return texture;
 }
@@ -141,6 +151,7 @@ bool Texture::Allocate(int width, int height, const uint8_t* rgba) {
     }
     width_ = width;
     height_ = height;
+    if (rgba) CountUpload(int64_t{width} * height * 4);
     const bool mipmapped = options_.mipmaps && rgba;
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     // A full chain of mipmaps adds a third.
@@ -190,11 +201,34 @@ bool Texture::Update(const Image& image) {
         GlState::BindTextureForEdit(id_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+        CountUpload(image.ByteSize());
         if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     } else if (!Allocate(image.Width(), image.Height(), image.Data())) {
         return false;
     }
     if (options_.keepCpuCopy) cpuCopy_ = image;
+    return true;
+}
+
+bool Texture::UpdateRegion(int x, int y, int width, int height, const uint8_t* texels) {
+    DriverTime::Scope driver;
+    if (cpuCopy_ || options_.mipmaps) {
+        Log::Error("Texture: '" + name_ +
+                   "' keeps a CPU copy or mipmaps, which a region upload would leave behind");
+        return false;
+    }
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > width_ || y + height > height_ ||
+        !texels) {
+        Log::Error("Texture: region " + std::to_string(width) + "x" + std::to_string(height) + " at " +
+                   std::to_string(x) + "," + std::to_string(y) + " is outside '" + name_ + "'");
+        return false;
+    }
+    GlState::BindTextureForEdit(id_);
+    // Rows of one-byte texels are as long as the region is wide, whatever their alignment.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format_, type_, texels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    CountUpload(int64_t{width} * height * bytesPerTexel_);
     return true;
 }
 

@@ -59,6 +59,13 @@ class Texture {
 
     // Replaces all texels, resizing when the image's size differs. Keeps the CPU copy current.
     bool Update(const Image& image);
+    // Replaces the texels of one rectangle (x, y from the bottom left) with `texels`, rows bottom
+    // first and tightly packed in the texture's own format (one byte a texel for GL_R8). Not for
+    // textures that keep a CPU copy or mipmaps.
+    bool UpdateRegion(int x, int y, int width, int height, const uint8_t* texels);
+
+    // The GL pixel format of the texels (GL_RGBA, or GL_RED for a one-channel coverage texture).
+    GLenum Format() const { return format_; }
 
     // The pixels as uploaded, when the texture was made with keepCpuCopy; null otherwise.
     const Image* CpuCopy() const { return cpuCopy_ ? &*cpuCopy_ : nullptr; }
@@ -82,6 +89,9 @@ class Texture {
     GLuint id_ = 0;
     int width_ = 0;
     int height_ = 0;
+    GLenum format_ = GL_RGBA;
+    GLenum type_ = GL_UNSIGNED_BYTE;
+    int64_t bytesPerTexel_ = 4;
     TextureOptions options_;
     std::string name_;
     std::optional<Image> cpuCopy_;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/TextRasterizer.h"
+#include "engine/ui/glyphs/Utf8.h"
 
 namespace eng {
 
@@ -13,6 +15,26 @@ std::map<std::string, FontCache::OpenFont>& FontCache::Fonts() {
 std::map<std::string, bool>& FontCache::Failed() {
     static std::map<std::string, bool> failed;
     return failed;
+}
+
+std::map<FontCache::LigatureKey, bool>& FontCache::Ligatures() {
+    static std::map<LigatureKey, bool> ligatures;
+    return ligatures;
+}
+
+bool FontCache::Ligates(TTF_Font* font, const std::string& sequence, uint32_t ligature) {
+    if (!font) return false;
+    LigatureKey key{font, 0, TTF_GetFontStyle(font), ligature};
+    for (const auto& [path, open] : Fonts())
+        if (open.font == font) key.pixelSize = open.pixelSize;
+    if (const auto it = Ligatures().find(key); it != Ligatures().end()) return it->second;
+    bool same = false;
+    if (TTF_GlyphIsProvided32(font, ligature)) {
+        const TextRasterizer::Coverage apart = TextRasterizer::DrawLine(font, sequence);
+        same = !apart.Empty() && apart == TextRasterizer::DrawLine(font, Utf8::Encode(ligature));
+    }
+    Ligatures()[key] = same;
+    return same;
 }
 
 TTF_Font* FontCache::Get(const std::string& resourcePath, int pixelSize) {
@@ -55,6 +77,7 @@ void FontCache::Clear() {
     for (auto& [path, open] : Fonts()) TTF_CloseFont(open.font);
     Fonts().clear();
     Failed().clear();
+    Ligatures().clear();
     if (TTF_WasInit()) TTF_Quit();
 }
 

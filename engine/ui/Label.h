@@ -1,14 +1,21 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/gfx/Rect.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/glyphs/Glyph.h"
+#include "engine/ui/glyphs/TextLayout.h"
 
 namespace eng {
+
+class GlyphAtlas;
 
 enum class TextAnchor {
     UpperLeft,
@@ -33,10 +40,15 @@ struct EnumNames<TextOverflow> {
     static const std::vector<std::pair<std::string_view, TextOverflow>>& Get();
 };
 
-// UTF-8 text in any script the game font covers. The text is drawn by SDL_ttf at the pixel size
-// it covers on screen (fontSize in canvas units times the canvas scale), so it stays sharp on
-// every screen; the picture is made again only when the text, the size, the wrap width or the
-// layout settings change. Colour, shadow and outline come from the vertex colours.
+// UTF-8 text in any script the game font covers, drawn at the pixel size it covers on screen
+// (fontSize in canvas units times the canvas scale), so it stays sharp on every screen. Its
+// glyphs come from the interface's glyph atlas, one quad each, placed as SDL_ttf places them in
+// a line; the layout is made again only when the text, the size, the wrap width or the layout
+// settings change, and a new text uploads only the glyphs the atlas did not hold yet. Colour,
+// shadow and outline come from the vertex colours: the shadow is the glyphs once more at an
+// offset, the outline the atlas's outline of each glyph (its coverage laid eight times around
+// it, outlineWidth away, in the outline colour's opacity), drawn between the two. A label that
+// fades fades its outline evenly with its text.
 class Label : public Graphic {
     ENG_COMPONENT("Label")
   public:
@@ -78,7 +90,7 @@ class Label : public Graphic {
 
     // The size of the drawn text in canvas units, laid out as it would be now.
     glm::vec2 TextSize();
-    // How many times the picture was made (tests check that it is not remade every frame).
+    // How many times the text was laid out (tests check that it is not laid out every frame).
     int RenderCount() const { return renderCount_; }
 
   private:
@@ -93,13 +105,48 @@ class Label : public Graphic {
         int align = 0;
         bool operator==(const Key&) const = default;
     };
-    // Remakes the picture when the layout changed; answers false when there is nothing to draw.
+    // A laid-out glyph with ink, as the atlas holds it, and its outline (no page without one).
+    struct DrawnGlyph {
+        glm::ivec2 pen{0, 0};
+        Glyph glyph;
+        Glyph outline;
+    };
+    struct GlyphQuad {
+        int page = 0;
+        Rect quad;
+        Rect uv;
+    };
+    // Lays the text out again when the layout changed; answers false when there is nothing to draw.
     bool Refresh();
+    // The outline's reach in sixty-fourths of a pixel (0: none drawn) and its colour's opacity
+    // out of 255, which its glyphs in the atlas are made with.
+    int OutlineReach() const;
+    int OutlineOpacity() const;
+    // Finds the glyphs in the atlas again when the layout, the outline or the atlas changed.
+    void Resolve(GlyphAtlas& atlas);
+    // Where the glyphs' quads (or their outlines') and texels lie for a picture of the text whose
+    // bottom left is at `origin` (canvas units), the glyphs of each page together. A truncated
+    // label cuts them `spread` canvas units beside its rect.
+    void PlaceQuads(glm::vec2 origin, Glyph DrawnGlyph::*which, float spread,
+                    std::vector<GlyphQuad>& quads) const;
+    // Appends one pass over every quad (the shadow, the outline or the text itself), shifted by
+    // `by` canvas units.
+    static void AddPass(UiGeometry& out, const GlyphAtlas& atlas, const std::vector<GlyphQuad>& quads,
+                        glm::vec2 by, const glm::vec4& colour);
 
     Key key_;
-    bool rendered_ = false;
-    std::shared_ptr<Texture> texture_;
-    glm::ivec2 pixels_{0, 0};
+    bool laidOut_ = false;
+    TextLayout layout_;
+    std::vector<DrawnGlyph> drawn_;
+    std::vector<int> pages_;  // the atlas pages drawn_ samples, in order
+    std::vector<GlyphQuad> quads_;
+    std::vector<GlyphQuad> outlineQuads_;
+    int resolvedOutline_ = 0;
+    int resolvedOpacity_ = 0;
+    bool resolved_ = false;
+    uint64_t resolvedEpoch_ = 0;
+    const GlyphAtlas* resolvedIn_ = nullptr;
+    std::shared_ptr<Texture> mainTexture_;
     int renderCount_ = 0;
 };
 

@@ -5,50 +5,12 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/ui/glyphs/Utf8.h"
 
 namespace eng {
 namespace {
 
-// The length of the UTF-8 sequence that starts with this byte (1 for a stray byte, so bad input
-// still moves on).
-size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-uint32_t Decode(const std::string& text, size_t at, size_t length) {
-    const auto byte = [&](size_t i) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(text[at + i]));
-    };
-    switch (length) {
-        case 2:
-            return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-        case 3:
-            return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-        case 4:
-            return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) |
-                   (byte(3) & 0x3F);
-        default:
-            return byte(0);
-    }
-}
-
-struct CodePoint {
-    std::string bytes;
-    uint32_t value;
-};
-
-std::vector<CodePoint> CodePoints(const std::string& text) {
-    std::vector<CodePoint> out;
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        out.push_back({text.substr(i, length), Decode(text, i, length)});
-        i += length;
-    }
-    return out;
-}
+using CodePoint = Utf8::CodePoint;
 
 // Scripts written without spaces, where a line may break between any two characters.
 bool BreaksAnywhere(uint32_t c) {
@@ -104,7 +66,7 @@ struct Unit {
 std::vector<Unit> Units(const std::string& paragraph) {
     std::vector<Unit> units;
     bool open = false;  // the last unit is a word that may grow
-    for (const CodePoint& cp : CodePoints(paragraph)) {
+    for (const CodePoint& cp : Utf8::CodePoints(paragraph)) {
         if (IsSpace(cp.value)) {
             if (!units.empty() && units.back().space) {
                 units.back().text += cp.bytes;
@@ -157,7 +119,7 @@ std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, const std::s
             // Sets a unit on a line of its own, splitting it between letters when it is too wide.
             auto startLine = [&](const std::string& unit) {
                 current.clear();
-                for (const CodePoint& cp : CodePoints(unit)) {
+                for (const CodePoint& cp : Utf8::CodePoints(unit)) {
                     if (!current.empty() && Width(font, current + cp.bytes) > wrapWidth) {
                         lines.push_back(current);
                         current.clear();
@@ -188,51 +150,70 @@ std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, const std::s
     return lines;
 }
 
-Image TextRasterizer::Render(TTF_Font* font, const std::string& text, const TextStyle& style) {
-    if (!font || text.empty()) return {};
+std::vector<std::string> TextRasterizer::FittingLines(TTF_Font* font, const std::string& text,
+                                                      const TextStyle& style) {
     TTF_SetFontStyle(font, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     std::vector<std::string> lines = BreakLines(font, text, style.wrapWidth);
-    const int step = LineStep(font, style.lineSpacing);
-    const int lineHeight = TTF_FontHeight(font);
     if (style.maxHeight > 0) {
-        const int fitting = std::max(1, (style.maxHeight - lineHeight) / step + 1);
+        const int step = LineStep(font, style.lineSpacing);
+        const int fitting = std::max(1, (style.maxHeight - TTF_FontHeight(font)) / step + 1);
         if (static_cast<int>(lines.size()) > fitting) lines.resize(static_cast<size_t>(fitting));
     }
+    return lines;
+}
 
-    std::vector<SDL_Surface*> surfaces;
+TextRasterizer::Coverage TextRasterizer::DrawLine(TTF_Font* font, const std::string& line) {
+    Coverage coverage;
+    if (!font || line.empty()) return coverage;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return coverage;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!surface) return coverage;
+    coverage.width = surface->w;
+    coverage.height = surface->h;
+    coverage.alpha.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            coverage
+                .alpha[static_cast<size_t>(y) * static_cast<size_t>(surface->w) + static_cast<size_t>(x)] =
+                row[x * 4 + 3];
+    }
+    SDL_FreeSurface(surface);
+    return coverage;
+}
+
+Image TextRasterizer::Render(TTF_Font* font, const std::string& text, const TextStyle& style) {
+    if (!font || text.empty()) return {};
+    const std::vector<std::string> lines = FittingLines(font, text, style);
+    const int step = LineStep(font, style.lineSpacing);
+    const int lineHeight = TTF_FontHeight(font);
+
+    std::vector<Coverage> drawn;
     int width = 0;
     for (const std::string& line : lines) {
-        SDL_Surface* surface = nullptr;
-        if (!line.empty()) {
-            if (SDL_Surface* rendered =
-                    TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
-                surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-                SDL_FreeSurface(rendered);
-            } else {
-                Log::Warning(std::string("SDL_ttf cannot draw a line: ") + TTF_GetError());
-            }
-        }
-        if (surface) width = std::max(width, surface->w);
-        surfaces.push_back(surface);
+        drawn.push_back(DrawLine(font, line));
+        if (!line.empty() && drawn.back().Empty())
+            Log::Warning(std::string("SDL_ttf cannot draw a line: ") + TTF_GetError());
+        width = std::max(width, drawn.back().width);
     }
     const int height = (static_cast<int>(lines.size()) - 1) * step + lineHeight;
     Image image;
     if (width > 0 && height > 0) {
         image = Image(width, height, {255, 255, 255, 0});
-        for (size_t i = 0; i < surfaces.size(); ++i) {
-            const SDL_Surface* s = surfaces[i];
-            if (!s) continue;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const Coverage& line = drawn[i];
             int x = 0;
-            if (style.align == TextAlign::Center) x = (width - s->w) / 2;
-            if (style.align == TextAlign::Right) x = width - s->w;
+            if (style.align == TextAlign::Center) x = (width - line.width) / 2;
+            if (style.align == TextAlign::Right) x = width - line.width;
             const int top = static_cast<int>(i) * step;
-            for (int row = 0; row < s->h; ++row) {
+            for (int row = 0; row < line.height; ++row) {
                 const int y = height - 1 - (top + row);  // image rows run bottom up
                 if (y < 0 || y >= height) continue;
-                const auto* source =
-                    static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(row) * s->pitch;
-                for (int column = 0; column < s->w; ++column) {
-                    const uint8_t coverage = source[column * 4 + 3];
+                for (int column = 0; column < line.width; ++column) {
+                    const uint8_t coverage = line.At(column, row);
                     if (coverage == 0) continue;
                     // Lines closer than their height overlap; the stronger coverage wins.
                     const glm::u8vec4 under = image.Pixel(x + column, y);
@@ -241,7 +222,6 @@ Image TextRasterizer::Render(TTF_Font* font, const std::string& text, const Text
             }
         }
     }
-    for (SDL_Surface* s : surfaces) SDL_FreeSurface(s);
     return image;
 }
 

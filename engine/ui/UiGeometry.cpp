@@ -5,6 +5,15 @@ namespace eng {
 void UiGeometry::Clear() {
     vertices_.clear();
     indices_.clear();
+    runs_.clear();
+}
+
+void UiGeometry::SetTexture(const std::shared_ptr<Texture>& texture) {
+    if (!runs_.empty() && runs_.back().texture == texture) return;
+    // A run that got no triangles gives way to the new one.
+    if (!runs_.empty() && runs_.back().firstIndex == indices_.size()) runs_.pop_back();
+    if (!runs_.empty() && runs_.back().texture == texture) return;
+    runs_.push_back({texture, vertices_.size(), indices_.size()});
 }
 
 void UiGeometry::AddQuad(const Rect& rect, const Rect& uv, const glm::vec4& color) {

@@ -81,15 +81,19 @@ json BotRun(double peak, const Memory& m) {
 }
 
 json Results(double own, double slow, int drawCalls, double worstLoad, double start, double save, double peak,
-             double meterMs = 0.05, const Memory& memory = {}) {
+             double meterInstructions = 71'000, const Memory& memory = {}) {
     json stages = {{"ok", true},
                    {"stages", {{"scrape", Frames(0.3, 0.5, 14)}, {"wipe", Frames(own, slow, drawCalls)}}}};
     return {{"stages", {{"720x1280", stages}}},
-            {"spray", {{"720x1280", {{"ok", true}, {"bubbles", 300}, {"frames", Frames(0.4, 0.6, 20)}}}}},
+            {"spray", {{"720x1280", {{"ok", true}, {"bubbles", 300}, {"frames", Frames(0.4, 0.6, 15)}}}}},
             {"coverage",
              {{"ok", true},
               {"gpu", {{"real_ms", 3.0}, {"cpu_ms", 0.5}}},
-              {"meter", {{"ok", true}, {"cpu_ms", {{"median", meterMs}, {"p99", meterMs * 2}}}}}}},
+              {"meter",
+               {{"ok", true},
+                {"instructions", meterInstructions},
+                {"cpu_ms", {{"median", 0.06}, {"p99", 0.12}}},
+                {"wall_ms", {{"median", 0.1}, {"p99", 0.2}}}}}}},
             {"saves",
              {{"ok", true},
               {"save", {{"median", save}, {"max", save * 3}}},
@@ -102,7 +106,7 @@ json Results(double own, double slow, int drawCalls, double worstLoad, double st
 
 // Results whose save of the record with 100,000 map entries took `ms`.
 json BigSave(double ms) {
-    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    json results = Results(0.5, 1.5, 16, 30, 300, 0.2, 90);
     results["saves"]["bigRecord"]["100000"] = {{"median", ms}, {"max", ms * 1.2}};
     return results;
 }
@@ -117,7 +121,7 @@ std::vector<bool> Verdicts(const BenchReport& report) {
 constexpr size_t PeakResident = 7;
 
 TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
-    const BenchReport good(Results(0.5, 1.5, 22, 30, 300, 0.2, 90));
+    const BenchReport good(Results(0.5, 1.5, 16, 30, 300, 0.2, 90));
     EXPECT_TRUE(good.AllMet()) << good.Table();
     EXPECT_EQ(Verdicts(good), std::vector<bool>(Budgets, true));
     // The grown record's saves by size, each with its cost per entry.
@@ -134,18 +138,18 @@ TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
         size_t missed;
     };
     const Case cases[] = {
-        {Results(1.2, 1.5, 22, 30, 300, 0.2, 90), 0},  // a stage's median over 1 ms
-        {Results(0.5, 2.5, 22, 30, 300, 0.2, 90), 1},  // two slow frames in a hundred: the p99
-        {Results(0.5, 1.5, 31, 30, 300, 0.2, 90), 2},  // one frame with 31 draws
-        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.15), 3},
-        {Results(0.5, 1.5, 22, 55, 300, 0.2, 90), 4},
-        {Results(0.5, 1.5, 22, 30, 510, 0.2, 90), 5},
-        {Results(0.5, 1.5, 22, 30, 300, 1.1, 90), 6},
-        {Results(0.5, 1.5, 22, 30, 300, 0.2, 151), 7},
-        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {33, 0.2, 10, 0.5}), 8},
-        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 0.2, 25, 0.5}), 9},
-        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 0.2, 10, 0.5, 2.5, 0}), 10},  // 70 KB a level
-        {Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, {26, 0.2, 10, 0.5, 0.3, 2.1}), 11},
+        {Results(1.2, 1.5, 16, 30, 300, 0.2, 90), 0},  // a stage's median over 1 ms
+        {Results(0.5, 2.5, 16, 30, 300, 0.2, 90), 1},  // two slow frames in a hundred: the p99
+        {Results(0.5, 1.5, 17, 30, 300, 0.2, 90), 2},  // one frame with 17 draws
+        {Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 80'001), 3},
+        {Results(0.5, 1.5, 16, 55, 300, 0.2, 90), 4},
+        {Results(0.5, 1.5, 16, 30, 510, 0.2, 90), 5},
+        {Results(0.5, 1.5, 16, 30, 300, 1.1, 90), 6},
+        {Results(0.5, 1.5, 16, 30, 300, 0.2, 151), 7},
+        {Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 71'000, {33, 0.2, 10, 0.5}), 8},
+        {Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 71'000, {26, 0.2, 25, 0.5}), 9},
+        {Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 71'000, {26, 0.2, 10, 0.5, 2.5, 0}), 10},  // 70 KB a level
+        {Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 71'000, {26, 0.2, 10, 0.5, 0.3, 2.1}), 11},
         {BigSave(6800), 12},  // a save that grows with the square of the map
     };
     for (const Case& c : cases) {
@@ -167,7 +171,8 @@ TEST(BenchReportTest, EachBudgetIsJudgedOnItsOwnNumberAndTheWorstRow) {
 // and a leak shows even when the last level happens to draw less than level 5.
 TEST(BenchReportTest, GrowthIsJudgedOnTheSameLevelPlayedAgainNotOnADifferentLevel) {
     auto growthVerdicts = [](const Memory& m) {
-        const std::vector<bool> met = Verdicts(BenchReport(Results(0.5, 1.5, 22, 30, 300, 0.2, 90, 0.05, m)));
+        const std::vector<bool> met =
+            Verdicts(BenchReport(Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 71'000, m)));
         return std::make_pair(met[10], met[11]);
     };
     // Level 40 draws 3 MB more art and holds 2.5 MB more level data than level 5; level 5 again is
@@ -177,7 +182,7 @@ TEST(BenchReportTest, GrowthIsJudgedOnTheSameLevelPlayedAgainNotOnADifferentLeve
     EXPECT_EQ(growthVerdicts({26, -1.0, 10, -0.5, 2.5, 2.5}), std::make_pair(false, false));
 
     // Forty levels and no replay cannot say whether anything grew.
-    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    json results = Results(0.5, 1.5, 16, 30, 300, 0.2, 90);
     results["botrun"].erase("replay");
     const BenchReport unreplayed(results);
     EXPECT_FALSE(Verdicts(unreplayed)[10]);
@@ -185,7 +190,7 @@ TEST(BenchReportTest, GrowthIsJudgedOnTheSameLevelPlayedAgainNotOnADifferentLeve
     EXPECT_NE(unreplayed.MemoryTable().find("not measured"), std::string::npos) << unreplayed.MemoryTable();
 
     // The memory table alone shows both figures: level 5 -> the last, and level 5 again.
-    const BenchReport report(Results(0.5, 1.5, 22, 30, 300, 0.2, 90));
+    const BenchReport report(Results(0.5, 1.5, 16, 30, 300, 0.2, 90));
     const std::string table = report.MemoryTable();
     EXPECT_NE(table.find("after level 5 -> after the last"), std::string::npos) << table;
     EXPECT_NE(table.find("level 5 again after the last: graphics"), std::string::npos) << table;
@@ -193,8 +198,32 @@ TEST(BenchReportTest, GrowthIsJudgedOnTheSameLevelPlayedAgainNotOnADifferentLeve
     EXPECT_EQ(report.MemoryBudgets().size(), 5u);
 }
 
+// The meter is judged on its instructions; its time on this machine is the renderer's hand-offs
+// between cores, shown beside them and not judged. Without callgrind's count it cannot be judged.
+TEST(BenchReportTest, TheMeterIsJudgedOnItsInstructionsNotItsTime) {
+    auto meterBudget = [](const json& results) {
+        for (const BenchReport::Budget& b : BenchReport(results).Budgets())
+            if (b.what == "meter reading, main-thread instructions") return b;
+        ADD_FAILURE() << "no meter budget";
+        return BenchReport::Budget{};
+    };
+    json slow = Results(0.5, 1.5, 16, 30, 300, 0.2, 90, 79'000);
+    slow["coverage"]["meter"]["cpu_ms"]["median"] = 0.3;
+    slow["coverage"]["meter"]["wall_ms"]["median"] = 0.45;
+    const BenchReport::Budget met = meterBudget(slow);
+    EXPECT_TRUE(met.met);
+    EXPECT_NE(met.measured.find("79000"), std::string::npos) << met.measured;
+    EXPECT_NE(met.measured.find("0.450 ms"), std::string::npos) << "the wall time is shown: " << met.measured;
+
+    json uncounted = Results(0.5, 1.5, 16, 30, 300, 0.2, 90);
+    uncounted["coverage"]["meter"].erase("instructions");
+    const BenchReport::Budget missing = meterBudget(uncounted);
+    EXPECT_FALSE(missing.met);
+    EXPECT_NE(missing.measured.find("valgrind is not installed"), std::string::npos) << missing.measured;
+}
+
 TEST(BenchReportTest, AMeasurementThatFailedMissesItsBudgetAndSaysWhy) {
-    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    json results = Results(0.5, 1.5, 16, 30, 300, 0.2, 90);
     results["botrun"] = {{"ok", false}, {"error", "the bot won only 12 levels"}};
     results["stages"]["720x1280"] = {{"ok", false}, {"error", "the game did not start"}};
     const BenchReport report(results);
@@ -207,7 +236,7 @@ TEST(BenchReportTest, AMeasurementThatFailedMissesItsBudgetAndSaysWhy) {
 }
 
 TEST(BenchReportTest, NoFramesOfPlayMeansTheFrameBudgetsAreMissed) {
-    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    json results = Results(0.5, 1.5, 16, 30, 300, 0.2, 90);
     results.erase("stages");
     results.erase("spray");
     const BenchReport report(results);
@@ -228,7 +257,7 @@ json PeerRun(double median, double p99) {
 }
 
 TEST(BenchReportTest, ThePeerTableJudgesOursOverThePeersMedian) {
-    json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    json results = Results(0.5, 1.5, 16, 30, 300, 0.2, 90);
     results["peers"]["scene"] = {{"ours", PeerRun(0.8, 1.2)}, {"peer", PeerRun(4.0, 5.0)}};
     results["peers"]["cleaning"] = {{"ours", PeerRun(1.2, 1.5)}, {"peer", PeerRun(1.0, 2.0)}};
     const BenchReport report(results);
@@ -264,13 +293,13 @@ TEST(BenchReportTest, TheChestRoomPayoutIsHeldToItsOwnBudgetsNotPlays) {
         bool drawsMet;
     };
     const Case cases[] = {
-        {"within both", 1.5, 36, true, true},
-        {"slow frames", 2.5, 36, false, true},
-        {"too many draws", 1.5, 41, true, false},
+        {"within both", 1.5, 16, true, true},
+        {"slow frames", 2.5, 14, false, true},
+        {"too many draws", 1.5, 17, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        json results = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+        json results = Results(0.5, 1.5, 16, 30, 300, 0.2, 90);
         results["chestroom"]["720x1280"] = {
             {"ok", true}, {"rooms", 3}, {"frames", Frames(0.6, c.slow, c.drawCalls)}};
         const BenchReport report(results);
@@ -283,7 +312,7 @@ TEST(BenchReportTest, TheChestRoomPayoutIsHeldToItsOwnBudgetsNotPlays) {
         EXPECT_TRUE(verdicts.at("update + draw building, 99th percentile"));
         EXPECT_NE(report.Table().find("720x1280 chest room payout, 10 icons"), std::string::npos);
     }
-    json failed = Results(0.5, 1.5, 22, 30, 300, 0.2, 90);
+    json failed = Results(0.5, 1.5, 16, 30, 300, 0.2, 90);
     failed["chestroom"]["720x1280"] = {{"ok", false}, {"error", "the chest room did not open"}};
     const BenchReport report(failed);
     for (const BenchReport::Budget& b : report.Budgets()) {

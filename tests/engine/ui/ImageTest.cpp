@@ -2,25 +2,13 @@
 
 #include <vector>
 
-#include "engine/core/Services.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiRenderer.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace test {
 namespace {
-
-constexpr glm::u8vec4 Red{255, 0, 0, 255};
-constexpr glm::u8vec4 Green{0, 255, 0, 255};
-constexpr glm::u8vec4 Blue{0, 0, 255, 255};
-
-bool Is(const glm::u8vec4& pixel, const glm::u8vec4& colour) {
-    return std::abs(pixel.r - colour.r) < 8 && std::abs(pixel.g - colour.g) < 8 &&
-           std::abs(pixel.b - colour.b) < 8;
-}
 
 // Columns [x0, x1) and rows [y0, y1) of the lit area of the last frame.
 struct Extent {
@@ -144,56 +132,6 @@ TEST_F(UiTest, NativeSizeIsTheSpriteSizeInCanvasUnits) {
     image->sprite = MakeSprite(2, 1, {Red, Red});
     image->SetNativeSize();
     EXPECT_EQ(image->GetRectTransform()->Size(), glm::vec2(2, 1));
-}
-
-// Images of one atlas batch together around labels that do not overlap them, but an element
-// that overlaps another texture's element still draws above it.
-TEST_F(UiTest, BatchesByTextureWithoutChangingWhatIsOnTop) {
-    auto atlas = MakeSprite(1, 1, {Green});
-    for (int i = 0; i < 6; ++i) {
-        const glm::vec2 at(0, 500 - i * 150.0f);
-        eng::UiImage* button = MakeImage(canvas, "Button", at, {300, 100});
-        button->sprite = atlas;
-        auto* label =
-            MakeRect(&button->GetSceneObject(), "Label", {0, 0}, {300, 100})->AddComponent<eng::Label>();
-        label->text = "Play";
-    }
-    Frame();
-    const auto* renderer = eng::Services::Get<eng::UiRenderer>();
-    ASSERT_NE(renderer, nullptr);
-    EXPECT_EQ(renderer->LastElementCount(), 12);
-    EXPECT_LE(renderer->LastDrawCalls(), 7) << "the six buttons share one draw";
-
-    // White-texture red, then the green sprite over it, then red again over the green.
-    for (const auto& child : canvas->Children()) child->SetActive(false);
-    MakeImage(canvas, "Under", {-50, 0}, {100, 100}, eng::Color(1, 0, 0));
-    MakeImage(canvas, "Middle", {0, 0}, {100, 100})->sprite = atlas;
-    MakeImage(canvas, "Over", {50, 0}, {100, 100}, eng::Color(1, 0, 0));
-    const eng::Image& screen = Frame();
-    EXPECT_TRUE(Is(screen.Pixel(280, 640), Red));    // under alone
-    EXPECT_TRUE(Is(screen.Pixel(335, 640), Green));  // middle over under
-    EXPECT_TRUE(Is(screen.Pixel(385, 640), Red));    // over on top of middle
-    EXPECT_EQ(renderer->LastDrawCalls(), 3);
-}
-
-// A layer goes on with the texture the layer below ended with: two images of one atlas, each
-// over a label, draw once, and each still covers its label.
-TEST_F(UiTest, ALayerGoesOnWithTheTextureTheLayerBelowEndedWith) {
-    auto atlas = MakeSprite(1, 1, {Green});
-    auto label = [&](const char* name, glm::vec2 at) {
-        MakeRect(canvas, name, at, {200, 100})->AddComponent<eng::Label>()->text = "Play";
-    };
-    label("Left", {-200, 300});
-    MakeImage(canvas, "Right", {200, 300}, {200, 100})->sprite = atlas;
-    label("OverRight", {200, 300});
-    MakeImage(canvas, "OverLeft", {-200, 300}, {200, 100})->sprite = atlas;
-    const eng::Image& screen = Frame();
-    const auto* renderer = eng::Services::Get<eng::UiRenderer>();
-    ASSERT_NE(renderer, nullptr);
-    EXPECT_EQ(renderer->LastDrawCalls(), 3) << "both images in one draw, between the two labels";
-    const glm::vec2 left = Screen({-200, 300});
-    EXPECT_TRUE(Is(screen.Pixel(static_cast<int>(left.x), static_cast<int>(left.y)), Green))
-        << "the image still covers the label under it";
 }
 
 // A mask hides what lies outside it; a group fades its subtree.

@@ -1,10 +1,17 @@
 #include "tests/engine/ui/UiFixture.h"
 
+#include <cstdlib>
+
 #include "engine/gfx/GfxDevice.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Canvas.h"
 
 namespace test {
+
+bool Is(const glm::u8vec4& pixel, const glm::u8vec4& colour) {
+    return std::abs(pixel.r - colour.r) < 8 && std::abs(pixel.g - colour.g) < 8 &&
+           std::abs(pixel.b - colour.b) < 8;
+}
 
 void ScreenClear::Render() {
     eng::GfxDevice::SetTarget(nullptr);

@@ -61,6 +61,13 @@ class UiTest : public ::testing::Test {
     ScreenGrab grab;
 };
 
+constexpr glm::u8vec4 Red{255, 0, 0, 255};
+constexpr glm::u8vec4 Green{0, 255, 0, 255};
+constexpr glm::u8vec4 Blue{0, 0, 255, 255};
+
+// Whether a pixel shows the colour, to a few levels of filtering.
+bool Is(const glm::u8vec4& pixel, const glm::u8vec4& colour);
+
 // Names parameterised cases by their `name` member.
 struct CaseName {
     template <class P>
