@@ -13,6 +13,7 @@
 #include "engine/gfx/PackBuffer.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/TextureFramebuffer.h"
 
 namespace eng {
 namespace {
@@ -46,11 +47,7 @@ std::unique_ptr<CoverageGrid> CoverageGrid::Create() {
     grid->target_ =
         Texture::CreateStorage(Size, Size, GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT, "CoverageGrid");
     if (!grid->shader_ || !grid->target_) return nullptr;
-    glGenFramebuffers(1, &grid->framebuffer_);
-    GlState::BindFramebuffer(grid->framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grid->target_->Id(), 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    GlState::BindFramebuffer(0);
+    const bool complete = MakeTextureFramebuffer(*grid->target_, grid->framebuffer_);
     glGenVertexArrays(1, &grid->vertexArray_);
     glGenBuffers(1, &grid->buffer_);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, grid->buffer_);
@@ -69,10 +66,7 @@ CoverageGrid::~CoverageGrid() {
     if (!GfxDevice::IsReady()) return;
     if (fence_) glDeleteSync(fence_);
     if (buffer_) glDeleteBuffers(1, &buffer_);
-    if (framebuffer_) {
-        GlState::ForgetFramebuffer(framebuffer_);
-        glDeleteFramebuffers(1, &framebuffer_);
-    }
+    DeleteTextureFramebuffer(framebuffer_);
     if (vertexArray_) {
         GlState::ForgetVertexArray(vertexArray_);
         glDeleteVertexArrays(1, &vertexArray_);

@@ -13,6 +13,7 @@
 #include "engine/gfx/PresentQueue.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/TextureFramebuffer.h"
 
 namespace eng {
 namespace {
@@ -94,10 +95,7 @@ CoverageReducer::~CoverageReducer() {
 void CoverageReducer::ReleaseLevels() {
     DriverTime::Scope driver;
     for (Level& level : levels_) {
-        if (level.framebuffer) {
-            GlState::ForgetFramebuffer(level.framebuffer);
-            glDeleteFramebuffers(1, &level.framebuffer);
-        }
+        DeleteTextureFramebuffer(level.framebuffer);
     }
     levels_.clear();
     regionWidth_ = regionHeight_ = 0;
@@ -114,10 +112,7 @@ bool CoverageReducer::AddLevel(int width, int height) {
     level.texture = Texture::CreateStorage(width, height, GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT,
                                            "CoverageSums" + std::to_string(levels_.size()));
     if (!level.texture) return false;
-    glGenFramebuffers(1, &level.framebuffer);
-    GlState::BindFramebuffer(level.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, level.texture->Id(), 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const bool complete = MakeTextureFramebuffer(*level.texture, level.framebuffer);
     levels_.push_back(std::move(level));
     if (!complete) Log::Error("CoverageReducer: the sums target is not renderable on this device");
     return complete;

@@ -8,6 +8,7 @@
 #include "engine/gfx/OwnPass.h"
 #include "engine/gfx/PackBuffer.h"
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/TextureFramebuffer.h"
 
 namespace eng {
 namespace {
@@ -76,12 +77,7 @@ std::unique_ptr<CoverageStepQueries> CoverageStepQueries::Create() {
     q->bitAt_ = q->shader_->Location("u_Bit");
     GlState::UseProgram(q->shader_->Program());
     glUniform1i(q->shader_->Location("u_Grid"), 0);
-    const GLuint previous = GlState::DrawFramebuffer();
-    glGenFramebuffers(1, &q->framebuffer_);
-    GlState::BindFramebuffer(q->framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, q->target_->Id(), 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    GlState::BindFramebuffer(previous);
+    const bool complete = MakeTextureFramebuffer(*q->target_, q->framebuffer_);
     glGenVertexArrays(1, &q->vertexArray_);
     if (!complete) {
         Log::Error("CoverageStepQueries: the step target is not renderable on this device");
@@ -95,10 +91,7 @@ CoverageStepQueries::~CoverageStepQueries() {
     // Without a context the names are gone with it.
     if (!GfxDevice::IsReady()) return;
     Cancel();
-    if (framebuffer_) {
-        GlState::ForgetFramebuffer(framebuffer_);
-        glDeleteFramebuffers(1, &framebuffer_);
-    }
+    DeleteTextureFramebuffer(framebuffer_);
     if (vertexArray_) {
         GlState::ForgetVertexArray(vertexArray_);
         glDeleteVertexArrays(1, &vertexArray_);

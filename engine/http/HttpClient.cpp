@@ -97,16 +97,6 @@ HttpClient::~HttpClient() {
     if (multi_) curl_multi_cleanup(multi_);
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, double timeoutSeconds,
-                                             std::size_t maxBodyBytes) {
-    return Start(url, nullptr, timeoutSeconds, maxBodyBytes);
-}
-
-std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, const Form& form, double timeoutSeconds,
-                                              std::size_t maxBodyBytes) {
-    return Start(url, &form, timeoutSeconds, maxBodyBytes);
-}
-
 std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const Form* form,
                                                double timeoutSeconds, std::size_t maxBodyBytes) {
     auto request = std::make_shared<HttpRequest>(url);
@@ -116,7 +106,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const For
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    transfer->maxBodyBytes = maxBodyBytes > 0 ? std::min(maxBodyBytes, maxBodyBytes_) : maxBodyBytes_;
+    transfer->maxBodyBytes = BodyLimit(maxBodyBytes);
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
     if (!easy) {

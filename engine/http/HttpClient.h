@@ -51,6 +51,8 @@ class HttpClient {
   private:
     std::shared_ptr<HttpRequest> Start(const std::string& url, const Form* form, double timeoutSeconds,
                                        std::size_t maxBodyBytes);
+    // A request's body limit: its own when it names one, never above the client's.
+    std::size_t BodyLimit(std::size_t requested) const;
     void Release(Transfer& transfer);
     void DropCancelled();
 

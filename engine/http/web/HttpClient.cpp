@@ -85,16 +85,6 @@ HttpClient::~HttpClient() {
     CancelAll();
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, double timeoutSeconds,
-                                             std::size_t maxBodyBytes) {
-    return Start(url, nullptr, timeoutSeconds, maxBodyBytes);
-}
-
-std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, const Form& form, double timeoutSeconds,
-                                              std::size_t maxBodyBytes) {
-    return Start(url, &form, timeoutSeconds, maxBodyBytes);
-}
-
 std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const Form* form,
                                                double timeoutSeconds, std::size_t maxBodyBytes) {
     auto request = std::make_shared<HttpRequest>(url);
@@ -106,7 +96,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const For
     transfer->request = request;
     // The browser reads the answer whole; one past the request's limit is refused before anyone
     // parses it.
-    transfer->maxBodyBytes = maxBodyBytes == 0 ? maxBodyBytes_ : std::min(maxBodyBytes, maxBodyBytes_);
+    transfer->maxBodyBytes = BodyLimit(maxBodyBytes);
     transfer->timeoutMs = TimeoutMilliseconds(timeoutSeconds);
     transfer->startedMs = emscripten_get_now();
 
